@@ -1,0 +1,89 @@
+#pragma once
+
+#include "platform/workbook/imported_sheet.h"
+#include "platform/workbook/sheet_table.h"
+
+#include <QStringList>
+
+#include <functional>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+// An exchange sheet is a table that the user edits in a spreadsheet program and reads back: headings in
+// row 1, a record in each further row, and pink key columns at the left. One list of columns serves both
+// ways.
+
+namespace tiz {
+
+/// A column of an exchange sheet: a member of the row, or a pair of functions for a coded value.
+template <class Row>
+struct ExchangeColumn {
+    using Writer = std::function<CellValue(const Row&)>;
+    using Reader = std::function<void(Row&, const ImportedCell&)>;
+
+    template <class Field, class Owner>
+    requires(!std::is_function_v<Field>)
+        ExchangeColumn(CellValue title, Field Owner::*member, std::string numberFormat = {})
+        : ExchangeColumn(
+              std::move(title), member,
+              [member](Row& row, const ImportedCell& cell) { cell.readInto(row.*member); },
+              std::move(numberFormat)) {}
+
+    /// Without a reader the column is only written.
+    ExchangeColumn(CellValue title, Writer writer, Reader reader, std::string numberFormat = {})
+        : heading(std::move(title)), write(std::move(writer)), read(std::move(reader)),
+          format(std::move(numberFormat)) {}
+
+    CellValue heading;
+    Writer write;
+    Reader read;
+    std::string format;
+};
+
+template <class Row>
+using ExchangeColumns = std::vector<ExchangeColumn<Row>>;
+
+/// The usual last line of an exchange sheet, which ends with today's date.
+QString exchangeFooter();
+
+/// What tells one exchange sheet from another, apart from its columns.
+struct ExchangeLook {
+    int keyColumns = 0;      ///< the first columns, which identify a record and are pink
+    QStringList footer = {}; ///< one or two lines; the last stands in the second row under the data
+};
+
+/// Gives a filled exchange sheet its heading row, rules, key colour and footer.
+void finishExchangeSheet(Sheet& sheet, int columns, int lastRow, const ExchangeLook& look);
+
+/// The whole content of the sheet of a table that has no rows at all.
+void writeNothingToExport(Sheet& sheet);
+
+/// Writes an exchange sheet. `mark` may style a record's row; the key colour is laid over that.
+template <class Row, class Rows>
+void writeExchangeSheet(Sheet& sheet, const ExchangeColumns<Row>& columns, Rows&& rows,
+                        const ExchangeLook& look,
+                        const std::type_identity_t<std::function<void(const Row&, SheetRange)>>& mark = {}) {
+    std::vector<SheetColumn<Row>> described;
+    for (const ExchangeColumn<Row>& column : columns)
+        described.push_back({{{1, column.heading}}, column.write, column.format});
+    SheetTable<Row> table(sheet, 2, std::move(described));
+    for (const Row& row : rows) {
+        const SheetRange cells = table.add(row);
+        if (mark)
+            mark(row, cells);
+    }
+    finishExchangeSheet(sheet, table.columnCount(), table.lastRow(), look);
+}
+
+/// Takes the cells of a sheet row, from the column `first` on, into `row`.
+template <class Row>
+void readExchangeRow(const ImportedRow& cells, const ExchangeColumns<Row>& columns, Row& row,
+                     ColumnRef first = "A") {
+    for (int number = first.number; number <= std::ssize(columns); ++number) {
+        if (const auto& read = columns[number - 1].read)
+            read(row, cells[number]);
+    }
+}
+
+} // namespace tiz
