@@ -1,0 +1,43 @@
+#include "support/measure.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <vector>
+
+namespace tiz {
+
+double secondsOf(const std::function<void()>& work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+double medianSecondsOf(int repeats, const std::function<void()>& work) {
+    std::vector<double> times(repeats);
+    std::ranges::generate(times, [&] { return secondsOf(work); });
+    std::ranges::sort(times);
+    return times[repeats / 2];
+}
+
+double peakMegabytes() {
+    QFile status("/proc/self/status");
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    return QRegularExpression(R"(VmHWM:\s*(\d+) kB)").match(status.readAll()).captured(1).toDouble() / 1024;
+}
+
+void printFigure(const QString& what, double figure, double target, const QString& unit) {
+    const QString line = QString("%1 %2 %3 target %4%5")
+                             .arg(what, -64)
+                             .arg(figure, 9, 'f', 3)
+                             .arg(unit, -3)
+                             .arg(target)
+                             .arg(figure > target ? "  MISSED" : "");
+    std::puts(qUtf8Printable(line));
+    std::fflush(stdout);
+}
+
+} // namespace tiz

@@ -1,0 +1,76 @@
+#include "platform/tables/folder.h"
+
+#include "platform/base/fault.h"
+#include "platform/base/files.h"
+#include "platform/tables/journal.h"
+#include "platform/tables/table_base.h"
+
+#include <QDir>
+#include <QLockFile>
+
+namespace tiz {
+namespace {
+
+constexpr char lockName[] = "folder.lock";
+constexpr char tableSuffix[] = ".dbf";
+
+std::unique_ptr<QLockFile> takeLock(const QString& path) {
+    auto lock = std::make_unique<QLockFile>(path);
+    lock->setStaleLockTime(0); // a lock is stale when its process is gone, never by age
+    if (!lock->tryLock())
+        throw Fault::accessDenied(path);
+    return lock;
+}
+
+} // namespace
+
+Folder::Folder(const QString& path, Access access, Disk& disk)
+    : path_(QDir(path).absolutePath()), access_(access), disk_(disk) {
+    Journal journal(path_, disk_);
+    if (access == Access::ReadWrite) {
+        lock_ = takeLock(filePath(lockName));
+        journal.recover();
+    } else if (journal.isPending()) {
+        throw Fault::accessDenied(path_); // its tables are half written
+    }
+}
+
+Folder::~Folder() = default;
+
+bool Folder::hasTable(const QString& path, const QString& tableName) {
+    return findFile(QDir(path).filePath(tableName + tableSuffix)).has_value();
+}
+
+QString Folder::filePath(const QString& fileName) const {
+    return QDir(path_).filePath(fileName);
+}
+
+QString Folder::tablePath(const QString& tableName) const {
+    return filePath(tableName + tableSuffix);
+}
+
+void Folder::commit() {
+    std::vector<FileChange> changes;
+    for (TableBase* table : tables_)
+        if (std::optional<FileChange> change = table->prepareCommit())
+            changes.push_back(std::move(*change));
+    if (!changes.empty()) {
+        if (access_ == Access::ReadOnly)
+            throw Fault::accessDenied(path_);
+        Journal(path_, disk_).commit(changes);
+    }
+    for (TableBase* table : tables_)
+        table->finishCommit();
+}
+
+void Folder::rollback() {
+    for (TableBase* table : tables_)
+        table->rollback();
+}
+
+void Folder::createTables() {
+    for (TableBase* table : tables_)
+        table->createFile();
+}
+
+} // namespace tiz

@@ -1,0 +1,152 @@
+#include "platform/tables/journal.h"
+
+#include "platform/base/disk.h"
+#include "platform/base/fault.h"
+#include "platform/base/files.h"
+
+#include <QDataStream>
+#include <QDir>
+#include <QFileInfo>
+#include <algorithm>
+
+namespace tiz {
+namespace {
+
+constexpr char journalName[] = "commit.journal";
+constexpr char draftName[] = "commit.draft";
+
+/// The change that leads back. It refers to the bytes of `change.before` without copying them.
+FileChange reversed(const FileChange& change) {
+    FileChange undo{.fileName = change.fileName, .newSize = change.before.size()};
+    const auto keep = [&](qint64 from, qint64 to) {
+        to = std::min(to, undo.newSize);
+        if (from < to)
+            undo.patches.push_back({from, QByteArray::fromRawData(change.before.data() + from, to - from)});
+    };
+    for (const Patch& patch : change.patches)
+        keep(patch.offset, patch.end());
+    keep(change.newSize, undo.newSize);
+    return undo;
+}
+
+QByteArray journalOf(const std::vector<FileChange>& changes) {
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setVersion(QDataStream::Qt_6_0);
+    for (const FileChange& change : changes) {
+        const FileChange undo = reversed(change);
+        out << undo.fileName << undo.newSize << static_cast<qint32>(undo.patches.size());
+        for (const Patch& patch : undo.patches)
+            out << patch.offset << patch.bytes;
+    }
+    return bytes;
+}
+
+bool isSound(const FileChange& undo) {
+    const auto liesInFile = [&](const Patch& patch) {
+        return patch.offset >= 0 && patch.offset <= undo.newSize - patch.bytes.size();
+    };
+    return undo.fileName.endsWith(".dbf", Qt::CaseInsensitive) &&
+           QFileInfo(undo.fileName).fileName() == undo.fileName && undo.newSize >= 0 &&
+           std::ranges::all_of(undo.patches, liesInFile);
+}
+
+std::vector<FileChange> readJournal(const QString& path) {
+    QDataStream in(readFile(path));
+    in.setVersion(QDataStream::Qt_6_0);
+    std::vector<FileChange> undos;
+    while (!in.atEnd()) {
+        FileChange& undo = undos.emplace_back();
+        qint32 patchCount = 0;
+        in >> undo.fileName >> undo.newSize >> patchCount;
+        for (int i = 0; i < patchCount && in.status() == QDataStream::Ok; ++i) {
+            Patch& patch = undo.patches.emplace_back();
+            in >> patch.offset >> patch.bytes;
+        }
+        if (in.status() != QDataStream::Ok || !isSound(undo))
+            throw Fault::damagedFile(path, "журнал прерванной записи не читается");
+    }
+    return undos;
+}
+
+} // namespace
+
+Journal::Journal(QString folder, Disk& disk) : folder_(std::move(folder)), disk_(disk) {}
+
+void Journal::commit(const std::vector<FileChange>& changes) {
+    recover();
+    for (const FileChange& change : changes)
+        checkUnchanged(change);
+    try {
+        writeJournal(changes);
+        for (const FileChange& change : changes)
+            apply(change);
+        disk_.remove(pathOf(journalName));
+    } catch (const Fault&) {
+        try {
+            recover();
+        } catch (const Fault&) { // the journal stays for the next commit or start
+        }
+        throw;
+    }
+    try {
+        disk_.flush(folder_);
+    } catch (const Fault&) { // the commit stands; only a power cut right now could take it back, whole
+    }
+}
+
+void Journal::recover() {
+    if (QFile::exists(pathOf(draftName)))
+        disk_.remove(pathOf(draftName));
+    if (!isPending())
+        return;
+    for (const FileChange& undo : readJournal(pathOf(journalName)))
+        restore(undo);
+    disk_.remove(pathOf(journalName));
+}
+
+bool Journal::isPending() const {
+    return QFile::exists(pathOf(journalName));
+}
+
+QString Journal::pathOf(const QString& fileName) const {
+    return QDir(folder_).filePath(fileName);
+}
+
+/// Patches would ruin a file that another program has replaced or removed since we read it.
+void Journal::checkUnchanged(const FileChange& change) const {
+    const QString path = pathOf(change.fileName);
+    checkWritable(path);
+    if (QFileInfo(path).size() != change.before.size())
+        throw Fault::accessDenied(path);
+}
+
+void Journal::writeJournal(const std::vector<FileChange>& changes) {
+    disk_.create(pathOf(draftName), journalOf(changes));
+    disk_.rename(pathOf(draftName), pathOf(journalName));
+    disk_.flush(folder_);
+}
+
+void Journal::apply(const FileChange& change) {
+    const QString path = pathOf(change.fileName);
+    if (QFileInfo(path).size() > change.newSize)
+        disk_.resize(path, change.newSize);
+    for (const Patch& patch : change.patches)
+        disk_.write(path, patch.offset, patch.bytes);
+    disk_.flush(path);
+}
+
+/// A file that the commit never reached is left alone: it may be the one that cannot be written.
+void Journal::restore(const FileChange& undo) {
+    const QString path = pathOf(undo.fileName);
+    if (undo.newSize == 0)
+        return disk_.remove(path);
+    const QByteArray present = readFile(path);
+    const auto isInPlace = [&](const Patch& patch) {
+        return QByteArrayView(present).sliced(patch.offset).startsWith(patch.bytes);
+    };
+    if (present.size() != undo.newSize || !std::ranges::all_of(undo.patches, isInPlace))
+        apply(undo);
+}
+
+} // namespace tiz
