@@ -1,0 +1,187 @@
+#include "platform/base/files.h"
+#include "platform/tables/sample_tables.h"
+#include "support/faults.h"
+
+#include <QFile>
+
+namespace tiz {
+namespace {
+
+using testing::AnyOf;
+using testing::ElementsAre;
+using testing::Eq;
+
+/// What no handler of faults catches, as when the process is killed.
+struct Killed {};
+
+enum class Trouble { OneFailure, DiskGone, Kill };
+
+/// A disk whose n-th operation goes wrong. A write that goes wrong leaves half of its bytes.
+class TroubledDisk : public Disk {
+public:
+    TroubledDisk(Trouble trouble, int n) : trouble_(trouble), untilTrouble_(n) {}
+
+    bool struck() const { return untilTrouble_ <= 0; }
+    void mend() { untilTrouble_ = std::numeric_limits<int>::max(); }
+
+    void write(const QString& path, qint64 offset, const QByteArray& bytes) override {
+        if (untilTrouble_ == 1)
+            Disk::write(path, offset, bytes.left(bytes.size() / 2));
+        step(path), Disk::write(path, offset, bytes);
+    }
+    void resize(const QString& path, qint64 size) override { step(path), Disk::resize(path, size); }
+    void flush(const QString& path) override { step(path); }
+    void rename(const QString& from, const QString& to) override { step(to), Disk::rename(from, to); }
+    void remove(const QString& path) override { step(path), Disk::remove(path); }
+
+private:
+    void step(const QString& path) {
+        --untilTrouble_;
+        if (untilTrouble_ == 0 && trouble_ == Trouble::Kill)
+            throw Killed();
+        if (untilTrouble_ == 0 || (untilTrouble_ < 0 && trouble_ == Trouble::DiskGone))
+            throw Fault::accessDenied(path);
+    }
+
+    Trouble trouble_;
+    int untilTrouble_;
+};
+
+/// A change in place, a growth and a shrinking rewrite.
+void changeAllTables(SampleTables& tables) {
+    tables.first.edit(2).name = "B";
+    tables.second.append(item("d"));
+    tables.third.remove(1);
+    tables.third.pack();
+}
+
+constexpr char before[] = "abc abc abc";
+constexpr char after[] = "aBc abcd bc";
+
+QString contentOf(const SampleTables& tables) {
+    return namesOf(tables.first).join("") + " " + namesOf(tables.second).join("") + " " +
+           namesOf(tables.third).join("");
+}
+
+bool survives(const std::function<void()>& work) {
+    try {
+        work();
+        return true;
+    } catch (const Killed&) {
+        return false;
+    }
+}
+
+/// Runs the check with trouble at the first operation, then at the second, until it is never reached.
+void forEveryOperation(Trouble trouble, const std::function<void(const TempFolder&, TroubledDisk&)>& check) {
+    for (int n = 1;; ++n) {
+        SCOPED_TRACE(n);
+        const TempFolder place;
+        createSampleTables(place);
+        TroubledDisk disk(trouble, n);
+        check(place, disk);
+        if (!disk.struck()) {
+            EXPECT_GT(n, 10);
+            return;
+        }
+    }
+}
+
+TEST(Commit, AFailureAtAnyOperationLeavesMemoryAndFilesAgreeing) {
+    for (Trouble trouble : {Trouble::OneFailure, Trouble::DiskGone})
+        forEveryOperation(trouble, [](const TempFolder& place, TroubledDisk& disk) {
+            std::optional<SampleTables> tables(std::in_place, place, disk);
+            changeAllTables(*tables);
+            const bool failed = faultKindOf([&] { tables->folder.commit(); }) == Fault::Kind::AccessDenied;
+            tables->folder.rollback();
+            EXPECT_EQ(contentOf(*tables), failed ? before : after);
+            tables.reset();
+            EXPECT_EQ(contentOf(SampleTables(place)), failed ? before : after);
+        });
+}
+
+TEST(Commit, AKillAtAnyOperationAndDuringRecoveryLeavesTheFolderBeforeOrAfter) {
+    forEveryOperation(Trouble::Kill, [](const TempFolder& place, TroubledDisk& disk) {
+        survives([&] {
+            SampleTables tables(place, disk);
+            changeAllTables(tables);
+            tables.folder.commit();
+        });
+        for (int n = 1; !survives([&] {
+                 TroubledDisk recovering(Trouble::Kill, n);
+                 SampleTables tables(place, recovering);
+             });
+             ++n) {
+        }
+        EXPECT_THAT(contentOf(SampleTables(place)), AnyOf(Eq(before), Eq(after)));
+        EXPECT_EQ(filesOf(place.path()).size(), 3U);
+    });
+}
+
+TEST(Commit, WorkGoesOnOnceTheDiskIsBack) {
+    const TempFolder place;
+    createSampleTables(place);
+    TroubledDisk disk(Trouble::DiskGone, 8); // the journal is written, and one table changed
+    {
+        SampleTables tables(place, disk);
+        changeAllTables(tables);
+        ASSERT_TRUE(faultOf([&] { tables.folder.commit(); }));
+        tables.folder.rollback();
+        disk.mend();
+        tables.second.edit(1).name = "A";
+        tables.folder.commit();
+    }
+    EXPECT_EQ(contentOf(SampleTables(place)), "abc Abc abc");
+}
+
+TEST(Commit, AReadOnlyOrReplacedFileStopsTheWholeCommit) {
+    const std::function<void(const QString&)> troubles[] = {
+        [](const QString& path) { QFile::setPermissions(path, QFile::ReadOwner); },
+        [](const QString& path) { replaceFile(path, "another file"); }};
+    for (const auto& trouble : troubles) {
+        const TempFolder place;
+        createSampleTables(place);
+        SampleTables tables(place);
+        changeAllTables(tables);
+        trouble(place.filePath("third.dbf"));
+        const auto files = filesOf(place.path());
+        EXPECT_EQ(faultKindOf([&] { tables.folder.commit(); }), Fault::Kind::AccessDenied);
+        EXPECT_EQ(filesOf(place.path()), files);
+    }
+}
+
+TEST(Commit, WritesNothingWhenNoValueChanged) {
+    const TempFolder place;
+    createSampleTables(place);
+    TroubledDisk disk(Trouble::Kill, 1);
+    SampleTables tables(place, disk);
+    tables.first.edit(1).name = "a";
+    EXPECT_TRUE(survives([&] { tables.folder.commit(); }));
+}
+
+TEST(FolderLock, KeepsASecondWriterOutButNotAReader) {
+    const TempFolder place;
+    createSampleTables(place);
+    const SampleTables owner(place);
+    EXPECT_EQ(faultKindOf([&] { SampleTables second(place); }), Fault::Kind::AccessDenied);
+
+    SampleTables reader(place, Disk::system(), Folder::Access::ReadOnly);
+    EXPECT_THAT(namesOf(reader.first), ElementsAre("a", "b", "c"));
+    reader.first.remove(1);
+    EXPECT_EQ(faultKindOf([&] { reader.folder.commit(); }), Fault::Kind::AccessDenied);
+}
+
+TEST(FolderLock, IsTakenOverFromADeadProcess) {
+    const TempFolder place;
+    EXPECT_EXIT(
+        {
+            const Folder abandoned(place.path());
+            std::_Exit(0);
+        },
+        testing::ExitedWithCode(0), "");
+    ASSERT_TRUE(QFile::exists(place.filePath("folder.lock")));
+    EXPECT_FALSE(faultOf([&] { Folder folder(place.path()); }));
+}
+
+} // namespace
+} // namespace tiz

@@ -1,0 +1,113 @@
+#include "platform/base/files.h"
+#include "platform/tables/sample_tables.h"
+#include "support/faults.h"
+#include "support/python.h"
+
+#include <random>
+
+namespace tiz {
+namespace {
+
+QString readWithDbfread(const QString& path) {
+    return runPython(R"(
+import dbfread
+for row in dbfread.DBF(sys.argv[1], ignore_missing_memofile=True):
+    print(*(value for name, value in row.items() if not name.startswith('_')), sep='|'))",
+                     {path});
+}
+
+TEST(ForeignFiles, AnOutsideReaderReadsOurTable) {
+    const TempFolder place;
+    createSampleTables(place);
+    SampleTables tables(place);
+    tables.first.remove({1, 2});
+    tables.first.append({{3, 4}, "Ёлка №1", -12.345678912, true, {{2024, 3, 1}, {9, 30}}});
+    tables.folder.commit();
+
+    EXPECT_EQ(readWithDbfread(place.filePath("first.dbf")),
+              "1|1|c|0.0|False|None|77\n3|4|Ёлка №1|-12.345678912|True|2024-03-01 09:30:00|77");
+}
+
+class ForeignTable : public testing::TestWithParam<const char*> {
+protected:
+    void SetUp() override {
+        runPython(R"(
+import dbf, datetime
+fields = 'length N(5,2); extra C(5); name C(6); feeder I; district N(2,0); changed D; code N(2,0) NULL'
+table = dbf.Table(sys.argv[1], fields, dbf_type='vfp', codepage=sys.argv[2])
+table.open(dbf.READ_WRITE)
+table.append((1.25, 'чужое', 'Шахта', 5, 1, datetime.date(2023, 5, 6), dbf.Null))
+table.append((2.5, 'тоже', 'Село', 6, 1, None, 4))
+table.close())",
+                  {path, GetParam()});
+    }
+
+    TempFolder place;
+    QString path = place.filePath("FIRST.DBF");
+};
+
+TEST_P(ForeignTable, IsUpdatedInItsOwnLayout) {
+    {
+        SampleTables tables(place);
+        EXPECT_EQ(tables.first[1], (Item{{1, 5}, "Шахта", 1.25, false, QDate(2023, 5, 6).startOfDay(), 0}));
+        tables.first.edit(1).length = 1.005;
+        tables.first.edit(1).code = 9;
+        tables.first.remove(2);
+        tables.first.pack();
+        tables.first.append({{2, 7}, "Подстанция", 123.456});
+        tables.folder.commit();
+    }
+    EXPECT_EQ(readWithDbfread(path), "1.01|чужое|Шахта|5|1|2023-05-06|9\n123.5||Подста|7|2|None|77");
+    EXPECT_EQ(SampleTables(place).first[1].code, 9);
+}
+
+TEST_P(ForeignTable, RefusesANumberThatDoesNotFit) {
+    SampleTables tables(place);
+    tables.first.edit(1).district = 100;
+    EXPECT_EQ(faultKindOf([&] { tables.folder.commit(); }), Fault::Kind::Overflow);
+}
+
+INSTANTIATE_TEST_SUITE_P(CodePages, ForeignTable, testing::Values("cp1251", "cp866"));
+
+class DamagedTable : public testing::Test {
+protected:
+    DamagedTable() { createSampleTables(place); }
+
+    /// Reads the table from these bytes, which must stay as they are.
+    std::optional<Fault> open(const QByteArray& bytes) {
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush());
+        SampleTables tables(place, Disk::system(), Folder::Access::ReadOnly);
+        std::optional<Fault> fault = faultOf([&] { tables.first.liveCopy(); });
+        EXPECT_EQ(readFile(path), bytes);
+        return fault;
+    }
+
+    TempFolder place;
+    QString path = place.filePath("first.dbf");
+};
+
+TEST_F(DamagedTable, EveryTruncationIsReportedWithTheFileName) {
+    const QByteArray sound = readFile(path);
+    for (int size = 0; size < sound.size() - 1; ++size) { // the last byte is an optional end mark
+        const std::optional<Fault> fault = open(sound.left(size));
+        ASSERT_TRUE(fault) << size;
+        EXPECT_THAT(fault->message(), HasText("first.dbf"));
+    }
+}
+
+TEST_F(DamagedTable, GarbledBytesAreReadOrReported) {
+    const QByteArray sound = readFile(path);
+    std::mt19937 random(1);
+    int reported = 0;
+    for (int round = 0; round < 2000; ++round) {
+        QByteArray garbled = sound;
+        for (int i = 0; i < 3; ++i)
+            garbled[random() % garbled.size()] = static_cast<char>(random());
+        reported += open(garbled).has_value();
+    }
+    EXPECT_GT(reported, 0);
+}
+
+} // namespace
+} // namespace tiz
