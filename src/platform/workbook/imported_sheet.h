@@ -42,7 +42,9 @@ public:
     void set(ColumnRef column, ImportedCell cell);
 
 private:
-    std::vector<std::pair<int, ImportedCell>> cells_; ///< by ascending column
+    using PlacedCell = std::pair<int, ImportedCell>;
+
+    std::vector<PlacedCell> cells_; ///< by ascending column
 };
 
 /// The values of a sheet that was read from a file. Rows count from 1.

@@ -38,7 +38,7 @@ private:
 OutputWorkbook xzag(User& user, const QDir& folder, const QString& stem, const QString& suffix = ".xlsx");
 
 /// Asks whether to import, and reads the first sheet of the workbook. Gives nothing when the user declines,
-/// or has been told that the file is missing.
+/// or has been told that the file is missing or damaged.
 std::optional<ImportedSheet> ximpz(User& user, const QDir& folder, const QString& stem);
 
 } // namespace tiz

@@ -1,0 +1,75 @@
+#include "platform/workbook/openers.h"
+
+#include "platform/base/disk.h"
+#include "platform/base/fault.h"
+#include "platform/base/files.h"
+#include "platform/base/user.h"
+#include "platform/workbook/xlsx_reader.h"
+#include "platform/workbook/xlsx_writer.h"
+
+#include <QFile>
+
+namespace tiz {
+
+namespace {
+
+/// A spreadsheet program that shows the file lets nobody open it for writing.
+void checkReplaceable(const QString& path) {
+    checkWritable(path);
+    if (QFile old(path); old.exists() && !old.open(QIODevice::ReadWrite | QIODevice::ExistingOnly))
+        throw Fault::accessDenied(path);
+}
+
+} // namespace
+
+QString workbookFileName(const QString& stem, const QString& suffix) {
+    QString name = QString(stem).remove('"').remove('\'').replace('.', '_');
+    for (QChar& letter : name) {
+        if (letter.category() == QChar::Other_Control || QStringView(u"/\\:*?<>|").contains(letter))
+            letter = '-';
+    }
+    return name + suffix;
+}
+
+void OutputWorkbook::showProgress(int percent) const {
+    user_->status(QString("Выполнено %1%").arg(percent));
+}
+
+void OutputWorkbook::save() const {
+    writeWorkbook(*this, path_);
+}
+
+void OutputWorkbook::saveAndOpen() const {
+    save();
+    user_->openFile(path_);
+}
+
+OutputWorkbook xzag(User& user, const QDir& folder, const QString& stem, const QString& suffix) {
+    const QString wanted = folder.absoluteFilePath(workbookFileName(stem, suffix));
+    const QString path = findFile(wanted).value_or(wanted);
+    checkReplaceable(path);
+    user.status("Идет подготовка к выводу в Excel");
+    return {user, path};
+}
+
+std::optional<ImportedSheet> ximpz(User& user, const QDir& folder, const QString& stem) {
+    if (!user.agrees({"Заменить информацию на данные из формата EXEL?"}))
+        return std::nullopt;
+    const QString name = workbookFileName(stem);
+    const std::optional<QString> path = findFile(folder.absoluteFilePath(name));
+    if (!path) {
+        user.tell("Необходимо сначала создать файл " + name, "Предупреждение");
+        return std::nullopt;
+    }
+    user.status("Идет подготовка к чтению из Excel");
+    try {
+        return readSheet(*path);
+    } catch (const Fault& fault) {
+        if (fault.kind() != Fault::Kind::DamagedFile)
+            throw;
+        user.tell(fault.message()); // the user's own file, so no error of the program to be logged
+        return std::nullopt;
+    }
+}
+
+} // namespace tiz

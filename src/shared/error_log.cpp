@@ -1,0 +1,38 @@
+#include "shared/error_log.h"
+
+#include "platform/base/fault.h"
+#include "platform/report/report_layout.h"
+
+namespace tiz {
+
+void LoggedError::declare(Columns& list) const {
+    COLUMNS(list, n_error);
+    TEXT_COLUMNS(list, 254, messg1, messg2);
+    COLUMNS(list, datazap);
+}
+
+void logError(Table<LoggedError>& save_err, const Fault& fault, const QString& object) {
+    save_err.append({.n_error = fault.number(),
+                     .messg1 = fault.message(),
+                     .messg2 = (object + ' ' + fault.place()).trimmed(),
+                     .datazap = QDateTime::currentDateTime()});
+}
+
+void erase_e(Table<LoggedError>& save_err) {
+    save_err.remove(save_err.ids());
+}
+
+Report errorLogReport(const Table<LoggedError>& save_err) {
+    const ReportLayout<LoggedError> layout{
+        {"Дата и время", [](const LoggedError& error) { return error.datazap.toString("dd.MM.yyyy HH:mm:ss"); }},
+        {"Номер ошибки", &LoggedError::n_error},
+        {"Сообщение", &LoggedError::messg1},
+        {"Объект и место в программе", &LoggedError::messg2}};
+    return {.layout = "save_err",
+            .title = "Журнал ошибок",
+            .orientation = PageOrientation::Landscape,
+            .tables = {layout.table(save_err)},
+            .footer = {QString("Всего записей: %1").arg(save_err.count())}};
+}
+
+} // namespace tiz

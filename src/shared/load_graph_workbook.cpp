@@ -1,0 +1,79 @@
+#include "shared/load_graph_workbook.h"
+
+#include "platform/base/user.h"
+#include "platform/workbook/exchange.h"
+#include "platform/workbook/openers.h"
+
+namespace tiz {
+
+namespace {
+
+constexpr const char* fileStem = "tip_gr";
+
+ExchangeColumns<LoadGraph> graphColumns() {
+    ExchangeColumns<LoadGraph> columns{{"Номер", &LoadGraph::n_gr}};
+    for (int step = 0; step < loadGraphSteps; ++step) {
+        columns.emplace_back(
+            step + 1, [step](const LoadGraph& graph) { return graph.stup[step]; },
+            [step](LoadGraph& graph, const ImportedCell& cell) { cell.readInto(graph.stup[step]); }, "0.00");
+    }
+    return columns;
+}
+
+void writeGraphs(Sheet& sheet, const Table<LoadGraph>& tip_gr) {
+    writeExchangeSheet(sheet, graphColumns(), tip_gr, {});
+    sheet.cells("A1:Y1").fontSize(10).bold();
+    sheet.setHeight(1, 30);
+    for (const ColumnRef column : {"A", "V", "W", "X"})
+        sheet.cells(1, column, tip_gr.count() + 1, column).lineRight();
+}
+
+/// What the sheet does not say about a graph, `stmax` above all, comes from the old graph of that number.
+std::vector<LoadGraph> readGraphs(const ImportedSheet& sheet, const Table<LoadGraph>& old) {
+    const ExchangeColumns<LoadGraph> columns = graphColumns();
+    std::vector<LoadGraph> graphs;
+    for (int row = 2; sheet.row(row)["A"].isNumber(); ++row) {
+        LoadGraph graph;
+        sheet.row(row)["A"].readInto(graph.n_gr);
+        if (const RowId namesake = old.find({graph.n_gr}); namesake != noRow)
+            graph = old[namesake];
+        readExchangeRow(sheet.row(row), columns, graph);
+        graph.stsum = graph.sumOfSteps();
+        graphs.push_back(graph);
+    }
+    return graphs;
+}
+
+} // namespace
+
+QString loadGraphFileName() {
+    return workbookFileName(fileStem);
+}
+
+void xexpgr(User& user, const QDir& folder, const Table<LoadGraph>& tip_gr) {
+    OutputWorkbook workbook = xzag(user, folder, fileStem);
+    Sheet& sheet = workbook.addSheet("Типовые графики");
+    if (tip_gr.recordCount() == 0)
+        writeNothingToExport(sheet);
+    else
+        writeGraphs(sheet, tip_gr);
+    workbook.save();
+    user.notice("Вывод данных закончен ");
+}
+
+bool ximpgr(User& user, const QDir& folder, Table<LoadGraph>& tip_gr) {
+    const std::optional<ImportedSheet> sheet = ximpz(user, folder, fileStem);
+    if (!sheet)
+        return false;
+    const std::vector<LoadGraph> graphs = readGraphs(*sheet, tip_gr);
+    if (graphs.empty()) {
+        user.tell(QString("В файле %1 нет графиков нагрузки").arg(loadGraphFileName()), "Предупреждение");
+        return false;
+    }
+    tip_gr.remove(tip_gr.ids());
+    tip_gr.appendAll(graphs);
+    user.notice("Ввод данных закончен ");
+    return true;
+}
+
+} // namespace tiz

@@ -1,0 +1,81 @@
+#include "platform/base/files.h"
+#include "shared/load_graph_workbook.h"
+#include "support/printers.h"
+#include "support/python.h"
+#include "support/scripted_user.h"
+#include "support/temp_folder.h"
+
+namespace tiz {
+namespace {
+
+/// A graph at `low` for the first hours and at `high` for the rest.
+LoadGraph twoLevels(int number, int lowHours, double low, double high) {
+    LoadGraph graph{.n_gr = number};
+    graph.stup.fill(high);
+    std::fill_n(graph.stup.begin(), lowHours, low);
+    return graph;
+}
+
+TEST(LoadGraph, ShapeFactors) {
+    using testing::DoubleEq, testing::FieldsAre, testing::Optional;
+    EXPECT_THAT(shapeFactors(twoLevels(1, 12, 0, 2)), Optional(FieldsAre(0.5, 0.5, 2)));
+    EXPECT_THAT(shapeFactors(twoLevels(1, 23, 1, 25)), Optional(FieldsAre(DoubleEq(0.08), DoubleEq(0.0432), 6.75)));
+    EXPECT_FALSE(shapeFactors({}));
+}
+
+class LoadGraphWorkbook : public testing::Test {
+protected:
+    LoadGraphWorkbook() {
+        tip_gr.appendAll({twoLevels(1, 12, 0, 2), {}, twoLevels(3, 23, 1, 25)});
+        tip_gr.edit(1).stmax = 2.5;
+    }
+
+    QString editOutside(const QString& script) const {
+        return runPython("import sys, openpyxl\nbook = openpyxl.load_workbook(sys.argv[1])\ns = book.active\n" +
+                             script + "\nbook.save(sys.argv[1])",
+                         {folder.filePath("tip_gr.xlsx")});
+    }
+
+    TempFolder folder;
+    ScriptedUser user;
+    Table<LoadGraph> tip_gr;
+};
+
+TEST_F(LoadGraphWorkbook, EditsComeBackWithSumsAndDivisors) {
+    xexpgr(user, folder.path(), tip_gr);
+    EXPECT_EQ(editOutside("print(s.title, s['A1'].value, s['Y1'].value + 1, s['Y4'].value, s['Y4'].number_format)\n"
+                          "s['B2'] = 6\ns['A4'] = 4"),
+              "Типовые графики Номер 25 25 0.00");
+    tip_gr.append({.n_gr = 9});
+
+    ASSERT_TRUE(ximpgr(user, folder.path(), tip_gr));
+    using testing::_, testing::FieldsAre;
+    EXPECT_THAT(tip_gr.rows(),
+                testing::ElementsAre(FieldsAre(1, _, 30, 2.5), FieldsAre(0, _, 0, 1), FieldsAre(4, _, 48, 1)));
+    EXPECT_EQ(user.statuses.last(), "Ввод данных закончен ");
+}
+
+TEST_F(LoadGraphWorkbook, AnImportThatFindsNoGraphsChangesNothing) {
+    const auto refusal = [&] {
+        const quint64 revision = tip_gr.revision();
+        user.messages.clear();
+        EXPECT_FALSE(ximpgr(user, folder.path(), tip_gr));
+        EXPECT_EQ(tip_gr.revision(), revision);
+        return user.messages.join('\n');
+    };
+    EXPECT_EQ(refusal(), "Необходимо сначала создать файл tip_gr.xlsx");
+
+    replaceFile(folder.filePath("tip_gr.xlsx"), "not a workbook");
+    EXPECT_THAT(refusal(), HasText("tip_gr.xlsx поврежден"));
+
+    xexpgr(user, folder.path(), Table<LoadGraph>());
+    EXPECT_EQ(editOutside("print(s['A1'].value, s.max_row)"), "Нет информации для вывода 1");
+    EXPECT_THAT(refusal(), HasText("нет графиков"));
+
+    xexpgr(user, folder.path(), tip_gr);
+    user.answers = {Answer::Cancel};
+    EXPECT_EQ(refusal(), "");
+}
+
+} // namespace
+} // namespace tiz
