@@ -13,7 +13,7 @@ struct ReportField {
     QString heading;
     std::function<ReportCell(const Row&)> value;
     int decimals = 0;
-    QString group = {};
+    QString group;
 };
 
 /// A report table described by its columns:

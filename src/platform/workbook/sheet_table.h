@@ -19,9 +19,9 @@ template <class Row>
 struct SheetColumn {
     std::vector<HeadingCell> heading;
     std::function<CellValue(const Row&)> value; ///< none leaves the column empty
-    std::string format = {};
-    std::function<void(const Row&, SheetRange)> mark = {}; ///< styles the cell according to its row
-    double width = 0;                                      ///< characters; 0 fits the contents
+    std::string format;
+    std::function<void(const Row&, SheetRange)> mark; ///< styles the cell according to its row
+    double width = 0;                                 ///< characters; 0 fits the contents
 };
 
 /// Writes rows one under another, from column A, by a list of columns:
