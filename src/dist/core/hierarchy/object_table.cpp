@@ -1,0 +1,51 @@
+#include "dist/core/hierarchy/object_table.h"
+
+#include "platform/base/text.h"
+
+#include <algorithm>
+
+namespace tiz::dist {
+namespace {
+
+const Column& nameColumn(const TableBase& objects) {
+    const Column* name = objects.columns().find("name");
+    return name ? *name : objects.columns().named("nazv");
+}
+
+} // namespace
+
+const TableBase& objectTable(const Tables& tables, Level level) {
+    const std::array<const TableBase*, 5> byLevel{&tables.pes, &tables.res, &tables.zentr, &tables.fider,
+                                                  &tables.fid04};
+    return *byLevel.at(static_cast<int>(level) - 1);
+}
+
+TableBase& objectTable(Tables& tables, Level level) {
+    return const_cast<TableBase&>(objectTable(std::as_const(tables), level));
+}
+
+KeyChain keyOf(const TableBase& table, RowId id) {
+    KeyChain key;
+    for (const Column& column : table.columns().keys())
+        key.append(column.member<int>(table.rawRow(id)));
+    return key;
+}
+
+QString nameOf(const TableBase& objects, RowId id) {
+    return trimBlanks(nameColumn(objects).member<QString>(objects.rawRow(id)));
+}
+
+void rename(Tables& tables, const KeyChain& object, const QString& name) {
+    TableBase& table = objectTable(tables, levelOf(object));
+    table.setValue(table.find(object), nameColumn(table), name);
+}
+
+int lastChildNumber(const Tables& tables, const KeyChain& parent) {
+    const TableBase& children = objectTable(tables, levelOf(childOf(parent, 0)));
+    int last = 0;
+    for (RowId id : children.under(parent))
+        last = std::max(last, keyOf(children, id).last());
+    return last;
+}
+
+} // namespace tiz::dist

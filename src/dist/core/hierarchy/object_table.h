@@ -1,0 +1,25 @@
+#pragma once
+
+#include "dist/core/tables.h"
+
+#include <array>
+
+/// What the five tables of objects have in common, for code that treats all levels alike.
+namespace tiz::dist {
+
+constexpr std::array allLevels{Level::Enterprise, Level::District, Level::Centre, Level::Feeder, Level::Line};
+
+const TableBase& objectTable(const Tables& tables, Level level);
+TableBase& objectTable(Tables& tables, Level level);
+
+/// The whole key chain of a row, in any table that has one.
+KeyChain keyOf(const TableBase& table, RowId id);
+/// The object's name without blanks around it.
+QString nameOf(const TableBase& objects, RowId id);
+void rename(Tables& tables, const KeyChain& object, const QString& name);
+
+/// The greatest number among the live children of the object; 0 when it has none. The children of the empty
+/// key are the enterprises.
+int lastChildNumber(const Tables& tables, const KeyChain& parent);
+
+} // namespace tiz::dist

@@ -1,0 +1,25 @@
+#include "dist/core/object_path.h"
+
+#include "dist/core/hierarchy/object_table.h"
+
+namespace tiz::dist {
+
+QString ObjectPath::pnamefd() const {
+    QStringList lines = names;
+    for (int i = 0; i < std::min<qsizetype>(lines.size(), static_cast<int>(Level::Feeder)); ++i)
+        lines[i].prepend(' ');
+    return lines.join('\n');
+}
+
+ObjectPath pathOf(const Tables& tables, const KeyChain& key) {
+    ObjectPath path;
+    for (int number : key) {
+        path.key.append(number);
+        const TableBase& table = objectTable(tables, path.purov());
+        const RowId id = table.find(path.key);
+        path.names.append(id == noRow ? QString() : nameOf(table, id));
+    }
+    return path;
+}
+
+} // namespace tiz::dist

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+namespace tiz {
+class Fault;
+class User;
+} // namespace tiz
+
+namespace tiz::dist {
+
+struct Context;
+
+/// Whether the program can run in the folder; if not, the user has been told why. Changes nothing.
+bool isWorkingFolder(const QString& path, User& user);
+
+/// Tidies the tables, reads the settings and warns of implausible catalogue rows. Each step is committed by
+/// itself: one that faults is rolled back and handed to `onFault`, and the others still run.
+void startUp(Context& context, const std::function<void(const Fault&)>& onFault);
+
+} // namespace tiz::dist

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "dist/core/rows/catalogues.h"
+#include "dist/core/rows/objects.h"
+#include "dist/core/rows/reports.h"
+#include "dist/core/rows/schemes.h"
+#include "dist/core/rows/settings.h"
+#include "platform/tables/table.h"
+#include "shared/error_log.h"
+#include "shared/load_graph.h"
+
+namespace tiz::dist {
+
+/// The record of `comm_inf` that holds the period and the options.
+constexpr RowId settingsRecord = 1;
+
+/// The tables of a working folder. Rows of an object are found by its key:
+/// `uch_fid.under(feeder.feederKey())`.
+struct Tables {
+    explicit Tables(Folder& folder);
+
+    Table<Enterprise> pes;
+    Table<District> res;
+    Table<Centre> zentr;
+    Table<Feeder> fider;
+    Table<Line04> fid04;
+
+    Table<FeederSection> uch_fid;
+    Table<FeederNode> uch_uzf;
+    Table<LineSection> uch_04;
+    Table<LineNode> uch_u04;
+
+    Table<Wire> kat_lin;
+    Table<Transformer> kat_tran;
+    Table<LoadGraph> tip_gr;
+    Table<Settings> comm_inf;
+
+    Table<ReportRow> poten;
+    Table<MonthArchiveRow> arx_pot;
+    Table<PeriodArchiveRow> arx_zp;
+    Table<MessageLine> err_inf;
+    Table<LoggedError> save_err;
+
+    Table<JournalRow> grafmemo;
+    // The diagram's clipboard, for fragments of feeders and of 0.4 kV lines.
+    Table<FeederNode> buffu;
+    Table<FeederSection> buffv;
+    Table<LineNode> buf4u;
+    Table<LineSection> buf4v;
+};
+
+} // namespace tiz::dist
