@@ -76,7 +76,7 @@ void startUp(Context& context, const std::function<void(const Fault&)>& onFault)
     Tables& t = context.tables;
 
     for (TableBase* table : TableList{&t.res, &t.zentr, &t.fider, &t.arx_pot, &t.arx_zp, &t.kat_lin,
-                                      &t.kat_tran, &t.tip_gr, &t.grafmemo, &t.save_err})
+                                      &t.kat_tran, &t.tip_gr, &t.save_err})
         attempt([=] { table->pack(); });
     for (TableBase* table : TableList{&t.uch_fid, &t.uch_uzf, &t.uch_04, &t.uch_u04})
         attempt([=] { tidySchemeTable(*table); });

@@ -56,10 +56,4 @@ void LineSection::declare(Columns& list) const {
             dp_0, dw_a, dw_b, dw_c, dw_0);
 }
 
-void JournalRow::declare(Columns& list) const {
-    COLUMNS(list, npp, tbl, stroka);
-    TEXT_COLUMNS(list, 10, pole1, pole2);
-    COLUMNS(list, valu1n, valu1k, valu2n, valu2k);
-}
-
 } // namespace tiz::dist

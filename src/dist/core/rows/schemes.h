@@ -111,16 +111,4 @@ struct LineSection : LineKey, SchemeSection {
     void declare(Columns& list) const;
 };
 
-/// One change in the undo journal of the diagram editor.
-struct JournalRow {
-    int npp = 0;                   ///< step to which the change belongs
-    int tbl = 0;                   ///< 0, 1 node or section changed; 2, 3 added; 4, 5 deleted
-    int stroka = 0;                ///< record number in the edit buffer
-    QString pole1, pole2;          ///< names of the changed columns
-    double valu1n = 0, valu1k = 0; ///< the first one before and after
-    double valu2n = 0, valu2k = 0; ///< the second one before and after
-
-    void declare(Columns& list) const;
-};
-
 } // namespace tiz::dist
