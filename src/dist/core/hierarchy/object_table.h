@@ -7,7 +7,8 @@
 /// What the five tables of objects have in common, for code that treats all levels alike.
 namespace tiz::dist {
 
-constexpr std::array allLevels{Level::Enterprise, Level::District, Level::Centre, Level::Feeder, Level::Line};
+inline constexpr std::array<Level, 5> allLevels{Level::Enterprise, Level::District, Level::Centre,
+                                                Level::Feeder, Level::Line};
 
 const TableBase& objectTable(const Tables& tables, Level level);
 TableBase& objectTable(Tables& tables, Level level);
