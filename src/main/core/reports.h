@@ -1,0 +1,25 @@
+#pragma once
+
+#include "main/core/rows/branch.h"
+#include "main/core/rows/node.h"
+#include "platform/report/report.h"
+
+#include <vector>
+
+namespace tiz::mainnet {
+
+struct Context;
+
+/// The layout `uzl`: the given nodes with their total load and generation.
+Report nodeReport(const Context& context, const std::vector<Node>& nodes);
+
+/// The layout `vtv`: the given branches with their parameters.
+Report branchReport(const Context& context, const std::vector<Branch>& branches);
+
+/// The layout `err_tab`: the log of the last power flow or check.
+Report logReport(const Context& context);
+
+/// The short name of a node type: "БУ", "ОУ", or nothing for a load node.
+QString abbreviation(NodeType type);
+
+} // namespace tiz::mainnet

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "main/core/rows/branch.h"
+#include "main/core/rows/node.h"
+#include "platform/tables/columns.h"
+
+#include <QString>
+
+namespace tiz::mainnet {
+
+/// An entry of `menu_reg`, the list of regimes stored for later use.
+struct SavedRegime {
+    int n_reg = 0;     ///< regime number: −1 for the base regime, positive for the others
+    QString nazv_reg;  ///< name {60}
+    QString data_time; ///< when it was stored, as in "21/12/26 14:05:09" {17}
+    QString sxema_reg; ///< data file that was current, without its suffix {254}
+
+    // COLUMNS
+};
+
+/// A node of a stored regime: a row of `regu`.
+struct RegimeNode : Node {
+    int n_reg = 0; ///< regime number
+
+    // COLUMNS
+};
+
+/// A branch of a stored regime: a row of `regv`.
+struct RegimeBranch : Branch {
+    int n_reg = 0; ///< regime number
+
+    // COLUMNS
+};
+
+} // namespace tiz::mainnet
