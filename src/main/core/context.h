@@ -7,6 +7,8 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace tiz::mainnet {
 
 /// The period of the calculations, as of the last `applySettings`.
@@ -94,6 +96,9 @@ struct Context {
     Calculation calculation;
     Scheme scheme;
     Browsing browsing;
+
+    /// Closes the windows that work on a table, before all its rows are replaced.
+    std::function<void(const TableBase&)> closeWindowsOf = [](const TableBase&) {};
 };
 
 } // namespace tiz::mainnet

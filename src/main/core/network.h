@@ -3,6 +3,7 @@
 #include "main/core/rows/branch.h"
 #include "main/core/rows/node.h"
 
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -21,11 +22,30 @@ class NodeIndex {
 public:
     explicit NodeIndex(const std::vector<Node>& nodes);
 
-    /// Place of the node in the list, or −1.
-    int placeOf(int number) const;
+    /// The place of the node in the list.
+    std::optional<std::size_t> placeOf(int number) const;
 
 private:
-    std::unordered_map<int, int> places_;
+    std::unordered_map<int, std::size_t> places_;
 };
+
+/// Makes the id `npl` of every branch of `vtv` its place among the live rows.
+void renumberBranches(Tables& tables);
+
+/// The network of `uzl` and `vtv` for a calculation. Renumbers the branches first.
+Network currentNetwork(Tables& tables);
+
+/// The network of the working copies `tmpuzl` and `tmpvtv`.
+Network workingCopies(const Tables& tables);
+void setWorkingCopies(Tables& tables, const Network& network);
+
+// A network case is a node file and a branch file with the columns of `uzl` and `vtv`.
+
+/// The file that goes with a node file: its name with the last character replaced by `suffix`.
+QString companionFile(const QString& nodeFile, const QString& suffix = "v");
+
+/// Faults when a file is missing or damaged. Names match in any letter case.
+Network readNetworkCase(const QString& nodeFile);
+void writeNetworkCase(const QString& nodeFile, const Network& network);
 
 } // namespace tiz::mainnet

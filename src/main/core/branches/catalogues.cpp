@@ -1,6 +1,7 @@
 #include "main/core/branches/catalogues.h"
 
 #include "main/core/tables.h"
+#include "platform/base/code_page.h"
 
 #include <algorithm>
 
@@ -14,9 +15,9 @@ constexpr double shuntFactor = 900;
 template <class Entry>
 using ByClass = QHash<QString, std::vector<Entry>>;
 
-template <class Entry, class Key>
-ByClass<Entry> byClass(std::vector<Entry> entries, Key Entry::*order) {
-    std::ranges::stable_sort(entries, {}, order);
+template <class Entry, class Less, class Key>
+ByClass<Entry> byClass(std::vector<Entry> entries, Less less, Key Entry::*order) {
+    std::ranges::stable_sort(entries, less, order);
     ByClass<Entry> classes;
     for (const Entry& entry : entries)
         classes[entry.unom.trimmed()].push_back(entry);
@@ -53,8 +54,8 @@ QStringList marksOf(const std::vector<Entry>& entries) {
 Catalogues::Catalogues(const Tables& tables) : Catalogues(tables.kat_lines.rows(), tables.kat_tr.rows()) {}
 
 Catalogues::Catalogues(std::vector<Wire> wires, std::vector<TransformerType> transformers)
-    : wires_(byClass(std::move(wires), &Wire::s_prov)),
-      transformers_(byClass(std::move(transformers), &TransformerType::name)) {}
+    : wires_(byClass(std::move(wires), std::less(), &Wire::s_prov)),
+      transformers_(byClass(std::move(transformers), sortsBefore, &TransformerType::name)) {}
 
 const std::vector<Wire>& Catalogues::wires(const QString& classText) const {
     return ofClass(wires_, classText);

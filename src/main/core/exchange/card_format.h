@@ -1,7 +1,7 @@
 #pragma once
 
 #include "main/core/network.h"
-#include "platform/tables/code_page.h"
+#include "platform/base/code_page.h"
 
 #include <QByteArray>
 

@@ -114,7 +114,7 @@ void addDetail(Node& node, const Card& card, CodePage namesIn) {
         node.g_sh += card.field(3);
         node.b_sh += card.field(4);
     } else if (card.type() == 290) {
-        node.name_uz = decode(card.name(), namesIn);
+        node.name_uz = decodeText(card.name(), namesIn);
         if (const int district = card.wholeField(4); district > 0)
             node.n_r = std::min(district, largestCardDistrict);
     } else if (card.type() == 202) {

@@ -70,7 +70,7 @@ void writeShunt(CardWriter& out, const Node& node) {
 
 /// A comma would end the card for the reader, and a line break would start another.
 QByteArray nameColumns(const QString& name) {
-    QByteArray bytes = encode(name, CodePage::Windows);
+    QByteArray bytes = encodeText(name, CodePage::Windows1251);
     std::ranges::replace_if(
         bytes, [](char c) { return c == ',' || c == '\r' || c == '\n'; }, ' ');
     return bytes.leftJustified(cardNameWidth, ' ', true);

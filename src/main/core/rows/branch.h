@@ -49,7 +49,7 @@ struct Branch : BranchResults {
     int npl = 0;      ///< branch id: place among the live rows, as of the last renumbering
     int nvn = 0;      ///< start node; a transformer's higher-voltage side
     int nvk = 0;      ///< end node
-    QString name_vet; ///< name {82}
+    QString name_vet; ///< name
     int n_r = 0;      ///< district, as in a node
     int otkl = 0;     ///< state: 1 in service, 0 switched off
 
@@ -60,21 +60,21 @@ struct Branch : BranchResults {
     double kt1 = 0;   ///< ratio U(`nvk`) / U(`nvn`), real part; 0 in a line
     double kt2 = 0;   ///< imaginary part of the ratio
 
-    QString unom;      ///< voltage class as a text such as "110" or " 35"; compared trimmed {6}
-    QString marka;     ///< catalogue mark of the transformer or of the first section {32}
+    QString unom;      ///< voltage class as a text such as "110" or " 35"; compared trimmed
+    QString marka;     ///< catalogue mark of the transformer or of the first section
     double dlina = 0;  ///< length of the first section, km, or number of transformers
-    QString mark1;     ///< mark of the second section {32}
+    QString mark1;     ///< mark of the second section
     double dlin1 = 0;  ///< its length, km
-    QString mark2;     ///< mark of the third section {32}
+    QString mark2;     ///< mark of the third section
     double dlin2 = 0;  ///< its length, km
-    QString mark3;     ///< mark of the fourth section {32}
+    QString mark3;     ///< mark of the fourth section
     double dlin3 = 0;  ///< its length, km
     double s_prov = 0; ///< cross-section of the first section, mm², or rated power, kVA
     bool sw_l = false; ///< a switch is installed; for information
 
     bool sotp = false; ///< the delivered power adds to the supply of the class `uotp`
     bool spot = false; ///< the losses add to the supply of the class `uotp`
-    QString uotp;      ///< balance class: "110", "150", "220" or blank {6}
+    QString uotp;      ///< balance class: "110", "150", "220" or blank
 
     int line_pol = 0;   ///< drawing style of the route
     double diff_h = 0;  ///< horizontal offset of the first bend

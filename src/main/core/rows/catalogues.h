@@ -8,14 +8,14 @@ namespace tiz::mainnet {
 
 /// A wire or cable of the line catalogue `kat_lines`. Branches find it by mark and class together.
 struct Wire {
-    QString name;      ///< mark {32}
+    QString name;      ///< mark
     double zr = 0;     ///< resistance, ohm/km
     double zx = 0;     ///< reactance, ohm/km
     double s_prov = 0; ///< cross-section, mm²
     double bx = 0;     ///< capacitive susceptance, µS/km, positive
     double izol = 0;   ///< insulation losses of a cable, kW/km
     bool kl = false;   ///< a cable, not an overhead wire
-    QString unom;      ///< voltage class text {6}
+    QString unom;      ///< voltage class text
 
     bool operator==(const Wire&) const = default;
     // COLUMNS
@@ -23,13 +23,13 @@ struct Wire {
 
 /// A transformer, or one winding of a three-winding one, of the catalogue `kat_tr`.
 struct TransformerType {
-    QString name;    ///< mark; the windings of one unit end in -В, -С and -Н {32}
+    QString name;    ///< mark; the windings of one unit end in -В, -С and -Н
     double s_tr = 0; ///< rated power, kVA
     double r_t = 0;  ///< resistance, ohm
     double x_t = 0;  ///< reactance, ohm
     double px = 0;   ///< no-load active losses, kW
     double qx = 0;   ///< no-load reactive losses, kvar
-    QString unom;    ///< voltage class text of the higher side {6}
+    QString unom;    ///< voltage class text of the higher side
 
     bool operator==(const TransformerType&) const = default;
     // COLUMNS

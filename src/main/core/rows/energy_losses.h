@@ -9,8 +9,8 @@ namespace tiz::mainnet {
 /// Energy losses of one district in one voltage class, or their total: a row of `poten`.
 /// Active figures are in thousand kWh, reactive ones in thousand kvarh; uncertainties are absolute.
 struct EnergyLosses {
-    QString nomer;        ///< key: the district right-aligned in 4 characters, then a row digit {5}
-    QString n_unom;       ///< caption {50}
+    QString nomer;        ///< key: the district right-aligned in 4 characters, then a row digit
+    QString n_unom;       ///< caption
     double pot_ple = 0;   ///< load losses of lines
     double pot_ple1 = 0;  ///< their uncertainty
     double pot_pte = 0;   ///< load losses of transformers
@@ -40,7 +40,7 @@ struct EnergyLosses {
 /// the archive `arx_pot`.
 struct MethodTotal : EnergyLosses {
     int nom_ras = 0; ///< method number
-    QString mec_god; ///< month tag such as " 3/2024"; month 13 is the whole year {7}
+    QString mec_god; ///< month tag such as " 3/2024"; month 13 is the whole year
 
     // COLUMNS
 };

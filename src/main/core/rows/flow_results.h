@@ -10,7 +10,7 @@ namespace tiz::mainnet {
 struct BranchEndFlow {
     int n_uzl = 0;      ///< node at this end
     int nvk = 0;        ///< node at the other end
-    QString namev;      ///< name of the node at the other end {40}
+    QString namev;      ///< name of the node at the other end
     int npl = 0;        ///< branch id
     double potok_p = 0; ///< active power that leaves this node into the branch, MW
     double potok_q = 0; ///< reactive power that leaves this node into the branch, Mvar
@@ -29,7 +29,7 @@ struct BranchEndFlow {
 struct PowerLosses {
     int n_podr = 0;     ///< district 1..999, 1000 the whole network, 1001 the inflow
     int n_unom = 0;     ///< class 0..7 (35..750 kV), 8 the extra losses, 9 the inflow
-    QString nazv;       ///< caption {50}
+    QString nazv;       ///< caption
     int nom_ras = 0;    ///< number of the method that ran the power flow
     double pot_ppl = 0; ///< line losses caused by active flows
     double pot_pql = 0; ///< line losses caused by reactive flows
@@ -60,7 +60,7 @@ struct PowerLosses {
 
 /// One line of the log of a power flow or of a check: a row of `err_tab`.
 struct LogLine {
-    QString name; ///< the text {160}
+    QString name; ///< the text
 
     // COLUMNS
 };

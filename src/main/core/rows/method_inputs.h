@@ -10,7 +10,7 @@ namespace tiz::mainnet {
 struct CoronaGroup {
     int npp = 0;      ///< row number shown in the window
     int n_r = 0;      ///< district; 0 or less counts as 99
-    QString nazv;     ///< name of the group {40}
+    QString nazv;     ///< name of the group
     double otkl = 0;  ///< days of the period on which the lines are off
     double urab = 0;  ///< operating voltage, kV
     double s_faz = 0; ///< total cross-section of a phase, mm²
@@ -22,7 +22,7 @@ struct CoronaGroup {
     double w_i = 0;   ///< share of the hours with hoarfrost, %
     double d_w = 0;   ///< result: corona losses, thousand kWh
     double d_w1 = 0;  ///< result: their uncertainty
-    QString name;     ///< result: why the group was skipped, or blank {80}
+    QString name;     ///< result: why the group was skipped, or blank
 
     // COLUMNS
 };
@@ -31,7 +31,7 @@ struct CoronaGroup {
 struct Outage {
     int n_vtv = 0; ///< start node of the branch; shown only
     int e_vtv = 0; ///< end node of the branch; shown only
-    QString nazv;  ///< name of the branch; shown only {82}
+    QString nazv;  ///< name of the branch; shown only
     int nzap = 0;  ///< place of the branch among the live rows of `vtv`
     int date1 = 0; ///< day of the month of switching off
     int hour1 = 0; ///< its hour, 0..24

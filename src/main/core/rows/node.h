@@ -16,7 +16,7 @@ enum class NodeType {
 /// A busbar, a substation point or the midpoint of a three-winding transformer: a row of `uzl`.
 struct Node {
     int n_uzl = 0;                    ///< node number, the key; positive and unique in a sound network
-    QString name_uz;                  ///< name {40}
+    QString name_uz;                  ///< name
     int n_r = 0;                      ///< district 1..999; 0 stands for foreign networks
     NodeType tip_uz = NodeType::Load; ///< node type
     int tip_cxn = 0; ///< static load characteristic: place of a live `stat_xar` row, 0 for none
@@ -42,7 +42,7 @@ struct Node {
     int gr_ql = 0;      ///< the same of the reactive load
     int gr_pg = 0;      ///< the same of the active generation
     int gr_qg = 0;      ///< the same of the reactive generation
-    QString dn_coun;    ///< meter number in the metering system {20}
+    QString dn_coun;    ///< meter number in the metering system
     double u_bal = 0;   ///< higher voltage of the node's substation, kV; below 1 means `unom`
     bool pr_q = false;  ///< `wq_load` may be recomputed from the common tan φ
     double dola = 0;    ///< share of the period during which the node is off; for information

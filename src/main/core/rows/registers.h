@@ -10,7 +10,7 @@ namespace tiz::mainnet {
 /// own columns and records: main/core/registers.h has the map.
 struct RegisterRow {
     int n_raion = 0;     ///< k, which is also the district number
-    QString nam_r;       ///< district name {40}
+    QString nam_r;       ///< district name
     bool sum_r = false;  ///< the district is marked for reports
     int r_clr = 0;       ///< district colour: red + 256 × green + 65536 × blue
     bool show_p = false; ///< a display flag of the diagram

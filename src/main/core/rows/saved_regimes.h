@@ -11,9 +11,9 @@ namespace tiz::mainnet {
 /// An entry of `menu_reg`, the list of regimes stored for later use.
 struct SavedRegime {
     int n_reg = 0;     ///< regime number: −1 for the base regime, positive for the others
-    QString nazv_reg;  ///< name {60}
-    QString data_time; ///< when it was stored, as in "21/12/26 14:05:09" {17}
-    QString sxema_reg; ///< data file that was current, without its suffix {254}
+    QString nazv_reg;  ///< name
+    QString data_time; ///< when it was stored, as in "21/12/26 14:05:09"
+    QString sxema_reg; ///< data file that was current, without its suffix
 
     // COLUMNS
 };

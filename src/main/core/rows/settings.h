@@ -35,8 +35,8 @@ struct Settings {
     bool cle_uzl = false; ///< start from nominal voltages and zero angles
     bool print_s = false; ///< leave out the insulation losses of cables
 
-    QString sxema;    ///< path of the current data file; scheme: of the case's node file {254}
-    QString name_exp; ///< name of the object, for titles {80}
+    QString sxema;    ///< path of the current data file; scheme: of the case's node file
+    QString name_exp; ///< name of the object, for titles
     int nrn = 0;      ///< weather region of the corona calculation
     int n_ras = 0;    ///< method whose totals were made last; scheme: the list it belongs to
     double tayr = 0;  ///< the user's exact loss-hours factor τ, per unit

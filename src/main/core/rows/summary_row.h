@@ -9,7 +9,7 @@ namespace tiz::mainnet {
 /// The equipment of one district in one voltage class, or its total: a row of `sum_sys`.
 struct SummaryRow {
     int n_raion = 0;      ///< district; 98 in the rows of the whole system
-    QString nam_r;        ///< caption {50}
+    QString nam_r;        ///< caption
     bool k_print = false; ///< a total, printed in bold
     int kol_l = 0;        ///< number of lines
     double dlina = 0;     ///< their length, km

@@ -13,8 +13,8 @@ inline constexpr int boundaryNodeCount = 6;
 
 /// The measurements of one instant: a row of `nabor_ti`. Power that enters the network is positive.
 struct TelemetrySet {
-    QString date;                                ///< date as the user gave it; no calculation reads it {10}
-    QString time;                                ///< time of day such as "09:30" {8}
+    QString date;                                ///< date as the user gave it; no calculation reads it
+    QString time;                                ///< time of day such as "09:30"
     double p_fakt = 0;                           ///< total consumption of the network, MW
     double u_fakt = 0;                           ///< voltage of the balancing node, kV
     std::array<double, telemetryPointCount> p{}; ///< `p1`..`p20`: active power of a point, MW

@@ -1,0 +1,11 @@
+#include "main/core/rows/summary_row.h"
+
+namespace tiz::mainnet {
+
+void SummaryRow::declare(Columns& list) const {
+    COLUMNS(list, n_raion);
+    TEXT_COLUMNS(list, 50, nam_r);
+    COLUMNS(list, k_print, kol_l, dlina, kol_t, s_tr, kol_t3, s_tr3);
+}
+
+} // namespace tiz::mainnet

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "main/core/rows/settings.h"
+#include "platform/tables/row_id.h"
+
+namespace tiz::mainnet {
+
+struct Context;
+
+/// The row of `comm_inf` that holds the settings. Later rows are scheme records.
+inline constexpr RowId settingsRecord = 1;
+
+inline constexpr int min_god = 2000; ///< the first year that can be calculated
+inline constexpr int max_god = 2080; ///< and the last
+
+/// Corrects what is out of range in the settings record and copies it into `period` and `options`.
+void applySettings(Context& context);
+
+/// The correction of `max_qreg`, which is made only when the user leaves its field.
+void correctReactiveRange(Settings& settings);
+
+} // namespace tiz::mainnet
