@@ -32,7 +32,7 @@ struct BranchResults {
     double gen_q = 0;    ///< `pot_qx` as the power flow leaves it in the working copy
 
     bool operator==(const BranchResults&) const = default;
-    // COLUMNS
+    void declare(Columns& list) const;
 };
 
 /// A stretch of a line that is strung with one wire.
@@ -97,7 +97,7 @@ struct Branch : BranchResults {
     }
 
     bool operator==(const Branch&) const = default;
-    // COLUMNS
+    void declare(Columns& list) const;
 };
 
 } // namespace tiz::mainnet

@@ -18,7 +18,7 @@ struct Wire {
     QString unom;      ///< voltage class text
 
     bool operator==(const Wire&) const = default;
-    // COLUMNS
+    void declare(Columns& list) const;
 };
 
 /// A transformer, or one winding of a three-winding one, of the catalogue `kat_tr`.
@@ -32,7 +32,7 @@ struct TransformerType {
     QString unom;    ///< voltage class text of the higher side
 
     bool operator==(const TransformerType&) const = default;
-    // COLUMNS
+    void declare(Columns& list) const;
 };
 
 /// How a load follows its voltage: a row of `stat_xar`. A node names it by its place among the
@@ -47,7 +47,7 @@ struct LoadCharacteristic {
     double b1 = 0;
     double b2 = 0;
 
-    // COLUMNS
+    void declare(Columns& list) const;
 };
 
 } // namespace tiz::mainnet

@@ -33,7 +33,7 @@ struct EnergyLosses {
     double sum_otq = 0;   ///< their reactive supply
     bool k_print = false; ///< a total, printed in bold
 
-    // COLUMNS
+    void declare(Columns& list) const;
 };
 
 /// Energy losses stamped with their method and month: a row of the last totals `potsum` and of
@@ -42,7 +42,7 @@ struct MethodTotal : EnergyLosses {
     int nom_ras = 0; ///< method number
     QString mec_god; ///< month tag such as " 3/2024"; month 13 is the whole year
 
-    // COLUMNS
+    void declare(Columns& list) const;
 };
 
 } // namespace tiz::mainnet

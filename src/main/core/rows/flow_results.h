@@ -21,7 +21,7 @@ struct BranchEndFlow {
     double tok = 0;     ///< current, A
     double d_u = 0;     ///< voltage drop, %
 
-    // COLUMNS
+    void declare(Columns& list) const;
 };
 
 /// Power losses and balance of one district in one voltage class: a row of `poteri`.
@@ -55,14 +55,14 @@ struct PowerLosses {
     double xxp_bal = 0; ///< active shunt power of the branches flagged `spot`
     double xxq_bal = 0; ///< their reactive shunt power
 
-    // COLUMNS
+    void declare(Columns& list) const;
 };
 
 /// One line of the log of a power flow or of a check: a row of `err_tab`.
 struct LogLine {
     QString name; ///< the text
 
-    // COLUMNS
+    void declare(Columns& list) const;
 };
 
 } // namespace tiz::mainnet

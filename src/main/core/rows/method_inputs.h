@@ -24,7 +24,7 @@ struct CoronaGroup {
     double d_w1 = 0;  ///< result: their uncertainty
     QString name;     ///< result: why the group was skipped, or blank
 
-    // COLUMNS
+    void declare(Columns& list) const;
 };
 
 /// A time during which a branch is switched off: a row of `linotkl`.
@@ -40,7 +40,7 @@ struct Outage {
     int hour2 = 0; ///< its hour
     int min2 = 0;  ///< its minute
 
-    // COLUMNS
+    void declare(Columns& list) const;
 };
 
 } // namespace tiz::mainnet

@@ -56,7 +56,7 @@ struct Node {
     int pr_text = 0;   ///< label mark, 0 or 1
 
     bool operator==(const Node&) const = default;
-    // COLUMNS
+    void declare(Columns& list) const;
 };
 
 } // namespace tiz::mainnet

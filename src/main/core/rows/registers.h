@@ -21,7 +21,7 @@ struct RegisterRow {
     double vetv2 = 0;    ///< a node number, or a power in kW
     double npl = 0;      ///< a branch id, a node number, or a power in kW
 
-    // COLUMNS
+    void declare(Columns& list) const;
 };
 
 /// The node numbers that belong to a district: a row of `raion`.
@@ -30,7 +30,7 @@ struct DistrictRange {
     int n_top = 0;   ///< first node number
     int n_end = 0;   ///< last node number, inclusive
 
-    // COLUMNS
+    void declare(Columns& list) const;
 };
 
 } // namespace tiz::mainnet

@@ -15,21 +15,21 @@ struct SavedRegime {
     QString data_time; ///< when it was stored, as in "21/12/26 14:05:09"
     QString sxema_reg; ///< data file that was current, without its suffix
 
-    // COLUMNS
+    void declare(Columns& list) const;
 };
 
 /// A node of a stored regime: a row of `regu`.
 struct RegimeNode : Node {
     int n_reg = 0; ///< regime number
 
-    // COLUMNS
+    void declare(Columns& list) const;
 };
 
 /// A branch of a stored regime: a row of `regv`.
 struct RegimeBranch : Branch {
     int n_reg = 0; ///< regime number
 
-    // COLUMNS
+    void declare(Columns& list) const;
 };
 
 } // namespace tiz::mainnet

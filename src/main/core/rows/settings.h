@@ -43,7 +43,7 @@ struct Settings {
     double k_for = 0; ///< exact squared form factor of the load graph
 
     bool operator==(const Settings&) const = default;
-    // COLUMNS
+    void declare(Columns& list) const;
 };
 
 } // namespace tiz::mainnet

@@ -18,7 +18,7 @@ struct SummaryRow {
     double kol_t3 = 0;    ///< number of three-winding transformers
     double s_tr3 = 0;     ///< their rated power, kVA
 
-    // COLUMNS
+    void declare(Columns& list) const;
 };
 
 } // namespace tiz::mainnet

@@ -20,7 +20,7 @@ struct TelemetrySet {
     std::array<double, telemetryPointCount> p{}; ///< `p1`..`p20`: active power of a point, MW
     std::array<double, telemetryPointCount> q{}; ///< `q1`..`q20`: its reactive power, Mvar
 
-    // COLUMNS
+    void declare(Columns& list) const;
 };
 
 /// The mean of the telemetry sets that share their flow directions: a row of `peretok`.
@@ -31,7 +31,7 @@ struct TelemetryRegime {
     double t_per = 0;                              ///< duration, hours
     double k_for = 0;                              ///< squared form factor of the consumption
 
-    // COLUMNS
+    void declare(Columns& list) const;
 };
 
 } // namespace tiz::mainnet

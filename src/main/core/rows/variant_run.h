@@ -24,7 +24,7 @@ struct VariantRun {
     std::array<double, countedDistrictCount> r_pot{}; ///< `r1_pot`..: a district's load losses, MW
     std::array<double, controlledBranchCount> pt{};   ///< `pt1`..: flow of a controlled branch, MW
 
-    // COLUMNS
+    void declare(Columns& list) const;
 };
 
 } // namespace tiz::mainnet
