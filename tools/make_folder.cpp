@@ -1,0 +1,55 @@
+// Makes a working folder. The programs create no tables themselves and start nowhere else.
+
+#include "dist/core/tables.h"
+#include "main/core/tables.h"
+#include "platform/base/fault.h"
+#include "platform/tables/folder.h"
+#include "platform/tables/new_folder.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <iostream>
+
+namespace {
+
+using namespace tiz;
+
+int refuse(const QString& reason) {
+    std::cerr << reason.toStdString() << '\n';
+    return EXIT_FAILURE;
+}
+
+bool holdsAnything(const QDir& folder) {
+    return !folder.isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+}
+
+template <class Tables>
+void makeFolder(const QString& path, const QString& program, FolderContent content) {
+    Folder folder(path);
+    Tables tables{folder};
+    fillNewFolder(folder, program, content);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const QCoreApplication application(argc, argv);
+    QStringList arguments = QCoreApplication::arguments().mid(1);
+    const FolderContent content =
+        arguments.removeOne("--demo") ? FolderContent::Demo : FolderContent::Starter;
+    if (arguments.size() != 2 || (arguments[0] != "tiz10" && arguments[0] != "tizoc"))
+        return refuse("usage: make_folder tiz10|tizoc DIR [--demo]");
+
+    const QString& program = arguments[0];
+    const QString& path = arguments[1];
+    if (!QDir().mkpath(path))
+        return refuse("make_folder: cannot create " + path);
+    if (holdsAnything(path))
+        return refuse("make_folder: " + path + " is not empty");
+    try {
+        (program == "tiz10" ? makeFolder<dist::Tables> : makeFolder<mainnet::Tables>)(path, program, content);
+    } catch (const Fault& fault) {
+        return refuse("make_folder: " + fault.message());
+    }
+    return EXIT_SUCCESS;
+}
