@@ -1,5 +1,7 @@
 #include "platform/report/forms/table_layout.h"
 
+#include "platform/base/text.h"
+
 #include <QFontMetricsF>
 #include <QSet>
 
@@ -11,6 +13,7 @@ namespace tiz {
 namespace {
 
 constexpr int usualFontHeight = 32;  // 9 pt
+constexpr int fixedPitchHeight = 28; // a hundred characters to a line of an upright page
 constexpr int leastFontHeight = 12;  // reached only by tables far wider than any page
 constexpr double lineSpacing = 1.18; // of the font height
 constexpr double unwrappedText = 11; // font heights: a text column does not get narrower to spare the type
@@ -48,7 +51,7 @@ void wrapParagraph(const QString& text, const QFontMetricsF& metrics, double wid
     QString line;
     for (const QString& piece : breakablePieces(text)) {
         if (!line.isEmpty() && !fits(line + piece))
-            lines << std::exchange(line, {}).trimmed();
+            lines << trimRight(std::exchange(line, {}));
         for (const QChar letter : piece) {
             if (!line.isEmpty() && letter != ' ' && !fits(line + letter))
                 lines << std::exchange(line, {});
@@ -96,7 +99,8 @@ ColumnNeed needOf(const ReportTable& table, size_t index) {
 /// The end of the run of columns that share the upper heading of the column `first`.
 size_t groupEnd(const std::vector<ReportColumn>& columns, size_t first) {
     size_t end = first + 1;
-    while (end < columns.size() && !columns[end].group.isEmpty() && columns[end].group == columns[first].group)
+    while (end < columns.size() && !columns[end].group.isEmpty() &&
+           columns[end].group == columns[first].group)
         ++end;
     return end;
 }
@@ -144,7 +148,7 @@ double lineHeight(const QFont& font) {
 }
 
 TableLayout::TableLayout(const ReportTable& table, double width)
-    : table_(&table), fontHeight_(usualFontHeight), edges_{0} {
+    : table_(&table), fontHeight_(table.fixedPitch ? fixedPitchHeight : usualFontHeight), edges_{0} {
     if (table.columns.empty()) {
         edges_.push_back(width);
         return;
