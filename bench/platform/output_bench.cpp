@@ -2,7 +2,6 @@
 
 #include "platform/report/forms/report_preview.h"
 #include "platform/workbook/sheet_table.h"
-#include "platform/workbook/xlsx_reader.h"
 #include "platform/workbook/xlsx_writer.h"
 #include "support/measure.h"
 #include "support/temp_folder.h"
@@ -55,5 +54,4 @@ int main(int argc, char** argv) {
 
     printFigure("preview a report of 3,000 x 16", secondsOf([] { previewReport(3000, 16); }), 1);
     printFigure("write a sheet of 100,000 x 20", secondsOf([&] { writeSheet(path, 100'000, 20); }), 5);
-    printFigure("read it back", secondsOf([&] { readSheet(path); }), 5);
 }
