@@ -1,0 +1,237 @@
+#include "platform/ui/frame.h"
+
+#include <QApplication>
+#include <QBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QScrollArea>
+#include <QSizeGrip>
+#include <QStyle>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QToolButton>
+
+#include <algorithm>
+
+namespace tiz {
+namespace {
+
+constexpr int titleHeight = 24;
+constexpr int bodyMargin = 8;
+constexpr int graspablePart = 80; ///< pixels of the title bar that cannot be dragged out of sight
+constexpr QRgb activeTitle = 0x2f6db3;
+constexpr QRgb inactiveTitle = 0x8794a6;
+
+/// Lets content with wrapped text shrink below its preferred height before scroll bars appear.
+class BodyLayout : public QVBoxLayout {
+public:
+    using QVBoxLayout::QVBoxLayout;
+    bool hasHeightForWidth() const override { return false; }
+};
+
+void collectTabStops(QWidget& widget, QWidgetList& stops);
+
+void collectTabStops(const QLayout& layout, QWidgetList& stops) {
+    for (int i = 0; i < layout.count(); ++i) {
+        if (QWidget* widget = layout.itemAt(i)->widget())
+            collectTabStops(*widget, stops);
+        else if (const QLayout* inner = layout.itemAt(i)->layout())
+            collectTabStops(*inner, stops);
+    }
+}
+
+/// Walks the layouts, so that the order is the reading order whatever order the controls were made in.
+void collectTabStops(QWidget& widget, QWidgetList& stops) {
+    if (widget.isHidden() || !widget.isEnabled())
+        return;
+    if (const auto* pages = qobject_cast<QTabWidget*>(&widget)) {
+        collectTabStops(*pages->currentWidget(), stops);
+        stops << pages->tabBar();
+    } else if (widget.focusPolicy() & Qt::TabFocus) {
+        stops << &widget;
+    } else if (widget.layout()) {
+        collectTabStops(*widget.layout(), stops);
+    }
+}
+
+QWidgetList tabStops(QWidget& body) {
+    QWidgetList stops;
+    collectTabStops(*body.layout(), stops);
+    return stops;
+}
+
+} // namespace
+
+Frame::Frame(QWidget& workspace, const Action& onCloseBox, Action beforeTravel)
+    : QFrame(&workspace, Qt::SubWindow), titleBar_(makeTitleBar(onCloseBox)), scroller_(new QScrollArea),
+      body_(new QWidget), grip_(new QSizeGrip(this)), beforeTravel_(std::move(beforeTravel)) {
+    hide();
+    setFrameStyle(QFrame::StyledPanel);
+    setAutoFillBackground(true);
+    setBackgroundRole(QPalette::Window);
+    (new BodyLayout(body_))->setContentsMargins(bodyMargin, bodyMargin, bodyMargin, bodyMargin);
+    scroller_->setFrameShape(QFrame::NoFrame);
+    scroller_->setFocusPolicy(Qt::NoFocus);
+    scroller_->setWidgetResizable(true);
+    scroller_->setWidget(body_);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins({});
+    layout->setSpacing(0);
+    layout->addWidget(titleBar_);
+    layout->addWidget(scroller_);
+    workspace.installEventFilter(this);
+    setActive(false);
+}
+
+QWidget* Frame::makeTitleBar(const Action& onCloseBox) {
+    auto* bar = new QWidget;
+    bar->setFixedHeight(titleHeight);
+    bar->setAutoFillBackground(true);
+    bar->installEventFilter(this);
+    auto* layout = new QHBoxLayout(bar);
+    layout->setContentsMargins(bodyMargin, 0, 2, 0);
+
+    title_ = new QLabel;
+    title_->setTextFormat(Qt::PlainText);
+    title_->setStyleSheet("color: white; font-weight: bold");
+    title_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    layout->addWidget(title_, 1);
+    if (onCloseBox) {
+        auto* closeBox = new QToolButton;
+        closeBox->setObjectName("closeBox");
+        closeBox->setText("×");
+        closeBox->setFocusPolicy(Qt::NoFocus);
+        closeBox->setFixedSize(titleHeight, titleHeight - 4);
+        closeBox->setStyleSheet("QToolButton { color: white; border: none; font-size: 18px }"
+                                "QToolButton:hover { background: #c9403a }");
+        connect(closeBox, &QToolButton::clicked, this, onCloseBox);
+        layout->addWidget(closeBox);
+    }
+    return bar;
+}
+
+QString Frame::title() const {
+    return title_->text();
+}
+
+void Frame::setTitle(const QString& title) {
+    title_->setText(title);
+}
+
+void Frame::setContent(QWidget& content) {
+    body_->layout()->addWidget(&content);
+}
+
+QSize Frame::around(QSize content) const {
+    return content + QSize(2 * frameWidth(), 2 * frameWidth() + titleHeight);
+}
+
+void Frame::place(Qt::Alignment where, QSize wanted) {
+    const int titleWidth = title_->sizeHint().width() + 2 * titleHeight;
+    QSize content = body_->sizeHint().expandedTo({titleWidth, 0});
+    if (const QWidget* inner = body_->layout()->isEmpty() ? nullptr : body_->layout()->itemAt(0)->widget();
+        inner && inner->hasHeightForWidth())
+        content.setHeight(inner->heightForWidth(content.width() - 2 * bodyMargin) + 2 * bodyMargin);
+    anchor_ = where;
+    wanted_ = around(content).expandedTo(wanted);
+    grip_->setVisible(!maximized_ && body_->layout()->expandingDirections().testFlag(Qt::Vertical));
+    fit();
+}
+
+void Frame::maximize() {
+    maximized_ = true;
+    body_->layout()->setContentsMargins({});
+}
+
+void Frame::fit() {
+    const QRect room = parentWidget()->rect();
+    if (maximized_)
+        return setGeometry(room);
+    wanted_ = wanted_.expandedTo(around(body_->minimumSizeHint()));
+    const QSize size = wanted_.boundedTo(room.size());
+    if (anchor_)
+        return setGeometry(QStyle::alignedRect(Qt::LeftToRight, anchor_, size, room));
+    setGeometry({{std::max(graspablePart - size.width(), std::min(x(), room.width() - graspablePart)),
+                  std::max(0, std::min(y(), room.height() - titleHeight))},
+                 size});
+}
+
+bool Frame::showsWholeContent() const {
+    const QSize needed = around(body_->minimumSizeHint());
+    return needed.width() <= width() && needed.height() <= height();
+}
+
+void Frame::setActive(bool active) {
+    if (QWidget* focus = window()->focusWidget(); active_ && isAncestorOf(focus))
+        lastFocus_ = focus;
+    active_ = active;
+    QPalette colours = titleBar_->palette();
+    colours.setColor(QPalette::Window, active ? activeTitle : inactiveTitle);
+    titleBar_->setPalette(colours);
+    if (active)
+        restoreFocus();
+}
+
+void Frame::focusOn(QWidget& widget) {
+    lastFocus_ = &widget;
+    if (active_)
+        widget.setFocus(Qt::TabFocusReason);
+}
+
+void Frame::restoreFocus() {
+    if (lastFocus_ && lastFocus_->isVisibleTo(this) && lastFocus_->isEnabled())
+        lastFocus_->setFocus(Qt::TabFocusReason);
+    else
+        tabStops(*body_).value(0, this)->setFocus(Qt::TabFocusReason);
+}
+
+bool Frame::focusNextPrevChild(bool next) {
+    beforeTravel_(); // the stored value may show or enable the next control
+    const QWidgetList stops = tabStops(*body_);
+    if (stops.isEmpty() || !active_)
+        return true;
+    const QWidget* focus = window()->focusWidget();
+    const auto holdsFocus = [&](const QWidget* stop) { return stop->isAncestorOf(focus); };
+    const qsizetype at = std::ranges::find_if(stops, holdsFocus) - stops.begin();
+    const qsizetype to = at == stops.size() ? 0 : (at + (next ? 1 : stops.size() - 1)) % stops.size();
+    stops[to]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
+}
+
+void Frame::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        focusNextPrevChild(true);
+}
+
+void Frame::resizeEvent(QResizeEvent* event) {
+    QFrame::resizeEvent(event);
+    grip_->setGeometry(width() - bodyMargin - 3, height() - bodyMargin - 3, bodyMargin + 2, bodyMargin + 2);
+    grip_->raise();
+    if (grip_->underMouse() && QApplication::mouseButtons() == Qt::LeftButton) {
+        wanted_ = size();
+        anchor_ = {};
+    }
+}
+
+bool Frame::eventFilter(QObject* watched, QEvent* event) {
+    const bool mouse = event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseMove;
+    if (watched == parent() && event->type() == QEvent::Resize)
+        fit();
+    else if (mouse && watched == titleBar_ && isEnabled())
+        drag(static_cast<QMouseEvent&>(*event));
+    return false;
+}
+
+void Frame::drag(const QMouseEvent& event) {
+    const QPoint pointer = event.globalPosition().toPoint();
+    if (event.type() == QEvent::MouseButtonPress) {
+        grabbedAt_ = pointer - pos();
+    } else if (event.buttons().testFlag(Qt::LeftButton) && !maximized_) {
+        anchor_ = {};
+        move(pointer - grabbedAt_);
+        fit();
+    }
+}
+
+} // namespace tiz

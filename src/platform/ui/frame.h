@@ -1,0 +1,68 @@
+#pragma once
+
+#include "platform/ui/action.h"
+
+#include <QFrame>
+#include <QPointer>
+
+class QLabel;
+class QScrollArea;
+class QSizeGrip;
+class QToolButton;
+
+namespace tiz {
+
+/// The window of one form inside the main window: title bar, close box, size grip and keyboard travel.
+///
+/// Forms live inside the main window so that the program, and not a window manager, decides which of them is
+/// active, on top or blocked by a modal one.
+class Frame : public QFrame {
+public:
+    /// `onCloseBox` may be empty: the frame then has no close box. `beforeTravel` runs before Tab or Enter
+    /// moves the focus.
+    Frame(QWidget& workspace, const Action& onCloseBox, Action beforeTravel);
+
+    QString title() const;
+    void setTitle(const QString& title);
+    void setContent(QWidget& content);
+
+    /// Sizes the frame to its content, or to `wanted` if that is larger, and places it in the workspace.
+    void place(Qt::Alignment where, QSize wanted);
+    /// Makes the frame cover the whole workspace from now on.
+    void maximize();
+    /// Grows to show content that has appeared, and keeps inside the workspace.
+    void fit();
+    /// Whether the content is shown whole, without scroll bars.
+    bool showsWholeContent() const;
+
+    void setActive(bool active);
+    /// Gives the focus to `widget` now, or when the frame next becomes active.
+    void focusOn(QWidget& widget);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    QWidget* makeTitleBar(const Action& onCloseBox);
+    QSize around(QSize content) const;
+    void drag(const QMouseEvent& event);
+    void restoreFocus();
+
+    QLabel* title_ = nullptr;
+    QWidget* titleBar_;
+    QScrollArea* scroller_;
+    QWidget* body_;
+    QSizeGrip* grip_;
+    Action beforeTravel_;
+    QPointer<QWidget> lastFocus_;
+    QPoint grabbedAt_;
+    Qt::Alignment anchor_; ///< where the frame keeps itself until the user drags it
+    QSize wanted_;
+    bool active_ = false;
+    bool maximized_ = false;
+};
+
+} // namespace tiz

@@ -1,0 +1,77 @@
+#include "platform/ui/grid/cell_painter.h"
+
+#include "platform/ui/grid/grid_model.h"
+
+#include <QPainter>
+#include <QTableView>
+
+namespace tiz {
+namespace {
+
+constexpr QRgb currentRowTint = 0xdbe9f9;
+constexpr int textPadding = 10;
+constexpr int checkBoxSide = 14;
+
+} // namespace
+
+CellPainter::CellPainter(QTableView& view, const GridModel& model, std::function<void(int, int)> tooNarrow)
+    : QStyledItemDelegate(&view), view_(view), model_(model), tooNarrow_(std::move(tooNarrow)) {}
+
+int CellPainter::widthOf(const QModelIndex& index) const {
+    return QFontMetrics(index.data(Qt::FontRole).value<QFont>()).horizontalAdvance(index.data().toString()) +
+           textPadding;
+}
+
+QRect CellPainter::checkBoxIn(const QRect& cell) {
+    return QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, {checkBoxSide, checkBoxSide}, cell);
+}
+
+void CellPainter::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                        const QModelIndex& index) const {
+    const ColumnRules& column = model_.rules(index.column());
+    QStyleOptionViewItem cell = option;
+    initStyleOption(&cell, index);
+    cell.state &= ~(QStyle::State_HasFocus | QStyle::State_MouseOver);
+    cell.features &= ~QStyleOptionViewItem::HasCheckIndicator;
+    if (index.row() == view_.currentIndex().row() && cell.backgroundBrush.style() == Qt::NoBrush)
+        cell.backgroundBrush = QColor(currentRowTint);
+    view_.style()->drawControl(QStyle::CE_ItemViewItem, &cell, painter, &view_);
+
+    if (column.kind == ColumnRules::Kind::CheckBox)
+        paintCheckBox(*painter, cell, index);
+    else if (column.kind == ColumnRules::Kind::Button)
+        paintButton(*painter, cell, index);
+    else if (const int width = widthOf(index); isNumber(column.sample) && width > cell.rect.width() + 1)
+        tooNarrow_(index.column(), width);
+
+    if (index == view_.currentIndex() && view_.hasFocus()) {
+        painter->setPen(QPen(cell.palette.highlight(), 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        painter->drawRect(cell.rect.adjusted(1, 1, -1, -1));
+    }
+}
+
+void CellPainter::paintCheckBox(QPainter& painter, QStyleOptionViewItem cell,
+                                const QModelIndex& index) const {
+    if (!index.data(Qt::CheckStateRole).isValid())
+        return;
+    cell.rect = checkBoxIn(cell.rect);
+    cell.state |= cell.checkState == Qt::Checked ? QStyle::State_On : QStyle::State_Off;
+    view_.style()->drawPrimitive(QStyle::PE_IndicatorItemViewItemCheck, &cell, &painter, &view_);
+}
+
+void CellPainter::paintButton(QPainter& painter, const QStyleOptionViewItem& cell,
+                              const QModelIndex& index) const {
+    if (cell.text.isEmpty())
+        return;
+    QStyleOptionButton button;
+    button.rect = cell.rect;
+    button.text = cell.text;
+    button.palette = cell.palette;
+    const bool greyed = index.data(GridModel::readOnlyRole).toBool();
+    button.state.setFlag(QStyle::State_Enabled, !greyed);
+    if (greyed)
+        button.palette.setCurrentColorGroup(QPalette::Disabled);
+    view_.style()->drawControl(QStyle::CE_PushButton, &button, &painter, &view_);
+}
+
+} // namespace tiz

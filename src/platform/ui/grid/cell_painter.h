@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QStyledItemDelegate>
+
+#include <functional>
+
+class QTableView;
+
+namespace tiz {
+
+class GridModel;
+
+/// Paints the cells of a grid. The current row is tinted and the current cell framed, so that the cells' own
+/// colours stay visible.
+class CellPainter : public QStyledItemDelegate {
+public:
+    /// `tooNarrow(column, width)` hears of every number that does not fit its cell.
+    CellPainter(QTableView& view, const GridModel& model, std::function<void(int, int)> tooNarrow);
+
+    /// The width that the cell's text needs.
+    int widthOf(const QModelIndex& index) const;
+    /// Where the box of a check cell is.
+    static QRect checkBoxIn(const QRect& cell);
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override;
+
+private:
+    void paintCheckBox(QPainter& painter, QStyleOptionViewItem cell, const QModelIndex& index) const;
+    void paintButton(QPainter& painter, const QStyleOptionViewItem& cell, const QModelIndex& index) const;
+
+    QTableView& view_;
+    const GridModel& model_;
+    std::function<void(int, int)> tooNarrow_;
+};
+
+} // namespace tiz

@@ -1,0 +1,252 @@
+#include "platform/ui/grid/grid_base.h"
+
+#include "platform/base/code_page.h"
+#include "platform/base/user.h"
+#include "platform/tables/table_base.h"
+#include "platform/ui/form.h"
+#include "platform/ui/grid/grid_model.h"
+#include "platform/ui/grid/grid_view.h"
+
+#include <QHeaderView>
+
+#include <algorithm>
+
+namespace tiz {
+namespace {
+
+/// Rows with equal keys keep their order.
+RowIds sorted(const RowIds& ids, const std::function<QVariant(RowId)>& keyOf, bool ascending) {
+    struct Keyed {
+        double number;
+        QByteArray text;
+        RowId id;
+    };
+    std::vector<Keyed> keyed;
+    keyed.reserve(ids.size());
+    for (const RowId id : ids) {
+        const QVariant key = keyOf(id);
+        if (isNumber(key) || isFlag(key))
+            keyed.push_back({key.toDouble(), {}, id});
+        else
+            keyed.push_back({0, encodeText(key.toString(), CodePage::Windows1251), id});
+    }
+    const auto before = [](const Keyed& a, const Keyed& b) {
+        return a.number != b.number ? a.number < b.number : a.text < b.text;
+    };
+    std::ranges::stable_sort(
+        keyed, [&](const Keyed& a, const Keyed& b) { return ascending ? before(a, b) : before(b, a); });
+    RowIds order(ids.size());
+    std::ranges::transform(keyed, order.begin(), &Keyed::id);
+    return order;
+}
+
+} // namespace
+
+GridBase::GridBase(Form& form, TableBase& table)
+    : Control(form, new GridView), table_(table), view_(static_cast<GridView&>(widget())),
+      model_(*new GridModel(table, columns_, &view_)) {
+    view_.attach(*this, model_);
+    named(table.name());
+}
+
+void GridBase::showRows(std::function<RowIds()> source) {
+    source_ = std::move(source);
+    revision_.reset();
+}
+
+void GridBase::setVisibleRows(int count) {
+    view_.setVisibleRows(count);
+}
+
+void GridBase::hideRecordMarker() {
+    view_.verticalHeader()->hide();
+}
+
+void GridBase::hideHeadings() {
+    view_.horizontalHeader()->hide();
+}
+
+ColumnRules& GridBase::addRules(const QString& heading) {
+    ColumnRules& rules = columns_.emplace_back();
+    rules.heading = [heading] { return heading; };
+    return rules;
+}
+
+ColumnRules& GridBase::addStored(const QString& heading, const Column& column) {
+    ColumnRules& rules = addRules(heading);
+    rules.name = column.name;
+    rules.get = [this, &column](RowId id) { return table_.value(id, column); };
+    rules.set = [this, &column](RowId id, const QVariant& value) { table_.setValue(id, column, value); };
+    rules.sample = column.get(table_.type().blank);
+    rules.mask = [width = column.width](RowId) { return Mask(width); };
+    if (isFlag(rules.sample))
+        rules.kind = ColumnRules::Kind::CheckBox;
+    return rules;
+}
+
+void GridBase::catchUp() {
+    const bool tableChanged = revision_ != table_.revision();
+    if (!tableChanged && !source_)
+        return;
+    RowIds listed = source_ ? source_() : table_.ids();
+    if (!tableChanged && listed == unsorted_)
+        return;
+    unsorted_ = listed;
+    std::erase_if(listed, [this](RowId id) { return !table_.isLive(id); });
+    if (sortKey_)
+        listed = sorted(listed, sortKey_, ascending_);
+    revision_ = table_.revision();
+
+    if (const auto kept = std::ranges::find(listed, current_); kept != listed.end())
+        position_ = int(kept - listed.begin());
+    else if (table_.isLive(current_)) // the grid lists other rows now
+        position_ = 0;
+    position_ = std::min(std::max(position_, 0), int(listed.size()) - 1);
+    current_ = listed.empty() ? noRow : listed[position_];
+    view_.setRows(std::move(listed), position_);
+}
+
+RowIds GridBase::rows() {
+    catchUp();
+    return model_.rows();
+}
+
+int GridBase::count() {
+    catchUp();
+    return model_.rowCount();
+}
+
+RowId GridBase::current() {
+    if (revision_ != table_.revision())
+        catchUp();
+    return current_;
+}
+
+int GridBase::position() {
+    catchUp();
+    return position_;
+}
+
+void GridBase::setCurrent(RowId id) {
+    findFrom(0, [id](RowId listed) { return listed == id; });
+}
+
+void GridBase::setPosition(int position) {
+    if (count() == 0)
+        return;
+    position_ = std::clamp(position, 0, model_.rowCount() - 1);
+    current_ = model_.rows()[position_];
+    view_.showCurrent(position_);
+    announceCurrent();
+}
+
+bool GridBase::findFrom(int position, const std::function<bool(RowId)>& matches) {
+    for (const int end = count(); position < end; ++position) {
+        if (matches(model_.rows()[position])) {
+            setPosition(position);
+            return true;
+        }
+    }
+    return false;
+}
+
+void GridBase::announceCurrent() {
+    if (onCurrent_ && std::exchange(announced_, current_) != current_)
+        onCurrent_();
+}
+
+void GridBase::sortByKey(std::function<QVariant(RowId)> key, bool ascending) {
+    sortKey_ = std::move(key);
+    ascending_ = ascending;
+    revision_.reset();
+    current_ = noRow;
+    position_ = 0;
+    view_.horizontalHeader()->setSortIndicatorShown(false);
+}
+
+void GridBase::unsort() {
+    sortByKey({}, true);
+}
+
+void GridBase::goToNew(RowId id) {
+    setCurrent(id);
+    focus();
+}
+
+void GridBase::copyCurrent() {
+    if (current() != noRow)
+        goToNew(table_.appendRaw(table_.rawRow(current_)));
+}
+
+bool GridBase::deleteCurrent(const QString& question) {
+    const RowId doomed = current();
+    const bool agreed = doomed != noRow && form().user().agrees({question});
+    if (agreed)
+        table_.remove(doomed);
+    focus();
+    return agreed;
+}
+
+void GridBase::prepare() {
+    catchUp();
+    announceCurrent();
+}
+
+void GridBase::show(const QVariant&) {
+    catchUp();
+    view_.refresh();
+}
+
+void GridBase::storeInput() {
+    view_.finishEditing();
+}
+
+bool GridBase::canEdit(RowId id, const ColumnRules& column) const {
+    return column.set && table_.isLive(id) && !isReadOnly() && !(column.readOnly && column.readOnly(id));
+}
+
+void GridBase::rowChosen(RowId id) {
+    form().act([&] { setCurrent(id); });
+}
+
+void GridBase::cellEntered(RowId id, const ColumnRules& column, const QVariant& value) {
+    form().act([&] {
+        if (!value.isValid() || !canEdit(id, column))
+            return;
+        if (column.accepts && !column.accepts(value)) {
+            if (!column.complaint.isEmpty())
+                form().user().notice(column.complaint);
+            return;
+        }
+        column.set(id, value);
+        if (column.onChange)
+            column.onChange(id);
+        changed();
+    });
+}
+
+void GridBase::cellClicked(RowId id, const ColumnRules& column) {
+    const bool greyed = column.kind == ColumnRules::Kind::Button && column.readOnly && column.readOnly(id);
+    if (column.onClick && !greyed)
+        form().act([&] { column.onClick(id); });
+}
+
+void GridBase::doubleClicked() {
+    if (onDoubleClick_)
+        form().act(onDoubleClick_);
+}
+
+void GridBase::headingClicked(int index) {
+    const ColumnRules& column = columns_[index];
+    form().act([&] {
+        if (column.sortable) {
+            sortByKey(column.get, !nextAscending_ || std::exchange(*nextAscending_, !*nextAscending_));
+            view_.showSortedBy(index, ascending_);
+            setPosition(0);
+        }
+        if (column.onHeadingClick)
+            column.onHeadingClick();
+    });
+}
+
+} // namespace tiz

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+class QIcon;
+class QWidget;
+
+namespace tiz {
+
+/// Gives the running QApplication the look of both programs and Russian standard texts.
+void setUpApplication();
+
+/// The drawing resources/icons/<name>.svg.
+QIcon iconNamed(const QString& name);
+
+/// A tool tip that shows `text` as it stands, whatever markup it resembles.
+QString plainTip(const QString& text);
+
+/// A caption for a button, tab or menu, in which "&" marks no access key.
+QString plainCaption(const QString& text);
+
+/// The width in pixels of `count` digits in the widget's font.
+int digitsWidth(const QWidget& widget, int count);
+
+} // namespace tiz

@@ -1,0 +1,89 @@
+#include "platform/ui/main_window.h"
+
+#include "platform/ui/form.h"
+#include "platform/ui/shell.h"
+#include "platform/ui/window_stack.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QScreen>
+#include <QStatusBar>
+#include <QToolBar>
+
+namespace tiz {
+namespace {
+
+constexpr QRgb workspaceColour = 0xcbd3de;
+constexpr QSize toolIconSize(22, 22);
+
+bool takesText(const QWidget& widget) {
+    return widget.inherits("QLineEdit") || widget.inherits("QAbstractSpinBox") ||
+           widget.inherits("QComboBox");
+}
+
+} // namespace
+
+MainWindow::MainWindow(Shell& shell, Commands& commands)
+    : shell_(shell), commands_(commands), toolBar_(addToolBar("Навигация")) {
+    auto* area = new QWidget;
+    area->setAutoFillBackground(true);
+    area->setBackgroundRole(QPalette::Shadow); // a role that the forms inside do not paint with
+    QPalette colours = area->palette();
+    colours.setColor(QPalette::Shadow, workspaceColour);
+    area->setPalette(colours);
+    setCentralWidget(area);
+
+    menuBar()->setNativeMenuBar(false);
+    statusBar()->setSizeGripEnabled(false);
+    toolBar_->setMovable(false);
+    toolBar_->setIconSize(toolIconSize);
+    setContextMenuPolicy(Qt::NoContextMenu);
+    qApp->installEventFilter(this);
+}
+
+void MainWindow::showOnWholeScreen() {
+    setGeometry(screen()->availableGeometry());
+    showMaximized();
+    activateWindow();
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    const bool key = event->type() == QEvent::KeyPress;
+    if ((!key && event->type() != QEvent::MouseButtonPress) || !watched->isWidgetType())
+        return false;
+    const auto& receiver = static_cast<QWidget&>(*watched);
+    if (receiver.window() != this || &receiver == menuBar())
+        return false;
+    if (key)
+        return takeKey(receiver, static_cast<QKeyEvent&>(*event));
+    activateFormAround(receiver);
+    return false;
+}
+
+bool MainWindow::takeKey(const QWidget& receiver, const QKeyEvent& key) {
+    WindowStack& windows = shell_.windows();
+    if (key.key() == Qt::Key_Escape) {
+        if (Form* form = windows.active(); form && !key.isAutoRepeat())
+            shell_.run([form] { form->close(); });
+        return true;
+    }
+    const QWidget* typingIn = focusWidget() ? focusWidget() : &receiver;
+    if (key.modifiers().testFlag(Qt::ControlModifier) && takesText(*typingIn))
+        return false;
+    return commands_.pressKey(key.keyCombination(), windows.hasModal());
+}
+
+void MainWindow::activateFormAround(const QWidget& clicked) {
+    WindowStack& windows = shell_.windows();
+    Form* form = windows.formAround(clicked);
+    if (form && form != windows.active() && !windows.isBlocked(*form))
+        shell_.run([&] { windows.activate(*form); });
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    shell_.cleanup();
+}
+
+} // namespace tiz

@@ -1,0 +1,199 @@
+#include "platform/ui/qt_user.h"
+
+#include "platform/report/forms/report_preview.h"
+#include "platform/ui/status_board.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QUrl>
+
+namespace tiz {
+namespace {
+
+constexpr int paintingInterval = 40; ///< ms
+
+/// While it exists, the user's input reaches no window and goes to `onInput` instead.
+class InputTrap : public QObject {
+public:
+    explicit InputTrap(std::function<void(const QEvent&)> onInput) : onInput_(std::move(onInput)) {
+        qApp->installEventFilter(this);
+    }
+
+private:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        switch (event->type()) {
+        case QEvent::Close:
+            event->ignore();
+            onInput_(*event);
+            return true;
+        case QEvent::KeyPress:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::Wheel:
+        case QEvent::Shortcut:
+        case QEvent::ContextMenu:
+            if (watched->isWidgetType())
+                onInput_(*event);
+            return watched->isWidgetType();
+        default:
+            return false;
+        }
+    }
+
+    std::function<void(const QEvent&)> onInput_;
+};
+
+bool isEscape(const QEvent& event) {
+    return event.type() == QEvent::KeyPress && static_cast<const QKeyEvent&>(event).key() == Qt::Key_Escape;
+}
+
+void prepare(QMessageBox& box, const QString& text, const QString& title, Icon icon) {
+    constexpr std::array icons{QMessageBox::NoIcon, QMessageBox::Information, QMessageBox::Question,
+                               QMessageBox::Warning, QMessageBox::Critical};
+    box.setIcon(icons.at(std::size_t(icon)));
+    box.setWindowTitle(title);
+    box.setTextFormat(Qt::PlainText);
+    box.setText(text);
+}
+
+void addButton(QMessageBox& box, QMessageBox::StandardButton button, const QString& caption) {
+    box.addButton(button);
+    box.button(button)->setText(caption);
+}
+
+void prepare(QFileDialog& dialog, const FileRequest& request) {
+    const QString& suffix = request.extension;
+    if (!suffix.isEmpty())
+        dialog.setNameFilters(
+            {QString("Файлы %1 (*.%1 *.%2)").arg(suffix.toUpper(), suffix.toLower()), "Все файлы (*)"});
+    dialog.selectFile(request.suggestion);
+}
+
+} // namespace
+
+QtUser::QtUser(QWidget& area) : window_(*area.window()), board_(*new StatusBoard(area)) {
+    sincePainting_.start();
+}
+
+int QtUser::runDialog(QDialog& dialog) {
+    dialog.setModal(true);
+    dialog.show();
+    dialog.activateWindow();
+    const int result = dialog.exec();
+    window_.activateWindow();
+    return result;
+}
+
+Answer QtUser::ask(const Question& question) {
+    QMessageBox box(&window_);
+    prepare(box, question.text, question.title, question.icon);
+    const bool yesNo = question.buttons != Buttons::OkCancel;
+    const auto yes = yesNo ? QMessageBox::Yes : QMessageBox::Ok;
+    addButton(box, yes, yesNo ? "Да" : "ОК");
+    if (yesNo)
+        addButton(box, QMessageBox::No, "Нет");
+    if (question.buttons != Buttons::YesNo)
+        addButton(box, QMessageBox::Cancel, "Отмена");
+    box.setDefaultButton(question.yesByDefault ? yes : yesNo ? QMessageBox::No : QMessageBox::Cancel);
+
+    const int pressed = runDialog(box);
+    if (pressed == yes)
+        return Answer::Yes;
+    return pressed == QMessageBox::No ? Answer::No : Answer::Cancel;
+}
+
+void QtUser::tell(const QString& text, const QString& title, Icon icon) {
+    QMessageBox box(&window_);
+    prepare(box, text, title, icon);
+    addButton(box, QMessageBox::Ok, "ОК");
+    runDialog(box);
+}
+
+void QtUser::status(const QString& text) {
+    if (board_.setStatus(text))
+        keepPainting();
+}
+
+void QtUser::notice(const QString& text, double seconds) {
+    board_.addNotice(text, seconds);
+    board_.repaint();
+}
+
+void QtUser::pause(const QString& text) {
+    if (!window_.isVisible())
+        return tell(text, window_.windowTitle(), Icon::Warning);
+    board_.setPause(text + "\n\nНажмите любую клавишу");
+    QEventLoop loop;
+    const InputTrap trap([&](const QEvent&) { loop.quit(); });
+    loop.exec();
+    board_.setPause({});
+}
+
+bool QtUser::stopRequested() {
+    if (sincePainting_.hasExpired(paintingInterval))
+        keepPainting();
+    return std::exchange(escapePressed_, false);
+}
+
+void QtUser::keepPainting() {
+    const InputTrap trap([this](const QEvent& event) { escapePressed_ |= isEscape(event); });
+    QCoreApplication::processEvents();
+    sincePainting_.restart();
+}
+
+void QtUser::actionFinished() {
+    board_.setStatus({});
+    escapePressed_ = false;
+}
+
+void QtUser::preview(const Report& report, Preview mode) {
+    if (mode == Preview::Waiting) {
+        ReportPreview window(report, &window_);
+        runDialog(window);
+        return;
+    }
+    auto* window = new ReportPreview(report, &window_);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    QObject::connect(window, &QDialog::finished, &window_, &QWidget::activateWindow);
+    window->show();
+    window->activateWindow();
+}
+
+void QtUser::openFile(const QString& path) {
+    if (QFileInfo::exists(path))
+        QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+QString QtUser::choose(QFileDialog& dialog, const QString& button) {
+    if (!button.isEmpty())
+        dialog.setLabelText(QFileDialog::Accept, button);
+    return runDialog(dialog) == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+}
+
+QString QtUser::chooseFileToOpen(const FileRequest& request) {
+    QFileDialog dialog(&window_, request.prompt, QDir::currentPath());
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    prepare(dialog, request);
+    return choose(dialog, request.button);
+}
+
+QString QtUser::chooseFileToSave(const FileRequest& request) {
+    QFileDialog dialog(&window_, request.prompt, QDir::currentPath());
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(request.extension);
+    prepare(dialog, request);
+    return choose(dialog, request.button);
+}
+
+QString QtUser::chooseFolder(const QString& prompt) {
+    QFileDialog dialog(&window_, prompt, QDir::currentPath());
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    return choose(dialog, {});
+}
+
+} // namespace tiz

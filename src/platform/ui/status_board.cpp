@@ -1,0 +1,103 @@
+#include "platform/ui/status_board.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QTimer>
+
+namespace tiz {
+namespace {
+
+constexpr int gap = 8;
+constexpr int mostNotices = 6;
+
+} // namespace
+
+StatusBoard::StatusBoard(QWidget& area)
+    : QWidget(area.parentWidget()), area_(area), pause_(addLabel()), status_(addLabel()) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setStyleSheet("QLabel { background: #fff8d6; color: #222; border: 1px solid #c9a93a; border-radius: 4px;"
+                  "         padding: 8px 12px }");
+    pause_->setStyleSheet("QLabel { border-width: 2px; font-weight: bold }");
+    area_.installEventFilter(this);
+    hide();
+}
+
+QLabel* StatusBoard::addLabel() {
+    auto* label = new QLabel(this);
+    label->setTextFormat(Qt::PlainText);
+    label->hide();
+    return label;
+}
+
+bool StatusBoard::setStatus(const QString& text) {
+    if (text == status_->text())
+        return false;
+    display(*status_, text);
+    return true;
+}
+
+void StatusBoard::setPause(const QString& text) {
+    display(*pause_, text);
+}
+
+void StatusBoard::addNotice(const QString& text, double seconds) {
+    // A text that is repeated replaces itself, and a flood pushes out the oldest.
+    for (QLabel* shown : QList(notices_)) {
+        if (shown->text() == text || notices_.size() >= mostNotices) {
+            notices_.removeOne(shown);
+            delete shown;
+        }
+    }
+    QLabel* label = notices_.emplace_back(addLabel());
+    display(*label, text);
+    QTimer::singleShot(qRound(seconds * 1000), label, [this, label] {
+        notices_.removeOne(label);
+        label->deleteLater();
+        display(*label, {});
+    });
+}
+
+QStringList StatusBoard::shownTexts() const {
+    QStringList texts;
+    for (const QLabel* label : QList{pause_, status_} + notices_)
+        if (!label->isHidden())
+            texts << label->text();
+    return texts;
+}
+
+void StatusBoard::display(QLabel& label, const QString& text) {
+    label.setText(text);
+    label.setVisible(!text.isEmpty());
+    arrange();
+}
+
+void StatusBoard::arrange() {
+    QSize whole(0, 0);
+    QList<QLabel*> shown = QList{pause_, status_} + notices_;
+    shown.removeIf([](const QLabel* label) { return label->isHidden(); });
+    for (QLabel* label : shown) {
+        label->setWordWrap(false);
+        label->resize(label->sizeHint());
+        if (const int room = area_.width() - 2 * gap; label->width() > room) {
+            label->setWordWrap(true);
+            label->resize(room, label->heightForWidth(room));
+        }
+        whole = {std::max(whole.width(), label->width()), whole.height() + label->height() + gap};
+    }
+    int top = 0;
+    for (QLabel* label : shown) {
+        label->move(whole.width() - label->width(), top);
+        top += label->height() + gap;
+    }
+    setGeometry({area_.geometry().topRight() + QPoint(-gap - whole.width(), gap), whole});
+    setVisible(!shown.isEmpty());
+    raise();
+}
+
+bool StatusBoard::eventFilter(QObject*, QEvent* event) {
+    if (event->type() == QEvent::Resize)
+        arrange();
+    return false;
+}
+
+} // namespace tiz
