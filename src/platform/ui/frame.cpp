@@ -81,6 +81,10 @@ Frame::Frame(QWidget& workspace, const Action& onCloseBox, Action beforeTravel)
     layout->addWidget(titleBar_);
     layout->addWidget(scroller_);
     workspace.installEventFilter(this);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (isAncestorOf(now))
+            lastFocus_ = now;
+    });
     setActive(false);
 }
 
@@ -163,8 +167,6 @@ bool Frame::showsWholeContent() const {
 }
 
 void Frame::setActive(bool active) {
-    if (QWidget* focus = window()->focusWidget(); active_ && isAncestorOf(focus))
-        lastFocus_ = focus;
     active_ = active;
     QPalette colours = titleBar_->palette();
     colours.setColor(QPalette::Window, active ? activeTitle : inactiveTitle);
