@@ -1,0 +1,122 @@
+#include "main/calc/flow/flow_runner.h"
+
+#include "main/calc/corona/corona_run.h"
+#include "main/core/context.h"
+#include "main/core/reports.h"
+#include "platform/base/numbers.h"
+
+#include <utility>
+
+namespace tiz::mainnet {
+namespace {
+
+constexpr const char* unsolvable = "Расчет УР неосуществим. Смотрите результаты расчета";
+
+/// Only methods of a single regime show the log of an iteration.
+bool hasOneRegime(LossMethod method) {
+    return method <= LossMethod::AverageLoads || method >= LossMethod::PlainRun;
+}
+
+void tellEnding(FlowEnding ending, User& user) {
+    switch (ending) {
+    case FlowEnding::TooManyNodes:
+        return user.notice("Превышено разрешенное количество узлов!");
+    case FlowEnding::NoNodes:
+        return user.notice("Нет узлов!");
+    case FlowEnding::NoBranches:
+        return user.notice("Нет включенных ветвей!");
+    case FlowEnding::StepLimit:
+        return user.tell(unsolvable, "Ошибка расчета");
+    case FlowEnding::Diverged:
+        return user.notice(unsolvable);
+    case FlowEnding::TypesRestored:
+        return user.notice("Расчет УР методом добавления БУ окончен", 1);
+    case FlowEnding::TypesChanged:
+        return user.notice(
+            "Расчет УР окончен с изменением типа узлов. Результаты расчета могут быть неверными", 3);
+    default:
+        return;
+    }
+}
+
+} // namespace
+
+FlowRunner::FlowRunner(Context& context, LossMethod method)
+    : context_(context), settings_(flowSettings(context, method)) {
+    context.calculation.pnom_ras = method;
+}
+
+FlowRunner::~FlowRunner() {
+    context_.runWindow->close();
+}
+
+const FlowResult& FlowRunner::run(std::vector<Node> nodes, std::vector<Branch> branches) {
+    last_ = {};
+    if (acceptsCorrection()) {
+        last_ = solvePowerFlow(std::move(nodes), std::move(branches), settings_, *this);
+    } else {
+        last_.ending = FlowEnding::Declined;
+        last_.nodes = std::move(nodes);
+        last_.branches = std::move(branches);
+    }
+    hasRun_ = true;
+    context_.calculation.kon = last_.kon();
+    announce();
+    return last_;
+}
+
+bool FlowRunner::acceptsCorrection() {
+    const auto [pLoad, qLoad, pGeneration, qGeneration] = settings_.correction;
+    correctionAccepted_ =
+        correctionAccepted_ || roundTo(pLoad + qLoad + pGeneration + qGeneration, 9) == 4 ||
+        context_.user.agrees(
+            {"Коэффициенты коррекции нагрузок и (или) генераций отличны от единицы\nПродолжить расчет?"});
+    return correctionAccepted_;
+}
+
+bool FlowRunner::showsLog() const {
+    if (last_.ending == FlowEnding::InputErrors || last_.ending == FlowEnding::TooManyLinks)
+        return true;
+    if (!last_.hasFlows() || !hasOneRegime(settings_.method))
+        return false;
+    return settings_.method != LossMethod::PlainRun || !last_.usable() || last_.overloaded;
+}
+
+void FlowRunner::announce() {
+    if (!last_.usable())
+        context_.runWindow->close();
+    if (showsLog() && last_.log != shownLog_) {
+        shownLog_ = last_.log;
+        context_.user.preview(logReport(last_.log), Preview::NotWaiting);
+    }
+    tellEnding(last_.ending, context_.user);
+}
+
+void FlowRunner::store() {
+    context_.runWindow->close();
+    if (!hasRun_)
+        return;
+    Tables& tables = context_.tables;
+    tables.tmpuzl.replaceAll(last_.nodes);
+    tables.tmpvtv.replaceAll(last_.branches);
+    if (last_.hasLog()) {
+        tables.err_tab.clear();
+        for (const QString& line : std::as_const(last_.log))
+            tables.err_tab.append({line});
+    }
+    if (last_.hasFlows()) {
+        tables.potoki.replaceAll(last_.potoki);
+        tables.poteri.replaceAll(last_.poteri);
+        storeCorona(context_, settings_.corona);
+    }
+}
+
+void FlowRunner::reach(int value) {
+    context_.runWindow->showProgress(static_cast<double>(value) / polzun::full);
+}
+
+bool FlowRunner::stopRequested() {
+    return context_.user.stopRequested();
+}
+
+} // namespace tiz::mainnet

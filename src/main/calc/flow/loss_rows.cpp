@@ -1,0 +1,20 @@
+#include "main/calc/flow/loss_rows.h"
+
+#include "main/core/rows/flow_results.h"
+
+namespace tiz::mainnet {
+
+void addPowers(PowerLosses& sum, const PowerLosses& row) {
+    using L = PowerLosses;
+    for (double L::*figure : {&L::pot_ppl, &L::pot_pql, &L::pot_ppt, &L::pot_pqt, &L::pot_pxx, &L::pot_piz,
+                              &L::pot_ql,  &L::pot_qt,  &L::pot_qxx, &L::gen_ql,  &L::pot_kor, &L::p_per,
+                              &L::q_per,   &L::p_nag,   &L::q_nag,   &L::p_gen,   &L::q_gen,   &L::dp_bal,
+                              &L::dq_bal,  &L::otp_bal, &L::otq_bal, &L::xxp_bal, &L::xxq_bal})
+        sum.*figure += row.*figure;
+}
+
+double loadLosses(const PowerLosses& row) {
+    return row.pot_ppl + row.pot_pql + row.pot_ppt + row.pot_pqt;
+}
+
+} // namespace tiz::mainnet

@@ -1,0 +1,85 @@
+#include "main/calc/flow/power_loss_report.h"
+
+#include "main/calc/flow/loss_rows.h"
+#include "main/core/context.h"
+#include "platform/report/report_layout.h"
+
+namespace tiz::mainnet {
+namespace {
+
+using Row = PowerLosses;
+
+ReportLayout<Row> lossLayout() {
+    ReportLayout<Row> layout{{"Район, класс напряжения", &Row::nazv}};
+    layout.add("Нагрузочные потери",
+               {{"в линиях, МВт", [](const Row& r) { return r.pot_ppl + r.pot_pql; }, 3},
+                {"в тр-рах, МВт", [](const Row& r) { return r.pot_ppt + r.pot_pqt; }, 3},
+                {"всего, МВт", loadLosses, 3},
+                {"всего, Мвар", [](const Row& r) { return r.pot_ql + r.pot_qt; }, 3}});
+    layout.add("Потери холостого хода", {{"в шунтах, МВт", &Row::pot_pxx, 3},
+                                         {"в шунтах, Мвар", &Row::pot_qxx, 3},
+                                         {"генерация ВЛ, Мвар", &Row::gen_ql, 3},
+                                         {"на корону, МВт", &Row::pot_kor, 3},
+                                         {"в изоляции КЛ, МВт", &Row::pot_piz, 3}});
+    layout.add("Суммарные потери",
+               {{"МВт", [](const Row& r) { return loadLosses(r) + r.pot_pxx + r.pot_kor; }, 3},
+                {"Мвар", [](const Row& r) { return r.pot_ql + r.pot_qt + r.pot_qxx - r.gen_ql; }, 2}});
+    layout.add("Нагрузка", {{"МВт", &Row::p_nag, 2}, {"Мвар", &Row::q_nag, 2}});
+    return layout;
+}
+
+/// The rows of the voltage classes, each district closed by its sum.
+ReportTable lossTable(std::vector<Row> rows) {
+    std::erase_if(rows, [](const Row& row) { return row.n_unom >= extraLossesDigit; });
+    const ReportLayout<Row> layout = lossLayout();
+    ReportTable table = layout.table();
+    Row sum;
+    for (auto row = rows.begin(); row != rows.end(); ++row) {
+        table.add(layout.cells(*row));
+        addPowers(sum, *row);
+        if (row + 1 != rows.end() && row[1].n_podr == row->n_podr)
+            continue;
+        const bool wholeNetwork = row->n_podr == wholeNetworkDistrict;
+        sum.nazv = wholeNetwork ? "Всего по сети" : "Всего по району";
+        table.add(layout.cells(sum), wholeNetwork ? RowStyle::Total : RowStyle::Subtotal);
+        sum = {};
+    }
+    return table;
+}
+
+ReportTable extraLossesTable(const Row& row) {
+    ReportTable table = labelledValues(row.nazv + " за период, тыс.кВтч");
+    table.add({"В линиях", {row.pot_ppl, 3}});
+    table.add({"В трансформаторах", {row.pot_ppt, 3}});
+    table.add({"Холостого хода", {row.pot_pxx, 3}});
+    return table;
+}
+
+ReportTable inflowTable(const Row& row) {
+    ReportTable table{.caption = row.nazv, .columns = {{""}, {"МВт", 2}, {"Мвар", 2}}};
+    table.add({"Генерация балансирующих узлов", row.p_nag, row.q_nag});
+    table.add({"Их собственная нагрузка", row.p_gen, row.q_gen});
+    table.add({"Поступление в сеть", row.p_nag - row.p_gen, row.q_nag - row.q_gen}, RowStyle::Total);
+    return table;
+}
+
+} // namespace
+
+Report powerLossReport(const Context& context) {
+    Report report{.layout = "poterip",
+                  .title = "Потери мощности в основных сетях",
+                  .object = context.options.pcenergo,
+                  .period = periodText(context.period.pmec_top, context.period.pnom_god).trimmed(),
+                  .orientation = PageOrientation::Landscape,
+                  .tables = {lossTable(context.tables.poteri.rows())},
+                  .footer = {"Потери в изоляции КЛ в суммарные потери мощности не входят."}};
+    for (const Row& row : context.tables.poteri) {
+        if (row.n_unom == extraLossesDigit)
+            report.tables.push_back(extraLossesTable(row));
+        else if (row.n_unom == inflowDigit)
+            report.tables.push_back(inflowTable(row));
+    }
+    return report;
+}
+
+} // namespace tiz::mainnet

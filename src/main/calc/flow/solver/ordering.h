@@ -1,0 +1,33 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace tiz::mainnet {
+class FlowProgress;
+}
+
+namespace tiz::mainnet::flow {
+
+class Circuit;
+
+/// The order in which Gaussian elimination takes the nodes, with the pattern of the factors that it gives.
+struct EliminationOrder {
+    std::vector<int> nodes; ///< node at each position
+    std::vector<int>
+        firstEntry; ///< where each position's run of `neighbours` begins; one more closes the last
+    std::vector<int>
+        neighbours; ///< the nodes still joined to each node when its turn comes, fill-in included
+
+    std::span<const int> neighboursAt(int position) const {
+        return {neighbours.data() + firstEntry[position], neighbours.data() + firstEntry[position + 1]};
+    }
+};
+
+/// Orders the nodes for little fill-in. The next node is the one with the smallest d(d - 2) - P, where d
+/// counts its remaining neighbours and P the ordered pairs of them that are joined already; ties go to the
+/// narrower row, then to the later node. Gives nothing when a node would come to have 40 neighbours.
+std::optional<EliminationOrder> orderForElimination(const Circuit& circuit, FlowProgress& progress);
+
+} // namespace tiz::mainnet::flow

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "platform/report/report.h"
+
+namespace tiz::mainnet {
+
+struct Context;
+
+/// The layout `nxpe`: the levels and losses of each variant run, its losses by district and its controlled
+/// flows.
+Report variantReport(const Context& context);
+
+} // namespace tiz::mainnet

@@ -1,0 +1,93 @@
+#pragma once
+
+#include "main/calc/flow/flow_progress.h"
+#include "main/calc/flow/flow_settings.h"
+#include "main/calc/flow/power_flow.h"
+
+#include <algorithm>
+#include <complex>
+#include <stdexcept>
+
+namespace tiz::mainnet {
+
+/// A small network built by hand, all in district 1, which is marked.
+struct FlowCase {
+    std::vector<Node> nodes;
+    std::vector<Branch> branches;
+    FlowSettings settings;
+
+    FlowCase() {
+        settings.districts = {{1, "Север"}};
+        settings.periodHours = 744;
+    }
+
+    /// Adds the node with the next number.
+    Node& addNode(double unom, std::complex<double> load = {}) {
+        Node& node = nodes.emplace_back();
+        node.n_uzl = static_cast<int>(nodes.size());
+        node.name_uz = QString("Узел %1").arg(node.n_uzl);
+        node.n_r = 1;
+        node.unom = node.umod = unom;
+        node.p_load = load.real();
+        node.q_load = load.imag();
+        return node;
+    }
+
+    Node& addSource(NodeType type, double unom, double umod) {
+        Node& node = addNode(unom);
+        node.tip_uz = type;
+        node.umod = umod;
+        return node;
+    }
+
+    Branch& addBranch(int nvn, int nvk, double r, double x, double kt1 = 0) {
+        Branch& branch = branches.emplace_back();
+        branch.nvn = nvn;
+        branch.nvk = nvk;
+        branch.n_r = branch.otkl = 1;
+        branch.r_vet = r;
+        branch.x_vet = x;
+        branch.kt1 = kt1;
+        return branch;
+    }
+
+    FlowResult solve() const {
+        FlowProgress unseen;
+        return solvePowerFlow(nodes, branches, settings, unseen);
+    }
+};
+
+/// Node 1 at 115 kV feeds a load at node 2 over 10 + j20 ohm.
+inline FlowCase oneLine(std::complex<double> load) {
+    FlowCase c;
+    c.addSource(NodeType::Balancing, 110, 115);
+    c.addNode(110, load);
+    c.addBranch(1, 2, 10, 20);
+    return c;
+}
+
+/// The same line, with charging, feeds 20 + j10 at node 3 through a 110/10 kV transformer.
+inline FlowCase substation() {
+    FlowCase c = oneLine({});
+    c.branches[0].b_vet = -130;
+    c.addNode(10.5, {20, 10});
+    Branch& transformer = c.addBranch(2, 3, 2.5, 55, 0.095);
+    transformer.g_vet = 2;
+    transformer.b_vet = 12;
+    return c;
+}
+
+/// The voltage behind an impedance: the upper root of U^4 + (2 (PR + QX) - U0^2) U^2 + |S|^2 |Z|^2 = 0.
+inline double voltageBehind(double u0, std::complex<double> z, std::complex<double> load) {
+    const double half = u0 * u0 / 2 - (load.real() * z.real() + load.imag() * z.imag());
+    return std::sqrt(half + std::sqrt(half * half - std::norm(load) * std::norm(z)));
+}
+
+inline const PowerLosses& lossRow(const FlowResult& result, const QString& caption) {
+    const auto row = std::ranges::find(result.poteri, caption, &PowerLosses::nazv);
+    if (row == result.poteri.end())
+        throw std::out_of_range("no row " + caption.toStdString());
+    return *row;
+}
+
+} // namespace tiz::mainnet

@@ -1,0 +1,33 @@
+#include "main/support/reference_networks.h"
+
+#include "platform/tables/csv.h"
+#include "platform/tables/table.h"
+
+namespace tiz::mainnet {
+namespace {
+
+constexpr const char* folderVariable = "TIZ_NETWORKS";
+
+template <class Row>
+std::vector<Row> rowsOf(const QString& path) {
+    Table<Row> table;
+    appendCsv(table, path);
+    return table.rows();
+}
+
+} // namespace
+
+bool hasReferenceNetworks() {
+    return !qEnvironmentVariableIsEmpty(folderVariable);
+}
+
+QString referenceFile(const QString& network, const QString& fileName) {
+    return qEnvironmentVariable(folderVariable) + '/' + network + '/' + fileName;
+}
+
+Network referenceNetwork(const QString& network, const QString& nodeFile) {
+    return {rowsOf<Node>(referenceFile(network, nodeFile)),
+            rowsOf<Branch>(referenceFile(network, "vtv.csv"))};
+}
+
+} // namespace tiz::mainnet
