@@ -2,10 +2,13 @@
 
 #include "main/core/calendar.h"
 #include "main/core/loss_method.h"
+#include "main/core/run_window.h"
 #include "main/core/tables.h"
 #include "platform/base/user.h"
 
 #include <QString>
+
+#include <memory>
 
 #include <functional>
 
@@ -89,6 +92,7 @@ struct Context {
 
     Folder& folder;
     User& user;
+    std::unique_ptr<RunWindow> runWindow = std::make_unique<RunWindow>();
     Tables tables;
 
     Period period;

@@ -108,6 +108,10 @@ Report logReport(const Context& context) {
     QStringList lines;
     for (const LogLine& line : context.tables.err_tab.rows())
         lines << line.name;
+    return logReport(lines);
+}
+
+Report logReport(const QStringList& lines) {
     return messageReport("err_tab", "Сообщения о ходе расчета и ошибках в данных", lines);
 }
 

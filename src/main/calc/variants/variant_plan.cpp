@@ -38,9 +38,9 @@ VariantPlan::VariantPlan(const RegisterTable& name_r, Network network)
         percents_[group + 1] = {asEntered, registers::secondGenerationLevels.get(name_r, group + 1),
                                 registers::thirdGenerationLevels.get(name_r, group + 1)};
         for (const double number : registers::nodeGroups[group].values(name_r)) {
-            const int place = index.placeOf(roundToInt(number));
-            if (number != 0 && place >= 0)
-                groups_[group].push_back(place);
+            const std::optional<size_t> place = index.placeOf(roundToInt(number));
+            if (number != 0 && place)
+                groups_[group].push_back(*place);
         }
     }
 }
@@ -69,7 +69,7 @@ std::pair<Network, VariantRun> VariantPlan::prepare(const Variant& variant) cons
     }
     for (int group = 0; group < nodeGroupCount; ++group) {
         run.uzel[group] = percents_[group + 1][variant[group + 1]];
-        for (const int place : groups_[group]) {
+        for (const size_t place : groups_[group]) {
             Node& node = network.nodes[place];
             node.p_gen *= run.uzel[group] / asEntered;
             node.q_gen *= run.uzel[group] / asEntered;

@@ -35,7 +35,7 @@ private:
 
     Network network_;
     std::array<std::array<double, levelCount>, 1 + nodeGroupCount> percents_; ///< by factor and level
-    std::array<std::vector<int>, nodeGroupCount> groups_;                     ///< places of the nodes
+    std::array<std::vector<size_t>, nodeGroupCount> groups_;                  ///< places of the nodes
     std::vector<int> districts_;                                              ///< those that are counted
     std::array<std::vector<double>, levelCount> smallFactors_; ///< kW: of all counted districts, then of each
     std::vector<double> controlledStarts_;

@@ -3,6 +3,7 @@
 #include "main/calc/flow/flow_progress.h"
 #include "main/calc/flow/flow_settings.h"
 #include "main/calc/flow/power_flow.h"
+#include "main/support/builders.h"
 
 #include <algorithm>
 #include <complex>
@@ -23,14 +24,8 @@ struct FlowCase {
 
     /// Adds the node with the next number.
     Node& addNode(double unom, std::complex<double> load = {}) {
-        Node& node = nodes.emplace_back();
-        node.n_uzl = static_cast<int>(nodes.size());
-        node.name_uz = QString("Узел %1").arg(node.n_uzl);
-        node.n_r = 1;
-        node.unom = node.umod = unom;
-        node.p_load = load.real();
-        node.q_load = load.imag();
-        return node;
+        return nodes.emplace_back(
+            loadNode(static_cast<int>(nodes.size()) + 1, unom, load.real(), load.imag()));
     }
 
     Node& addSource(NodeType type, double unom, double umod) {
@@ -41,14 +36,7 @@ struct FlowCase {
     }
 
     Branch& addBranch(int nvn, int nvk, double r, double x, double kt1 = 0) {
-        Branch& branch = branches.emplace_back();
-        branch.nvn = nvn;
-        branch.nvk = nvk;
-        branch.n_r = branch.otkl = 1;
-        branch.r_vet = r;
-        branch.x_vet = x;
-        branch.kt1 = kt1;
-        return branch;
+        return branches.emplace_back(transformer(nvn, nvk, kt1, r, x));
     }
 
     FlowResult solve() const {
@@ -71,9 +59,9 @@ inline FlowCase substation() {
     FlowCase c = oneLine({});
     c.branches[0].b_vet = -130;
     c.addNode(10.5, {20, 10});
-    Branch& transformer = c.addBranch(2, 3, 2.5, 55, 0.095);
-    transformer.g_vet = 2;
-    transformer.b_vet = 12;
+    Branch& stepDown = c.addBranch(2, 3, 2.5, 55, 0.095);
+    stepDown.g_vet = 2;
+    stepDown.b_vet = 12;
     return c;
 }
 

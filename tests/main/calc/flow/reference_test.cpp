@@ -23,8 +23,19 @@ void expectSolution(const Node& node, const QStringList& solution) {
     EXPECT_NEAR(node.umod, solution[1].toDouble(), 1e-4 * node.unom) << node.n_uzl;
     EXPECT_NEAR(2 * std::atan(node.angle) * 180 / std::numbers::pi, solution[2].toDouble(), 0.005)
         << node.n_uzl;
-    EXPECT_NEAR(node.p_gen, solution[3].toDouble(), 0.01) << node.n_uzl;
+    // The generations take up the mismatch at which the iteration stops.
+    EXPECT_NEAR(node.p_gen, solution[3].toDouble(), 0.05) << node.n_uzl;
     EXPECT_NEAR(node.q_gen, solution[4].toDouble(), 0.05) << node.n_uzl;
+}
+
+/// The log has a line for each pass, with the largest mismatches to two decimals.
+void expectTrace(const QStringList& log, const std::vector<QStringList>& trace) {
+    const QStringList passes = log.filter("Максимальные небалансы");
+    for (size_t row = 1; row < trace.size(); ++row) {
+        const QString line = passes.value(row - 1);
+        EXPECT_NEAR(line.section("P=", 1).left(11).toDouble(), trace[row][1].toDouble(), 0.006);
+        EXPECT_NEAR(line.section("Q=", 1).left(11).toDouble(), trace[row][2].toDouble(), 0.006);
+    }
 }
 
 class ReferenceNetworks : public testing::Test {
@@ -41,6 +52,7 @@ TEST_F(ReferenceNetworks, AgreeWithTheOutsideSolver) {
         const FlowResult result = solveReference(name, "uzl.csv");
         ASSERT_EQ(result.ending, FlowEnding::Converged);
         EXPECT_EQ(result.steps, steps);
+        expectTrace(result.log, readCsv(referenceFile(name, "trace.csv")));
 
         const std::vector<QStringList> solution = readCsv(referenceFile(name, "solution.csv"));
         ASSERT_EQ(solution.size(), result.nodes.size() + 1);
