@@ -71,6 +71,15 @@ void TableBase::pack() {
     rearranged();
 }
 
+void TableBase::keepOnly(const RowIds& ids) {
+    records();
+    Records kept;
+    for (RowId id : ids)
+        kept.push_back(std::move(records_[id - 1]));
+    records_ = std::move(kept);
+    rearranged();
+}
+
 void TableBase::clear() {
     if (recordCount() == 0)
         return;

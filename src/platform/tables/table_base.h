@@ -57,6 +57,8 @@ public:
     void recall(RowId id) { mark(id, false); }
     /// Drops the marked rows for good. The ids of later rows change.
     void pack();
+    /// Drops all rows for good but these live ones, which are stored in the given order.
+    void keepOnly(const RowIds& ids);
     /// Drops all rows for good. Ids start from 1 again.
     void clear();
 

@@ -48,4 +48,16 @@ int lastChildNumber(const Tables& tables, const KeyChain& parent) {
     return last;
 }
 
+void removeObject(Tables& tables, const KeyChain& object) {
+    const auto removeRows = [&object](TableBase& table) { table.remove(table.under(object)); };
+    const Level level = levelOf(object);
+    forEachNetworkTable(tables, level, removeRows);
+    if (level == Level::Enterprise)
+        removeRows(tables.pes);
+    if (level <= Level::Centre)
+        removeRows(tables.arx_zp);
+    if (level <= Level::Feeder)
+        removeRows(tables.arx_pot);
+}
+
 } // namespace tiz::dist

@@ -23,4 +23,25 @@ void rename(Tables& tables, const KeyChain& object, const QString& name);
 /// key are the enterprises.
 int lastChildNumber(const Tables& tables, const KeyChain& parent);
 
+/// Calls `visit` with each table that describes a district or smaller object of this level, or something in
+/// it. The archives are not among them.
+template <class AnyTables, class Visit>
+void forEachNetworkTable(AnyTables& tables, Level level, const Visit& visit) {
+    if (level <= Level::District)
+        visit(tables.res);
+    if (level <= Level::Centre)
+        visit(tables.zentr);
+    if (level <= Level::Feeder) {
+        visit(tables.fider);
+        visit(tables.uch_fid);
+        visit(tables.uch_uzf);
+    }
+    visit(tables.fid04);
+    visit(tables.uch_04);
+    visit(tables.uch_u04);
+}
+
+/// Deletes the object with everything in it and with its archives.
+void removeObject(Tables& tables, const KeyChain& object);
+
 } // namespace tiz::dist
