@@ -70,6 +70,8 @@ bool ximpgr(User& user, const QDir& folder, Table<LoadGraph>& tip_gr) {
         user.tell(QString("В файле %1 нет графиков нагрузки").arg(loadGraphFileName()), "Предупреждение");
         return false;
     }
+    if (!fitsColumns(user, *sheet, static_cast<int>(graphs.size()) + 1, graphColumns()))
+        return false;
     tip_gr.remove(tip_gr.ids());
     tip_gr.appendAll(graphs);
     user.notice("Ввод данных закончен ");

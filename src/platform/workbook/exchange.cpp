@@ -1,6 +1,7 @@
 #include "platform/workbook/exchange.h"
 
 #include "platform/base/dates.h"
+#include "platform/base/user.h"
 
 namespace tiz {
 
@@ -27,6 +28,34 @@ void finishExchangeSheet(Sheet& sheet, int columns, int lastRow, const ExchangeL
 
 void writeNothingToExport(Sheet& sheet) {
     sheet.cell("A1").set(" Нет информации для вывода").bold();
+}
+
+bool fitsColumns(User& user, const ImportedSheet& sheet, int lastRow,
+                 const std::vector<ExpectedColumn>& columns) {
+    const auto refuse = [&user](const QString& reason) {
+        user.tell(reason + "\nДанные не изменены.");
+        return false;
+    };
+    int headings = 0, strangeHeadings = 0;
+    for (int column = 1; column <= std::ssize(columns); ++column) {
+        const ImportedCell heading = sheet.row(1)[column];
+        headings += !heading.isBlank();
+        strangeHeadings += !heading.isBlank() && heading.value != columns[column - 1].heading;
+    }
+    if (2 * strangeHeadings > headings)
+        return refuse("В файле нет нужной таблицы: заголовки столбцов не совпадают.");
+
+    for (int row = 2; row <= lastRow; ++row) {
+        for (int column = 1; column <= std::ssize(columns); ++column) {
+            const ImportedCell cell = sheet.row(row)[column];
+            if (columns[column - 1].numeric && !cell.readsAsNumber())
+                return refuse(QString("В строке %1, столбце %2 вместо числа задан текст \"%3\".")
+                                  .arg(row)
+                                  .arg(column)
+                                  .arg(cell.text()));
+        }
+    }
+    return true;
 }
 
 } // namespace tiz

@@ -16,6 +16,8 @@
 
 namespace tiz {
 
+class User;
+
 /// A column of an exchange sheet: a member of the row, or a pair of functions for a coded value.
 template <class Row>
 struct ExchangeColumn {
@@ -74,6 +76,25 @@ void writeExchangeSheet(Sheet& sheet, const ExchangeColumns<Row>& columns, Rows&
             mark(row, cells);
     }
     finishExchangeSheet(sheet, table.columnCount(), table.lastRow(), look);
+}
+
+/// What an import expects of a column.
+struct ExpectedColumn {
+    CellValue heading;
+    bool numeric = false;
+};
+
+/// Whether the sheet can be imported down to `lastRow`. Tells the user when most of its headings are those of
+/// some other sheet, or when a numeric column holds a text.
+bool fitsColumns(User& user, const ImportedSheet& sheet, int lastRow,
+                 const std::vector<ExpectedColumn>& columns);
+
+template <class Row>
+bool fitsColumns(User& user, const ImportedSheet& sheet, int lastRow, const ExchangeColumns<Row>& columns) {
+    std::vector<ExpectedColumn> expected;
+    for (const ExchangeColumn<Row>& column : columns)
+        expected.push_back({column.heading, column.write(Row{}).isNumber()});
+    return fitsColumns(user, sheet, lastRow, expected);
 }
 
 /// Takes the cells of a sheet row, from the column `first` on, into `row`.

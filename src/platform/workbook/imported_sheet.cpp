@@ -30,6 +30,10 @@ std::optional<double> numberIn(const ImportedCell& cell) {
 
 } // namespace
 
+bool ImportedCell::readsAsNumber() const {
+    return numberIn(*this).has_value();
+}
+
 QString ImportedCell::text() const {
     if (!isNumber())
         return value.text();

@@ -19,6 +19,8 @@ struct ImportedCell {
 
     bool isNumber() const { return value.isNumber(); }
     bool isBlank() const { return !isNumber() && value.text().trimmed().isEmpty(); }
+    /// Whether it is a number, a text that spells one, or blank.
+    bool readsAsNumber() const;
     /// The number, or 0 when the cell holds none.
     double number() const { return value.number(); }
     /// The cell as a text: 110 gives "110", a date "31/12/24", a time "09:30".

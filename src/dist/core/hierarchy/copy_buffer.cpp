@@ -7,14 +7,38 @@
 namespace tiz::dist {
 namespace {
 
-bool confirmsTo(User& user, const QString& verb, Level level) {
-    const QString what = forLevel(level, {"всего ПЭС", "всего РЭС", "всего ЦП", "фидера", "линии"});
-    return confirms(user, QString("Вы действительно ходите %1 информацию для %2?").arg(verb, what));
+QString copyQuestion(Level level) {
+    return forLevel(level, {"Вы действительно ходите копировать информацию для всего ПЭС?",
+                            "Вы действительно ходите копировать информацию для всего РЭС?",
+                            "Вы действительно ходите копировать информацию для всего ЦП?",
+                            "Вы действительно ходите копировать информацию для фидера?",
+                            "Вы действительно ходите копировать информацию для линии?"});
 }
 
-void refuseLevel(User& user, const QString& verb, Level needed) {
-    const QString level = forLevel(needed, {"ПЭС", "РЭС", "ЦП", "фидера", "линии"});
-    refuse(user, QString("Cкопированная информация должна %1 на уровне %2!").arg(verb, level));
+QString pasteQuestion(Level level) {
+    return forLevel(level, {"Вы действительно ходите вставить информацию для всего ПЭС?",
+                            "Вы действительно ходите вставить информацию для всего РЭС?",
+                            "Вы действительно ходите вставить информацию для всего ЦП?",
+                            "Вы действительно ходите вставить информацию для фидера?",
+                            "Вы действительно ходите вставить информацию для линии?"});
+}
+
+QString moveQuestion(Level level) {
+    return forLevel(level, {"Вы действительно ходите перенести информацию для всего ПЭС?",
+                            "Вы действительно ходите перенести информацию для всего РЭС?"});
+}
+
+QString pasteRefusal(Level level) {
+    return forLevel(level, {"Cкопированная информация должна вставляться на уровне ПЭС!",
+                            "Cкопированная информация должна вставляться на уровне РЭС!",
+                            "Cкопированная информация должна вставляться на уровне ЦП!",
+                            "Cкопированная информация должна вставляться на уровне фидера!",
+                            "Cкопированная информация должна вставляться на уровне линии!"});
+}
+
+QString moveRefusal(Level level) {
+    return forLevel(level, {"Cкопированная информация должна переносится на уровне ПЭС!",
+                            "Cкопированная информация должна переносится на уровне РЭС!"});
 }
 
 QString describe(const ObjectPath& copied) {
@@ -41,7 +65,7 @@ void CopyBuffer::forgetSourceIn(const KeyChain& object) {
 bool CopyBuffer::copy(const Tables& source, const ObjectPath& selected) {
     User& user = context_.user;
     if (!isSelected(user, selected, "Не выбран объект для копирования!") ||
-        !confirmsTo(user, "копировать", selected.purov()))
+        !confirms(user, copyQuestion(selected.purov())))
         return false;
     content_ = Content{.rows = Subtree(source, selected.key),
                        .description = describe(selected),
@@ -64,10 +88,10 @@ bool CopyBuffer::paste(const ObjectPath& selected) {
         return false;
     const Subtree& rows = content_->rows;
     if (!holds(selected.purov())) {
-        refuseLevel(user, "вставляться", rows.level());
+        refuse(user, pasteRefusal(rows.level()));
         return false;
     }
-    if (!confirmsTo(user, "вставить", rows.level()))
+    if (!confirms(user, pasteQuestion(rows.level())))
         return false;
 
     const Placement place(context_.tables, selected.key);
@@ -89,10 +113,10 @@ bool CopyBuffer::move(const ObjectPath& selected) {
     if (selected.purov() > Level::District || level > Level::District)
         return false;
     if (selected.purov() != level) {
-        refuseLevel(user, "переносится", level);
+        refuse(user, moveRefusal(level));
         return false;
     }
-    if (!confirmsTo(user, "перенести", level) || !content_->source)
+    if (!confirms(user, moveQuestion(level)) || !content_->source)
         return false;
 
     Tables& tables = context_.tables;

@@ -35,7 +35,7 @@ std::optional<ImportedSheet> importRows(Context& context, const ExchangeSheet<Ro
     if (!sheet)
         return std::nullopt;
     const std::vector<ImportedRow> rows = sheet->keyedRows(stopColumn);
-    if (!fitsColumns(context.user, *sheet, std::ssize(rows) + 1, form.columns))
+    if (!fitsColumns(context.user, *sheet, static_cast<int>(rows.size()) + 1, form.columns))
         return std::nullopt;
 
     for (const ImportedRow& cells : rows) {
