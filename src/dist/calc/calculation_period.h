@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+namespace tiz::dist {
+
+struct Context;
+
+/// The period that a calculation or a roll-up covers.
+struct CalculationPeriod {
+    int kol_day = 0;   ///< its days
+    QString pname_mec; ///< for the titles of reports
+    QString ras_per;   ///< the short text that is stored with the totals
+};
+
+/// The month or the year of the settings.
+CalculationPeriod settingsPeriod(const Context& context);
+/// The non-standard period last entered, which has `days` days.
+CalculationPeriod customPeriod(const Context& context, int days);
+
+/// How much the difference between working days and days off raises the load losses of a month or of the
+/// whole year: the mean square of the daily energies over their squared mean.
+double VDAY(int month, int year, double dayOffConsumption);
+
+} // namespace tiz::dist

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "dist/core/rows/objects.h"
+
+#include <functional>
+#include <vector>
+
+namespace tiz::dist {
+
+struct Tables;
+
+using LineFilter = std::function<bool(const Line04&)>;
+
+/// Main line and branches, km.
+double totalLength(const Line04& line);
+/// A line without lengths is on a subscriber's balance.
+bool isOwnLine(const Line04& line);
+bool isCable(const Line04& line);
+
+/// A row named `caption` that sums the lines which pass the filter. Counts, lengths, energies and losses are
+/// added, `dw1` by squares; `i_s` is weighted by the number of lines; `d_rasp`, `f_faz`, `k_zap` and `tg` by
+/// the energy.
+Line04 sumOfLines(const QString& caption, const std::vector<Line04>& lines, const LineFilter& counts = {});
+
+/// `tip_lin` of the summary row of cable lines.
+constexpr int cableSummaryKind = 5;
+
+/// The 0.4 kV summary of an enterprise: a row for each district, the total, and its parts without
+/// subscribers' lines and for cables. Rows without energy or without lines are left out.
+std::vector<Line04> enterpriseLineSummary(const Tables& tables, const KeyChain& enterprise);
+
+} // namespace tiz::dist

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "dist/calc/numerics/radial_tree.h"
+#include "platform/base/user.h"
+
+#include <QStringList>
+
+/// The table `err_inf` holds the messages of the last calculation or check. Whoever starts one empties it.
+/// Leading asterisks grade a message, from one for information to four for a result in doubt; those of the
+/// 0.4 kV calculation begin with dots.
+namespace tiz::dist {
+
+struct Context;
+struct Tables;
+
+void appendMessages(Tables& tables, const QStringList& lines);
+
+/// Previews the layout `err_inf` when there are messages.
+void previewMessages(Context& context, Preview mode = Preview::Waiting);
+
+/// How messages name a node, "  12", and a section, "   3-  12".
+QString nodeText(int node);
+QString sectionText(Ends ends);
+/// A section in the messages of the feeder calculation: "    3 -   12".
+QString branchText(Ends ends);
+
+} // namespace tiz::dist

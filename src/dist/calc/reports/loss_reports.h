@@ -1,0 +1,23 @@
+#pragma once
+
+#include "dist/calc/totals/loss_summary.h"
+#include "platform/report/report.h"
+
+namespace tiz::dist {
+
+/// The printed forms of a loss summary.
+enum class LossLayout {
+    poteri,   ///< full form, every loss with its bounds, in per cent of the supply into the network
+    potery,   ///< the same in per cent of the supply into the 0.4 kV lines
+    potres,   ///< a district or an enterprise: a row for each object, with the losses that could be saved
+    potsmall, ///< short form: a row for each object
+    potp      ///< power losses
+};
+
+/// `potres` and `potsmall` take the base of their percentages from the option `pvel`.
+Report lossReport(const Context& context, const LossSummary& summary, LossLayout layout);
+
+/// Previews the report, or tells that there is nothing to print.
+void previewLosses(Context& context, const LossSummary& summary, LossLayout layout);
+
+} // namespace tiz::dist

@@ -1,0 +1,42 @@
+#include "dist/calc/scheme/write_back.h"
+
+#include "dist/calc/message_log.h"
+#include "dist/calc/scheme/feeder_check.h"
+#include "dist/calc/scheme/line_check.h"
+#include "dist/core/context.h"
+
+namespace tiz::dist {
+namespace {
+
+void reportFindings(Context& context, const QStringList& findings, const QString& footer) {
+    constexpr int separatorWidth = 37;
+    context.tables.err_inf.clear();
+    if (findings.isEmpty())
+        return;
+    appendMessages(context.tables, findings + QStringList{QString(separatorWidth, '-'), footer});
+    previewMessages(context, Preview::NotWaiting);
+}
+
+} // namespace
+
+void rvs10(Context& context, const FeederScheme& scheme) {
+    scheme.store(context.tables);
+    if (scheme.tmplin.recordCount() == 0) {
+        context.user.notice("Для фидера не заведены участки");
+        return;
+    }
+    reportFindings(context, checkFeederScheme(context, scheme.owner()),
+                   "   Фидер: " + pathOf(context.tables, scheme.owner()).pcfd());
+}
+
+void rvs04(Context& context, const LineScheme& scheme) {
+    scheme.store(context.tables);
+    if (scheme.tmplin.recordCount() == 0) {
+        context.user.notice("Для линии не заведены участки");
+        return;
+    }
+    reportFindings(context, checkLineScheme(context.tables, scheme.owner()),
+                   " Линия 0.4кВ: " + pathOf(context.tables, scheme.owner()).pcfd04());
+}
+
+} // namespace tiz::dist
