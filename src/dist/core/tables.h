@@ -37,7 +37,7 @@ struct Tables {
     Table<LoadGraph> tip_gr{folder, "tip_gr"};
     Table<Settings> comm_inf{folder, "comm_inf"};
 
-    Table<ReportRow> poten{folder, "poten"};
+    Table<LossReportRow> poten{folder, "poten"};
     Table<MonthArchiveRow> arx_pot{folder, "arx_pot"};
     Table<PeriodArchiveRow> arx_zp{folder, "arx_zp"};
     Table<MessageLine> err_inf{folder, "err_inf"};

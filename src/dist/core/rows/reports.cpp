@@ -13,7 +13,7 @@ void ObjectLosses::declare(Columns& list) const {
     LossTotals::declare(list);
 }
 
-void ReportRow::declare(Columns& list) const {
+void LossReportRow::declare(Columns& list) const {
     ObjectLosses::declare(list);
     COLUMNS(list, kod, garp, garxx);
 }

@@ -24,7 +24,7 @@ struct ObjectLosses : FeederKey, LossTotals {
 };
 
 /// A row of the last loss report.
-struct ReportRow : ObjectLosses {
+struct LossReportRow : ObjectLosses {
     int kod = 0;                ///< a ReportRowKind
     double garp = 0, garxx = 0; ///< load and no-load losses that a feeder could save, thousand kWh
 
