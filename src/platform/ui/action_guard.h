@@ -27,12 +27,14 @@ public:
     /// actions are actions of their own.
     void wait(const Action& waiting);
 
+    /// Commits what the running action has done so far.
+    void commit();
+
     bool isRunning() const { return running_; }
     /// No action is running or waiting.
     bool isIdle() const { return depth_ == 0; }
 
 private:
-    void commit();
     void recover(const std::exception& error);
     void attempt(const Action& step);
 

@@ -1,6 +1,7 @@
 #include "platform/ui/calculator.h"
 
 #include "platform/base/text.h"
+#include "platform/ui/keys.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -26,7 +27,7 @@ public:
 
 private:
     void keyPressEvent(QKeyEvent* event) override {
-        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        if (isEnter(*event))
             press_('=');
         else if (event->key() == Qt::Key_Backspace)
             press_(erase);

@@ -1,6 +1,7 @@
 // The part of Form that makes labels and typed fields.
 
 #include "platform/ui/form.h"
+#include "platform/ui/keys.h"
 #include "platform/ui/look.h"
 
 #include <QEvent>
@@ -71,11 +72,13 @@ private:
     bool eventFilter(QObject*, QEvent* event) override {
         if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)
             focusMoved(static_cast<QFocusEvent&>(*event));
+        else if (event->type() == QEvent::KeyPress && isEnter(static_cast<QKeyEvent&>(*event)))
+            storeInput();
         return false;
     }
 
     void focusMoved(const QFocusEvent& event) {
-        if (event.reason() == Qt::PopupFocusReason || event.reason() == Qt::ActiveWindowFocusReason)
+        if (isPassing(event))
             return;
         if (event.lostFocus())
             storeInput();
@@ -112,30 +115,44 @@ private:
     Mask mask_;
 };
 
+/// Reports only its arrows; what is typed into it is stored as in any other field.
+class SteppingBox : public QSpinBox {
+public:
+    std::function<void(int)> onStep;
+
+private:
+    void stepBy(int steps) override { onStep(steps); }
+    void wheelEvent(QWheelEvent*) override {}
+};
+
 class Spinner : public TypedField {
 public:
     Spinner(Form& form, Binding value, int least, int greatest)
-        : TypedField(form, new QSpinBox, std::move(value)), box_(static_cast<QSpinBox&>(widget())) {
-        box_.setRange(least, greatest);
-        box_.setKeyboardTracking(false);
+        : TypedField(form, new SteppingBox, std::move(value)), box_(static_cast<SteppingBox&>(widget())),
+          least_(least), greatest_(greatest) {
         box_.setAlignment(Qt::AlignRight);
         box_.setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+        box_.onStep = [this](int steps) {
+            storeInput();
+            enter(std::clamp(box_.value() + steps, least_, greatest_));
+        };
         range(least, greatest);
-        connect(&box_, &QSpinBox::valueChanged, &box_, [this](int stepped) {
-            typed_ = false;
-            enter(stepped);
-        });
     }
 
 private:
     void show(const QVariant& value) override {
-        if (typed_ || (box_.value() == value.toInt() && box_.hasAcceptableInput()))
+        const int number = value.isValid() ? value.toInt() : least_;
+        if (typed_)
             return;
-        const QSignalBlocker quiet(box_);
-        box_.setValue(value.toInt());
+        // A stored value outside the limits is shown as it is.
+        box_.setRange(std::min(least_, number), std::max(greatest_, number));
+        if (edit_.text() != QString::number(number))
+            box_.setValue(number);
     }
 
-    QSpinBox& box_;
+    SteppingBox& box_;
+    int least_;
+    int greatest_;
 };
 
 } // namespace

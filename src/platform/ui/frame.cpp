@@ -1,9 +1,12 @@
 #include "platform/ui/frame.h"
 
+#include "platform/ui/keys.h"
+
 #include <QApplication>
 #include <QBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPainter>
 #include <QScrollArea>
 #include <QSizeGrip>
 #include <QStyle>
@@ -66,7 +69,7 @@ Frame::Frame(QWidget& workspace, const Action& onCloseBox, Action beforeTravel)
     : QFrame(&workspace, Qt::SubWindow), titleBar_(makeTitleBar(onCloseBox)), scroller_(new QScrollArea),
       body_(new QWidget), grip_(new QSizeGrip(this)), beforeTravel_(std::move(beforeTravel)) {
     hide();
-    setFrameStyle(QFrame::StyledPanel);
+    setFrameStyle(QFrame::Box | QFrame::Plain);
     setAutoFillBackground(true);
     setBackgroundRole(QPalette::Window);
     (new BodyLayout(body_))->setContentsMargins(bodyMargin, bodyMargin, bodyMargin, bodyMargin);
@@ -171,6 +174,7 @@ void Frame::setActive(bool active) {
     QPalette colours = titleBar_->palette();
     colours.setColor(QPalette::Window, active ? activeTitle : inactiveTitle);
     titleBar_->setPalette(colours);
+    update();
     if (active)
         restoreFocus();
 }
@@ -202,8 +206,14 @@ bool Frame::focusNextPrevChild(bool next) {
 }
 
 void Frame::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+    if (isEnter(*event))
         focusNextPrevChild(true);
+}
+
+void Frame::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setPen(QColor(active_ ? activeTitle : inactiveTitle));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
 void Frame::resizeEvent(QResizeEvent* event) {

@@ -11,9 +11,10 @@ namespace tiz {
 namespace {
 
 constexpr int fontPixels = 13;
+constexpr int captionPadding = 10;
 constexpr int longestUnwrappedTip = 70; ///< characters
 
-/// Fusion, with drop-down lists that drop down and keep to their number of rows.
+/// Fusion, with roomier buttons and with drop-down lists that drop down and keep to their number of rows.
 class Style : public QProxyStyle {
 public:
     Style() : QProxyStyle("Fusion") {}
@@ -23,6 +24,12 @@ public:
         if (hint == SH_ComboBox_Popup || hint == SH_DialogButtonBox_ButtonsHaveIcons)
             return 0;
         return QProxyStyle::styleHint(hint, option, widget, data);
+    }
+
+    QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& contents,
+                           const QWidget* widget) const override {
+        const QSize padding(type == CT_PushButton ? captionPadding : 0, 0);
+        return QProxyStyle::sizeFromContents(type, option, contents + padding, widget);
     }
 };
 

@@ -23,7 +23,7 @@ Shell::Shell(const QString& title, const QString& icon)
     QApplication::setWindowIcon(iconNamed(icon));
     window_ = std::make_unique<MainWindow>(*this, commands_);
     window_->setWindowTitle(title);
-    windows_ = std::make_unique<WindowStack>(window_->workspace());
+    windows_ = std::make_unique<WindowStack>(window_->workspace(), [this] { guard_.commit(); });
     screen_ = std::make_unique<QtUser>(window_->workspace());
     user_ = std::make_unique<CommittingUser>(guard_, *screen_);
     onError([this](const std::exception& error) { user().tell(error.what()); });

@@ -11,7 +11,8 @@
 
 namespace tiz {
 
-WindowStack::WindowStack(QWidget& workspace) : workspace_(workspace) {}
+WindowStack::WindowStack(QWidget& workspace, Action commit)
+    : workspace_(workspace), commit_(std::move(commit)) {}
 
 WindowStack::~WindowStack() = default;
 
@@ -55,6 +56,7 @@ void WindowStack::dismiss(Form& form) {
                 entryOf(form)->closing = false;
         });
         form.onClose();
+        commit_();
     }
     remove(form);
 }

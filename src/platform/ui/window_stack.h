@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ui/action.h"
+
 #include <QString>
 
 #include <memory>
@@ -16,7 +18,8 @@ class Form;
 /// A modal form blocks every form that was opened before it. Those opened after it stay usable and above it.
 class WindowStack {
 public:
-    explicit WindowStack(QWidget& workspace);
+    /// `commit` stores what a form's closing actions have done, while a fault can still keep the form open.
+    WindowStack(QWidget& workspace, Action commit);
     ~WindowStack();
 
     QWidget& workspace() const { return workspace_; }
@@ -66,6 +69,7 @@ private:
     void setActive(Form* form);
 
     QWidget& workspace_;
+    Action commit_;
     std::vector<Entry> open_; ///< in the order of opening
     std::vector<std::unique_ptr<Form>> closed_;
     Form* active_ = nullptr;

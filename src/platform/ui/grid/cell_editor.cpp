@@ -1,5 +1,8 @@
 #include "platform/ui/grid/cell_editor.h"
 
+#include "platform/ui/keys.h"
+
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -85,8 +88,8 @@ bool CellEditor::eventFilter(QObject*, QEvent* event) {
             return true;
         }
     } else if (event->type() == QEvent::FocusOut) {
-        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason)
+        const bool droppedDown = list_ && list_->view()->isVisible();
+        if (!droppedDown && !isPassing(static_cast<QFocusEvent&>(*event)))
             done_(nullptr);
     }
     return false;

@@ -4,6 +4,7 @@
 #include "platform/ui/grid/cell_painter.h"
 #include "platform/ui/grid/grid_base.h"
 #include "platform/ui/grid/grid_model.h"
+#include "platform/ui/keys.h"
 #include "platform/ui/look.h"
 
 #include <QCoreApplication>
@@ -255,7 +256,7 @@ void GridView::keyPressEvent(QKeyEvent* event) {
     event->accept();
     if (editor_ || !index.isValid()) // a key that the editor has refused
         return;
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    if (isEnter(*event)) {
         travel(true, false);
     } else if (event->key() == Qt::Key_Space && isPressed(model_->rules(index.column()))) {
         press(index);

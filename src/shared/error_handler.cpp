@@ -1,0 +1,52 @@
+#include "shared/error_handler.h"
+
+#include "platform/base/fault.h"
+#include "platform/base/user.h"
+#include "platform/tables/folder.h"
+
+namespace tiz {
+namespace {
+
+Fault asFault(const std::exception& error) {
+    const auto* fault = dynamic_cast<const Fault*>(&error);
+    return fault ? *fault : Fault(Fault::Kind::BadInput, error.what());
+}
+
+bool tryToLog(Folder& folder, Table<LoggedError>& save_err, const Fault& fault, const QString& object) {
+    try {
+        logError(save_err, fault, object);
+        folder.commit();
+        return true;
+    } catch (const Fault&) {
+        folder.rollback();
+        return false;
+    }
+}
+
+} // namespace
+
+void tellAccessDenied(User& user, const ErrorWording& wording) {
+    user.tell(wording.accessDenied, "Ошибка доступа");
+}
+
+bool reportError(User& user, Folder& folder, Table<LoggedError>& save_err, const std::exception& error,
+                 const ErrorWording& wording, const QString& object) {
+    const Fault fault = asFault(error);
+    if (fault.kind() == Fault::Kind::AccessDenied) {
+        tellAccessDenied(user, wording);
+        return false;
+    }
+    if (fault.kind() == Fault::Kind::Overflow)
+        user.notice(wording.overflow);
+    const bool logged = tryToLog(folder, save_err, fault, object);
+    if (!logged)
+        user.tell(fault.message()); // the only place where the user can read it
+    else if (fault.kind() != Fault::Kind::Overflow)
+        user.notice(fault.message(), 10);
+    return user.agrees({"Инфомацию об ошибке можно посмотреть в меню \"ПОМОЩЬ\"\n"
+                        "Ошибка может повлиять на результаты расчетов.\n"
+                        "Закончить работу программы?",
+                        wording.questionTitle, Buttons::YesNo});
+}
+
+} // namespace tiz

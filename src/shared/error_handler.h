@@ -1,0 +1,28 @@
+#pragma once
+
+#include "shared/error_log.h"
+
+#include <exception>
+
+namespace tiz {
+
+class Folder;
+class User;
+
+/// The texts in which the two programs' error handlers differ.
+struct ErrorWording {
+    QString overflow;      ///< the notice for a number that does not fit its field
+    QString accessDenied;  ///< the message for a file in use
+    QString questionTitle; ///< of the question whether to end the program
+};
+
+/// Tells that a file is in use. Start-up needs it before there is a log.
+void tellAccessDenied(User& user, const ErrorWording& wording);
+
+/// What both programs' `wizerrorhandler` does after an action has been rolled back: a file in use is only
+/// reported; any other error is logged, and the user is asked whether to end the program. True means end it.
+/// `object` names what was being processed.
+bool reportError(User& user, Folder& folder, Table<LoggedError>& save_err, const std::exception& error,
+                 const ErrorWording& wording, const QString& object = {});
+
+} // namespace tiz

@@ -1,0 +1,92 @@
+#include "kit_fixture.h"
+
+namespace tiz {
+namespace {
+
+using testing::ElementsAre;
+
+struct GridTest : KitFixture {
+    Grid<Piece>* list = nullptr;
+    bool ascending = true;
+    bool locked = false;
+    Window form = open("a", [this](SampleForm& f) -> Item {
+        list = &f.grid(pieces);
+        list->column("Name", &Piece::name).sortable();
+        list->column("Length", &Piece::length, "9.99").readOnlyWhen([](const Piece& piece) {
+            return piece.used;
+        });
+        list->column("Kind", &Piece::kind).dropDown({"Wire", "Cable"});
+        list->column("Used", &Piece::used);
+        list->computed("Twice", [](const Piece& piece) { return 2 * piece.length; });
+        list->alternateSorting(&ascending);
+        list->readOnlyWhen([this] { return locked; });
+        return f.column({*list, f.field(list->currentRow()(&Piece::length))});
+    });
+    GridDriver cells = form.grid();
+};
+
+TEST_F(GridTest, IsWorkedByKeysAlone) {
+    ui.type("Я");
+    ui.key("Return");
+    ui.key("F2");
+    ui.key("Tab");
+    ui.key("Right");
+    ui.key("Space");
+    ui.key("Down");
+    ui.key("Home");
+    ui.key("Tab");
+    ui.type("4,567");
+    ui.key("Down");
+    ui.type("9"); // a read-only cell
+    ui.key("Ctrl+Tab");
+
+    EXPECT_TRUE(equalRows(stored(1), Piece{"Я", 0.625, 1, true}));
+    EXPECT_THAT(cells.texts("Twice"), ElementsAre("1.25", "9.12", "4"));
+    EXPECT_TRUE(form.hasFocus("length"));
+}
+
+TEST_F(GridTest, ListsAndCheckBoxesObeyTheLock) {
+    cells.enter(0, "Kind", "Cable");
+    cells.click(1, "Used");
+    locked = true;
+    cells.click(2, "Used");
+    cells.enter(2, "Name", "X");
+
+    EXPECT_EQ(stored(1).kind, 2);
+    EXPECT_THAT(cells.texts("Used"), ElementsAre("0", "1", "1"));
+    EXPECT_EQ(stored(3).name, "А");
+}
+
+TEST_F(GridTest, SortingIsAViewInWhichAnEditedRowStaysCurrent) {
+    cells.clickHeading("Name");
+    EXPECT_EQ(list->rows(), (RowIds{3, 1, 2}));
+    cells.enter(0, "Name", "Г");
+    EXPECT_EQ(cells.currentRow(), 2);
+    cells.clickHeading("Name");
+    EXPECT_THAT(cells.texts("Name"), ElementsAre("Г", "В", "Б"));
+    EXPECT_EQ(stored(1).name, "Б");
+}
+
+TEST_F(GridTest, AFieldBeingTypedGoesToTheRowThatWasCurrent) {
+    form.type("length", "8");
+    cells.click(1, "Name");
+    EXPECT_EQ(stored(1).length, 8);
+    EXPECT_EQ(form.text("length"), "3");
+}
+
+TEST_F(GridTest, FollowsChangesOfItsTableAndFilter) {
+    int kind = 1;
+    shell.run([&] { list->showWhere([&](const Piece& piece) { return piece.kind == kind; }); });
+    cells.select(1);
+    shell.run([&] { pieces.remove(3); });
+    EXPECT_EQ(list->current(), 1);
+    shell.run([&] { kind = 2; });
+    EXPECT_THAT(cells.texts("Name"), ElementsAre("В"));
+    shell.run([&] { pieces.clear(); });
+    EXPECT_EQ(list->current(), noRow);
+    EXPECT_FALSE(form.isEnabled("length"));
+    EXPECT_THAT(errors, ElementsAre());
+}
+
+} // namespace
+} // namespace tiz

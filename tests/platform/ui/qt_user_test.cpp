@@ -1,0 +1,71 @@
+#include "kit_fixture.h"
+#include "platform/ui/main_window.h"
+#include "platform/ui/status_board.h"
+
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
+
+namespace tiz {
+namespace {
+
+using testing::ElementsAre;
+
+/// With the real message boxes and status windows.
+struct QtUserTest : KitFixture {
+    QtUserTest() { shell.setStandIn({}); }
+
+    QStringList statusTexts() const {
+        for (const QObject* child : shell.mainWindow().children())
+            if (const auto* board = dynamic_cast<const StatusBoard*>(child))
+                return board->shownTexts();
+        return {};
+    }
+
+    static void pressSoon(Qt::Key key) {
+        QTimer::singleShot(0, [key] {
+            QWidget* box = QApplication::activeModalWidget();
+            QTest::keyClick(box ? box : QApplication::focusWidget(), key);
+        });
+    }
+
+    User& user = shell.user();
+    Window form = open("a", [this](SampleForm& f) -> Item { return f.field(first(&Piece::name)); });
+};
+
+TEST_F(QtUserTest, EnterAndEscGiveTheSafeAnswer) {
+    for (const auto& [question, key, answer] : std::vector<std::tuple<Question, Qt::Key, Answer>>{
+             {{}, Qt::Key_Return, Answer::Cancel},
+             {{.yesByDefault = true}, Qt::Key_Return, Answer::Yes},
+             {{.buttons = Buttons::YesNo, .yesByDefault = true}, Qt::Key_Escape, Answer::No}}) {
+        pressSoon(key);
+        EXPECT_EQ(user.ask(question), answer);
+    }
+    EXPECT_TRUE(ui.isOpen("a"));
+}
+
+TEST_F(QtUserTest, StatusWindowsStandSideBySideAndLeaveTheFocus) {
+    shell.run([&] {
+        user.notice("First", 60);
+        user.notice("Second", 60);
+        user.status("Working");
+        EXPECT_THAT(statusTexts(), ElementsAre("Working", "First", "Second"));
+    });
+    EXPECT_THAT(statusTexts(), ElementsAre("First", "Second"));
+    EXPECT_TRUE(form.hasFocus("name"));
+}
+
+TEST_F(QtUserTest, EscStopsWorkOrEndsAPauseAndClosesNothing) {
+    shell.run([&] {
+        pressSoon(Qt::Key_Escape);
+        user.status("Working");
+        EXPECT_TRUE(user.stopRequested());
+        EXPECT_FALSE(user.stopRequested());
+        pressSoon(Qt::Key_Escape);
+        user.pause("Look");
+    });
+    EXPECT_TRUE(ui.isOpen("a"));
+}
+
+} // namespace
+} // namespace tiz
