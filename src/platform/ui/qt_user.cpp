@@ -58,6 +58,8 @@ void prepare(QMessageBox& box, const QString& text, const QString& title, Icon i
     box.setWindowTitle(title);
     box.setTextFormat(Qt::PlainText);
     box.setText(text);
+    box.setStyleSheet(
+        "QMessageBox { border: 1px solid #8794a6 }"); // all the frame it has without a window manager
 }
 
 void addButton(QMessageBox& box, QMessageBox::StandardButton button, const QString& caption) {

@@ -25,6 +25,8 @@ CellEditor::CellEditor(QWidget& viewport, const QRect& place, RowId row, const C
     }
     setParent(box_);
     box_->setGeometry(place);
+    if (list_)
+        list_->resize(std::max(place.width(), list_->sizeHint().width()), place.height());
     box_->show();
     box_->setFocus();
     box_->installEventFilter(this);
