@@ -1,0 +1,34 @@
+#include "main/calc/methods/basic_methods.h"
+
+#include "main/calc/methods/mean_powers.h"
+#include "main/calc/methods/method_run.h"
+#include "main/calc/methods/month_coefficients.h"
+#include "main/core/context.h"
+#include "main/core/settings.h"
+
+namespace tiz::mainnet {
+
+MethodOutcome runMaximumLosses(Context& context, GraphShape shape) {
+    const Period& period = context.period;
+    const Options& options = context.options;
+    const double tday = TDAY(period.pnom_god, period.pmec_top, options.pk_free);
+    RegimeWeights weights =
+        shape == GraphShape::Exact
+            ? exactTauWeights(period.hours(), context.tables.comm_inf[settingsRecord].tayr, tday)
+            : maximumLossWeights(period.hours(), options.pkzgr);
+    weights.tp *= options.pkzgr; // the hours in which the maximum loads give the period's consumption
+    return runSingleRegime(context, LossMethod::MaximumLosses, currentNetwork(context.tables), weights);
+}
+
+MethodOutcome runAverageLoads(Context& context, GraphShape shape) {
+    const Period& period = context.period;
+    const double squaredFormFactor = context.tables.comm_inf[settingsRecord].k_for;
+    const double vday = VDAY(period.pnom_god, period.pmec_top, context.options.pk_free);
+    const RegimeWeights weights = shape == GraphShape::Exact && squaredFormFactor >= 1
+                                      ? exactFormFactorWeights(period.hours(), squaredFormFactor, vday)
+                                      : averageLoadWeights(period.hours(), context.options.pkzgr);
+    return runSingleRegime(context, LossMethod::AverageLoads,
+                           atMeanPowers(currentNetwork(context.tables), period.hours()), weights);
+}
+
+} // namespace tiz::mainnet

@@ -1,0 +1,102 @@
+#include "main/calc/methods/method_run.h"
+
+#include "main/calc/methods/loss_report.h"
+#include "main/calc/methods/regime_energies.h"
+#include "main/core/context.h"
+#include "main/core/settings.h"
+#include "platform/base/files.h"
+#include "platform/base/numbers.h"
+
+namespace tiz::mainnet {
+namespace {
+
+QString partialCoverage(double bookedHours, double periodHours) {
+    return QString("Не все режимы рассчитаны: итоги охватывают %1 из %2 ч расчетного периода")
+        .arg(roundTo(bookedHours, 2))
+        .arg(periodHours);
+}
+
+bool isSingleRegime(LossMethod method) {
+    return method == LossMethod::MaximumLosses || method == LossMethod::AverageLoads ||
+           method == LossMethod::TransitNetting;
+}
+
+} // namespace
+
+MethodRun::MethodRun(Context& context, LossMethod method)
+    : context_(context), method_(method), flow_(context, method), branches_(context.tables.vtv.rows()) {}
+
+const FlowResult& MethodRun::book(Network regime, const RegimeWeights& weights) {
+    const FlowResult& flow = flow_.run(std::move(regime.nodes), std::move(regime.branches));
+    if (!flow.usable())
+        return flow;
+
+    const auto coronaUncertainty = [this](int district, int voltageClass) {
+        return flow_.corona().uncertainty(district, voltageClass);
+    };
+    for (const EnergyLosses& row : poteri(flow.poteri, weights, context_.period.hours(), coronaUncertainty))
+        tmpsum_.add(row);
+    branches_.add(flow.branches, weights);
+    bookedHours_ = bookedHours_.value_or(0) + weights.bt;
+    return flow;
+}
+
+MethodOutcome MethodRun::finish() {
+    flow_.store();
+    if (bookedHours_)
+        rezult();
+    else if (!isSingleRegime(method_)) // there the power flow has told the user why it failed
+        context_.user.tell("Ни один режим не рассчитан. Сохранены результаты предыдущего расчета");
+    return MethodOutcome::Finished;
+}
+
+/// Makes the totals the last result, and shows it.
+void MethodRun::rezult() {
+    Period& period = context_.period;
+    Tables& tables = context_.tables;
+    period.pname_mec = periodText(period.pmec_top, period.pnom_god) + " г. методом " + nazv_met(method_);
+    tables.comm_inf.edit(settingsRecord).n_ras = static_cast<int>(method_);
+    tables.poten.replaceAll(tmpsum_.rows());
+    tables.potsum.clear();
+    for (const EnergyLosses& row : tables.poten)
+        tables.potsum.append({row, static_cast<int>(method_), monthTag(period.pmec_top, period.pnom_god)});
+    storeBranchResults();
+
+    if (tables.poten.isEmpty())
+        context_.user.notice("Нет информации для печати");
+    Report report = fullLossReport(context_);
+    if (!sameDuration(*bookedHours_, period.hours())) {
+        report.footer.prepend(partialCoverage(*bookedHours_, period.hours()));
+        context_.user.tell(report.footer.first(), "Предупреждение", Icon::Warning);
+    }
+    context_.user.preview(report, Preview::NotWaiting);
+}
+
+void MethodRun::storeBranchResults() {
+    Table<Branch>& vtv = context_.tables.vtv;
+    auto results = branches_.results().begin();
+    for (const RowId id : vtv.ids())
+        static_cast<BranchResults&>(vtv.edit(id)) = *results++;
+}
+
+MethodOutcome runSingleRegime(Context& context, LossMethod method, Network regime,
+                              const RegimeWeights& weights) {
+    MethodRun run(context, method);
+    return run.book(std::move(regime), weights).stopped() ? MethodOutcome::Stopped : run.finish();
+}
+
+std::optional<Network> readRegimeCase(Context& context, const QString& nodeFile) {
+    for (const QString& file : {nodeFile, companionFile(nodeFile)}) {
+        if (file.isEmpty() || !findFile(context.folder.filePath(file))) {
+            context.user.notice("Не существует файла \"" + file + '"', 3);
+            return std::nullopt;
+        }
+    }
+    return readNetworkCase(context.folder.filePath(nodeFile));
+}
+
+bool sameDuration(double a, double b) {
+    return roundTo(a - b, 6) == 0;
+}
+
+} // namespace tiz::mainnet

@@ -1,0 +1,18 @@
+#pragma once
+
+// Coefficients that correct a working day's losses for the days off of a month. In all of them `month` is
+// 1..12, or 13 for the whole year, and `dayOffLoad` is the consumption of a day off relative to a working
+// day.
+
+namespace tiz::mainnet {
+
+/// Weekend days and public holidays of the month.
+int daysOff(int year, int month);
+
+/// Squared form factor of the month's daily energies (mean square over squared mean), times 1.03.
+double VDAY(int year, int month, double dayOffLoad);
+
+/// Mean square of the month's daily energies relative to a working day, times 0.98.
+double TDAY(int year, int month, double dayOffLoad);
+
+} // namespace tiz::mainnet
