@@ -1,5 +1,7 @@
 #include "main/core/registers.h"
 
+#include "platform/base/numbers.h"
+
 namespace tiz::mainnet {
 
 std::vector<int> markedDistricts(const RegisterTable& name_r) {
@@ -15,6 +17,13 @@ void completeRegisters(RegisterTable& name_r) {
         if (name_r[id].n_raion != id)
             name_r.edit(id).n_raion = id;
     }
+}
+
+std::vector<int> nodeNumbers(const RegisterTable& name_r, const registers::Numbers& list) {
+    std::vector<int> numbers;
+    for (const double cell : list.values(name_r))
+        numbers.push_back(roundToInt(cell));
+    return numbers;
 }
 
 } // namespace tiz::mainnet

@@ -98,4 +98,7 @@ inline constexpr Numbers boundaryNodes{&RegisterRow::vetv2, 81, 6};
 
 } // namespace registers
 
+/// The cells of a list of nodes as whole numbers, the empty ones included.
+std::vector<int> nodeNumbers(const RegisterTable& name_r, const registers::Numbers& list);
+
 } // namespace tiz::mainnet

@@ -70,7 +70,7 @@ void storeBoundaryNodes(Context& context, const BoundaryNodes& boundary) {
 
 bool checkFirstBoundaryNode(Context& context, const BoundaryNodes& boundary) {
     if (boundary.front() == 0)
-        context.user.notice("Первый узел не может быть нулевым", 3);
+        context.user.pause("Первый узел не может быть нулевым");
     return boundary.front() != 0;
 }
 
