@@ -1,5 +1,7 @@
 #include "main/calc/methods/regime_energies.h"
 
+#include "main/calc/flow/loss_rows.h"
+
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -7,18 +9,14 @@
 namespace tiz::mainnet {
 namespace {
 
-constexpr int wholeNetwork = 1000;
-constexpr int inflowDistrict = 1001;
-constexpr int extraLossesDigit = 8; ///< the digits below it are voltage classes
-constexpr int totalDigit = 9;
+constexpr int subtotalDigit = 9;
 
 QString rowKey(int district, int digit) {
     return QString::number(district).rightJustified(4) + QString::number(digit);
 }
 
 bool isEmpty(const PowerLosses& power) {
-    const double loadLosses = power.pot_ppl + power.pot_pql + power.pot_ppt + power.pot_pqt;
-    return loadLosses + power.pot_pxx + power.pot_piz + power.pot_kor + power.p_nag + power.p_gen == 0;
+    return loadLosses(power) + power.pot_pxx + power.pot_piz + power.pot_kor + power.p_nag + power.p_gen == 0;
 }
 
 EnergyLosses classLosses(const PowerLosses& power, const RegimeWeights& weights, double coronaUncertainty) {
@@ -78,8 +76,8 @@ void addToSubtotal(EnergyLosses& subtotal, const EnergyLosses& row) {
 void closeDistrict(std::vector<EnergyLosses>& rows, int district, EnergyLosses subtotal) {
     if (subtotal.pot_sum <= 0)
         return;
-    subtotal.nomer = rowKey(district, totalDigit);
-    subtotal.n_unom = district == wholeNetwork ? "Всего по сети" : "Всего по району";
+    subtotal.nomer = rowKey(district, subtotalDigit);
+    subtotal.n_unom = district == wholeNetworkDistrict ? "Всего по сети" : "Всего по району";
     subtotal.pot_kor1 = std::min(subtotal.pot_kor1, subtotal.pot_kor);
     subtotal.k_print = true;
     rows.push_back(std::move(subtotal));
@@ -104,7 +102,7 @@ std::vector<EnergyLosses> poteri(const std::vector<PowerLosses>& powers, const R
                                : shareOfPeriodLosses(power, weights.bt / periodHours);
         row.nomer = rowKey(district, power.n_unom);
         row.n_unom = power.nazv;
-        row.k_print = power.n_unom == totalDigit;
+        row.k_print = power.n_unom == inflowDigit;
         fillSupply(row, power, weights.tp);
         fillTotalAndUncertainties(row, weights);
         addToSubtotal(subtotal, row);
@@ -114,7 +112,7 @@ std::vector<EnergyLosses> poteri(const std::vector<PowerLosses>& powers, const R
 }
 
 bool isInflowRow(const EnergyLosses& row) {
-    return row.nomer == rowKey(inflowDistrict, totalDigit);
+    return row.nomer == rowKey(inflowDistrict, inflowDigit);
 }
 
 } // namespace tiz::mainnet

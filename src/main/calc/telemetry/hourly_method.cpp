@@ -1,5 +1,6 @@
 #include "main/calc/telemetry/hourly_method.h"
 
+#include "main/calc/flow/loss_rows.h"
 #include "main/calc/methods/mean_powers.h"
 #include "main/calc/methods/method_run.h"
 #include "main/calc/telemetry/telemetry_sets.h"
@@ -93,9 +94,9 @@ Network regimeOf(const TelemetrySet& set, Network peak, const std::vector<Point>
 void takeLosses(HourlyProgress& progress, const std::vector<PowerLosses>& powers, double hours) {
     progress.loadLosses = progress.noLoadLosses = 0;
     for (const PowerLosses& row : powers) {
-        if (row.n_podr > districtCount)
+        if (row.n_podr >= wholeNetworkDistrict)
             continue;
-        progress.loadLosses += (row.pot_ppl + row.pot_pql + row.pot_ppt + row.pot_pqt) * hours * kWhPerMWh;
+        progress.loadLosses += loadLosses(row) * hours * kWhPerMWh;
         progress.noLoadLosses += row.pot_pxx * hours * kWhPerMWh;
     }
     progress.totalLoadLosses += progress.loadLosses;
