@@ -8,15 +8,6 @@ namespace tiz::mainnet {
 
 namespace {
 
-Report landscapeList(const Context& context, const QString& layout, const QString& title, ReportTable table) {
-    return {.layout = layout,
-            .title = title,
-            .object = context.options.pcenergo,
-            .period = periodText(context.period.pmec_top, context.period.pnom_god).trimmed(),
-            .orientation = PageOrientation::Landscape,
-            .tables = {std::move(table)}};
-}
-
 std::vector<ReportCell> totalOf(const std::vector<Node>& nodes) {
     const auto sum = [&](double Node::*power) {
         double total = 0;
@@ -58,6 +49,16 @@ ReportCell marksOf(const Branch& branch) {
 
 } // namespace
 
+Report landscapeReport(const Context& context, const QString& layout, const QString& title,
+                       ReportTable table) {
+    return {.layout = layout,
+            .title = title,
+            .object = context.options.pcenergo,
+            .period = periodText(context.period.pmec_top, context.period.pnom_god).trimmed(),
+            .orientation = PageOrientation::Landscape,
+            .tables = {std::move(table)}};
+}
+
 Report nodeReport(const Context& context, const std::vector<Node>& nodes) {
     const ReportLayout<Node> layout{
         {"Узел", &Node::n_uzl},
@@ -78,7 +79,7 @@ Report nodeReport(const Context& context, const std::vector<Node>& nodes) {
     };
     ReportTable table = layout.table(nodes);
     table.add(totalOf(nodes), RowStyle::Total);
-    return landscapeList(context, "uzl", "Данные об узлах", std::move(table));
+    return landscapeReport(context, "uzl", "Данные об узлах", std::move(table));
 }
 
 Report branchReport(const Context& context, const std::vector<Branch>& branches) {
@@ -101,7 +102,7 @@ Report branchReport(const Context& context, const std::vector<Branch>& branches)
     };
     ReportTable table = layout.table(branches);
     table.addLine(QString("Всего ветвей: %1").arg(branches.size()), RowStyle::Total);
-    return landscapeList(context, "vtv", "Данные о ветвях", std::move(table));
+    return landscapeReport(context, "vtv", "Данные о ветвях", std::move(table));
 }
 
 Report logReport(const Context& context) {

@@ -10,6 +10,10 @@ namespace tiz::mainnet {
 
 struct Context;
 
+/// A landscape report of one table, headed with the object and the current period.
+Report landscapeReport(const Context& context, const QString& layout, const QString& title,
+                       ReportTable table);
+
 /// The layout `uzl`: the given nodes with their total load and generation.
 Report nodeReport(const Context& context, const std::vector<Node>& nodes);
 

@@ -3,6 +3,7 @@
 #include "main/calc/corona/constructions.h"
 #include "main/calc/corona/corona_losses.h"
 #include "main/core/context.h"
+#include "main/core/reports.h"
 #include "platform/base/text.h"
 #include "platform/report/report_layout.h"
 
@@ -49,13 +50,9 @@ Report coronaReport(const Context& context, const CoronaLosses& corona) {
             table.add(sumRow(" Всего по " + formatFixed(voltage, 3) + " кВ", sum), RowStyle::Subtotal);
     }
     table.add(sumRow(" Всего", corona.total()), RowStyle::Total);
-    return {.layout = "korona",
-            .title = "Потери электроэнергии на корону",
-            .object = context.options.pcenergo,
-            .period = periodText(context.period.pmec_top, context.period.pnom_god).trimmed(),
-            .orientation = PageOrientation::Landscape,
-            .tables = {std::move(table)},
-            .footer = {QString("Район по погоде: %1").arg(context.options.praion)}};
+    Report report = landscapeReport(context, "korona", "Потери электроэнергии на корону", std::move(table));
+    report.footer << QString("Район по погоде: %1").arg(context.options.praion);
+    return report;
 }
 
 } // namespace tiz::mainnet

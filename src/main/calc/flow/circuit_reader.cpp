@@ -1,11 +1,8 @@
 #include "main/calc/flow/circuit_reader.h"
 
 #include "main/calc/flow/flow_settings.h"
-#include "main/core/rows/branch.h"
-#include "main/core/rows/node.h"
+#include "main/core/network.h"
 #include "main/core/voltage_classes.h"
-
-#include <QHash>
 
 #include <algorithm>
 #include <cmath>
@@ -69,16 +66,20 @@ std::optional<int> balanceClass(bool flagged, const QString& uotp) {
     return resultClass(voltage);
 }
 
-Element readElement(const Branch& branch, int row, const QHash<int, int>& busOfNumber,
-                    const FlowSettings& settings) {
+int busOf(int number, const NodeIndex& index) {
+    const std::optional<size_t> place = index.placeOf(number);
+    return place ? static_cast<int>(*place) : noNode;
+}
+
+Element readElement(const Branch& branch, int row, const NodeIndex& index, const FlowSettings& settings) {
     const bool reversed = branch.kt1 >= reversedRatio;
     Element element;
     element.row = row;
     element.district = branch.n_r;
     element.startNumber = reversed ? branch.nvk : branch.nvn;
     element.endNumber = reversed ? branch.nvn : branch.nvk;
-    element.start = busOfNumber.value(element.startNumber, noNode);
-    element.end = busOfNumber.value(element.endNumber, noNode);
+    element.start = busOf(element.startNumber, index);
+    element.end = busOf(element.endNumber, index);
     element.ratio = {reversed ? 1 / branch.kt1 : branch.kt1, branch.kt2};
 
     const bool isLine = !element.isTransformer();
@@ -102,21 +103,19 @@ Kind kindOf(const Branch& branch) {
 Circuit readCircuit(std::vector<Node>& nodes, const std::vector<Branch>& branches,
                     const FlowSettings& settings) {
     Circuit circuit;
-    QHash<int, int> busOfNumber;
-    busOfNumber.reserve(std::ssize(nodes));
     circuit.buses.reserve(nodes.size());
     for (Node& node : nodes) {
         if (node.u_bal < 1)
             node.u_bal = node.unom;
-        busOfNumber.insert(node.n_uzl, circuit.size());
         circuit.buses.push_back(readBus(node, settings));
     }
 
+    const NodeIndex index(nodes);
     circuit.elements.reserve(branches.size());
     for (const Kind kind : {Kind::RealRatio, Kind::ComplexRatio, Kind::Line}) {
         for (int row = 0; row < std::ssize(branches); ++row) {
             if (branches[row].isInService() && kindOf(branches[row]) == kind)
-                circuit.elements.push_back(readElement(branches[row], row, busOfNumber, settings));
+                circuit.elements.push_back(readElement(branches[row], row, index, settings));
         }
     }
     return circuit;

@@ -2,6 +2,7 @@
 
 #include "main/calc/flow/loss_rows.h"
 #include "main/core/context.h"
+#include "main/core/reports.h"
 #include "platform/report/report_layout.h"
 
 namespace tiz::mainnet {
@@ -66,13 +67,9 @@ ReportTable inflowTable(const Row& row) {
 } // namespace
 
 Report powerLossReport(const Context& context) {
-    Report report{.layout = "poterip",
-                  .title = "Потери мощности в основных сетях",
-                  .object = context.options.pcenergo,
-                  .period = periodText(context.period.pmec_top, context.period.pnom_god).trimmed(),
-                  .orientation = PageOrientation::Landscape,
-                  .tables = {lossTable(context.tables.poteri.rows())},
-                  .footer = {"Потери в изоляции КЛ в суммарные потери мощности не входят."}};
+    Report report = landscapeReport(context, "poterip", "Потери мощности в основных сетях",
+                                    lossTable(context.tables.poteri.rows()));
+    report.footer << "Потери в изоляции КЛ в суммарные потери мощности не входят.";
     for (const Row& row : context.tables.poteri) {
         if (row.n_unom == extraLossesDigit)
             report.tables.push_back(extraLossesTable(row));

@@ -51,12 +51,13 @@ void CoronaForm::addColumns() {
 }
 
 Control& CoronaForm::weatherFields() {
-    return group("Дождь      Снег    Изморозь", {row({field(&weather_.rain, "999.9").named("rain"),
-                                                      field(&weather_.snow, "999.9").named("snow"),
-                                                      field(&weather_.hoarfrost, "999.9").named("hoarfrost"),
-                                                      "%", button("Применить для всех линий", [this] {
-                                                          applyWeather(context_.tables.korona, weather_);
-                                                      })})});
+    const auto share = [this](double& value, const QString& name) -> Control& {
+        return field(&value, "999.9").named(name);
+    };
+    const auto apply = [this] { applyWeather(context_.tables.korona, weather_); };
+    return fields({{label("Дождь"), label("Снег"), label("Изморозь")},
+                   {share(weather_.rain, "rain"), share(weather_.snow, "snow"),
+                    share(weather_.hoarfrost, "hoarfrost"), button("Применить для всех линий", apply)}});
 }
 
 Control& CoronaForm::buttons() {

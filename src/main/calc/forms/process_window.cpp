@@ -46,6 +46,7 @@ void ProcessWindow::build() {
     frame->setTitle("Расчет УР");
     frame->setContent(*content);
     frame->place(Qt::AlignCenter, {});
+    frame->setActive(true);
     frame->show();
     frame->raise();
     frame_ = frame;

@@ -28,7 +28,7 @@ Grid<RegisterRow>& listGrid(Form& form, RegisterTable& name_r, const Lists& list
     grid.showRows([first = lists.front()] { return first.records(); });
     grid.setVisibleRows(std::min(lists.front().size, 15));
     for (size_t i = 0; i < lists.size(); ++i)
-        grid.column(headings[i], lists[i].column, "9999999");
+        grid.column(headings[i], lists[i].column, "9999999").width(8);
     return grid;
 }
 
@@ -65,7 +65,7 @@ VariantsForm::VariantsForm(Shell& shell, Context& context)
 Control& VariantsForm::factors() {
     RegisterTable& name_r = context_.tables.name_r;
     std::vector<Items> lines{{label("Факторы").bold(), label("А").bold(), label("Б").bold()},
-                             {QString("0  ") + "Отпуск" + ' ' + "в сеть",
+                             {"0  Отпуск в сеть",
                               field(bound(name_r, registers::loadLevels, 1), "999").named("nagr1"),
                               field(bound(name_r, registers::loadLevels, 2), "999").named("nagr2")}};
     for (int k = 1; k <= nodeGroupCount; ++k) {

@@ -1,6 +1,7 @@
 #include "main/calc/variants/variant_report.h"
 
 #include "main/core/context.h"
+#include "main/core/reports.h"
 #include "platform/report/report_layout.h"
 
 #include <algorithm>
@@ -54,13 +55,8 @@ void addUsedColumns(Report& report, const QString& group, Fields fields, const R
 
 Report variantReport(const Context& context) {
     const Runs runs = context.tables.nxpe.rows();
-    Report report{.layout = "nxpe",
-                  .title = "Результаты вариантных расчетов",
-                  .object = context.options.pcenergo,
-                  .period = periodText(context.period.pmec_top, context.period.pnom_god).trimmed(),
-                  .orientation = PageOrientation::Landscape,
-                  .tables = {lossTable(runs)},
-                  .footer = {QString("Количество вариантов: %1").arg(runs.size())}};
+    Report report = landscapeReport(context, "nxpe", "Результаты вариантных расчетов", lossTable(runs));
+    report.footer << QString("Количество вариантов: %1").arg(runs.size());
     addUsedColumns(report, "Нагрузочные потери по отмеченным районам, МВт",
                    listFields(&VariantRun::r_pot, "%1-й район", 3), runs);
     addUsedColumns(report, "Потоки контролируемых ветвей, МВт", listFields(&VariantRun::pt, "Поток%1", 2),
