@@ -1,6 +1,6 @@
 #include "main/core/network.h"
 
-#include "main/core/tables.h"
+#include "main/core/context.h"
 #include "platform/base/files.h"
 #include "platform/tables/loose_table.h"
 
@@ -28,6 +28,14 @@ void renumberBranches(Tables& tables) {
 Network currentNetwork(Tables& tables) {
     renumberBranches(tables);
     return {tables.uzl.rows(), tables.vtv.rows()};
+}
+
+void replaceNetwork(Context& context, const Network& network) {
+    Tables& tables = context.tables;
+    context.closeWindowsOf(tables.uzl);
+    context.closeWindowsOf(tables.vtv);
+    tables.uzl.replaceAll(network.nodes);
+    tables.vtv.replaceAll(network.branches);
 }
 
 Network workingCopies(const Tables& tables) {

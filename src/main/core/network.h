@@ -9,6 +9,7 @@
 
 namespace tiz::mainnet {
 
+struct Context;
 struct Tables;
 
 /// Nodes and branches as a value, in stored order.
@@ -34,6 +35,9 @@ void renumberBranches(Tables& tables);
 
 /// The network of `uzl` and `vtv` for a calculation. Renumbers the branches first.
 Network currentNetwork(Tables& tables);
+
+/// Closes the windows over `uzl` and `vtv`, and replaces the rows of both.
+void replaceNetwork(Context& context, const Network& network);
 
 /// The network of the working copies `tmpuzl` and `tmpvtv`.
 Network workingCopies(const Tables& tables);

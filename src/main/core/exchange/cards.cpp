@@ -1,0 +1,45 @@
+#include "main/core/exchange/cards.h"
+
+#include "main/core/context.h"
+#include "main/core/exchange/card_format.h"
+#include "main/core/exchange/chosen_file.h"
+#include "main/core/settings.h"
+#include "platform/base/files.h"
+
+namespace tiz::mainnet {
+
+void read_cdu(Context& context) {
+    User& user = context.user;
+    if (!user.agrees({"ИНФОРМАЦИЯ о схеме будет заменена новой!!!\nПродолжить без сохранения?"}))
+        return;
+    const QString path = chooseExistingFile(user, "Формат ЦДУ:", {});
+    QByteArray file;
+    if (path.isEmpty() || !readOrComplain(user, [&] { file = readFile(path); }))
+        return;
+
+    Network network = parseCards(file, CodePage::Windows1251);
+    if (network.nodes.empty()) {
+        user.tell("Нет узлов!");
+        return;
+    }
+    if (user.agrees({"Преобразовать названия из DOS в WINDOWS?", "Вопрос"}))
+        network = parseCards(file, CodePage::Dos866);
+
+    replaceNetwork(context, network);
+    context.tables.err_tab.clear();
+    context.tables.comm_inf.edit(settingsRecord).sxema = "Формат ЦДУ";
+}
+
+void save_cdu(Context& context, const Network& network) {
+    const QString path = context.user.chooseFileToSave({"вывод в формат ЦДУ:", "txt", {}, {}});
+    if (path.isEmpty())
+        return;
+    const auto cards = formatCards(network);
+    if (const auto* overflow = std::get_if<CardOverflow>(&cards))
+        context.user.tell(QString("Значение %1 не помещается в поле формата ЦДУ. Файл не записан.")
+                              .arg(overflow->value, 0, 'g', 12));
+    else
+        replaceFile(path, std::get<QByteArray>(cards));
+}
+
+} // namespace tiz::mainnet

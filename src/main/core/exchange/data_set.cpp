@@ -1,0 +1,156 @@
+#include "main/core/exchange/data_set.h"
+
+#include "main/core/context.h"
+#include "main/core/exchange/chosen_file.h"
+#include "main/core/network.h"
+#include "main/core/registers.h"
+#include "main/core/settings.h"
+#include "platform/base/files.h"
+#include "platform/tables/loose_table.h"
+
+#include <algorithm>
+#include <array>
+#include <ranges>
+
+namespace tiz::mainnet {
+
+namespace {
+
+enum class WhenMissing { Tell, Skip };
+
+/// One file of a data set.
+struct Member {
+    QString path;
+    TableBase& table;
+    const char* keyColumn; ///< tells the file from that of another table
+    DataSetPart part = DataSetPart::Network;
+    WhenMissing whenMissing = WhenMissing::Tell;
+    std::optional<Records> records = {}; ///< once read
+};
+
+std::array<Member, 9> membersOf(const QString& nodeFile, Tables& tables) {
+    const auto file = [&](const char* suffix) { return companionFile(nodeFile, suffix); };
+    return {{
+        {nodeFile, tables.uzl, "n_uzl"},
+        {file("v"), tables.vtv, "nvn"},
+        {file("n"), tables.name_r, "nam_r"},
+        {file("k"), tables.korona, "urab"},
+        {file("ar"), tables.arx_pot, "mec_god", DataSetPart::Everything},
+        {file("pr"), tables.kat_lines, "zr", DataSetPart::Everything},
+        {file("tr"), tables.kat_tr, "r_t", DataSetPart::Everything},
+        {file("oi"), tables.comm_inf, "mec_top", DataSetPart::Network, WhenMissing::Skip},
+        {file("ot"), tables.linotkl, "nzap", DataSetPart::Network, WhenMissing::Skip},
+    }};
+}
+
+/// A node file whose name ends in the suffix of a companion would be overwritten by that companion.
+QString safeNodeFile(const QString& chosen) {
+    return QString("vnk").contains(chosen.back(), Qt::CaseInsensitive) ? chosen + ".U" : chosen;
+}
+
+bool agreesToLoad(User& user, DataSetPart part) {
+    return user.agrees(
+        {part == DataSetPart::Network
+             ? "При необходимости сохраните данные с которыми вы работали.\nПродолжить без сохранения?"
+             : "Вместе с данными о схеме загрузятся справочники и архив, сохраненные вместе с ними.\nПродолжить?"});
+}
+
+void read(Member& member, const Tables& tables) {
+    if (!findFile(member.path))
+        return;
+    requireColumn(member.path, member.keyColumn);
+    Records records = readLiveRecords(member.table.type(), member.path);
+    // The program cannot do without a settings record.
+    if (!records.empty() || &member.table != &tables.comm_inf)
+        member.records = std::move(records);
+}
+
+void replaceTable(const Member& member) {
+    member.table.clear();
+    for (const Record& record : *member.records)
+        member.table.appendRaw(record.row.get());
+}
+
+void settleAfterLoad(Context& context, const QString& nodeFile) {
+    Tables& tables = context.tables;
+    setWorkingCopies(tables, currentNetwork(tables));
+    completeRegisters(tables.name_r);
+    tables.comm_inf.edit(settingsRecord).sxema = nodeFile;
+    // A set that cannot be stored must leave the settings in memory as they were, too.
+    context.folder.commit();
+    context.scheme.utable = nodeFile;
+    applySettings(context);
+}
+
+Node emptyNode(int number, const QString& name, int column) {
+    Node node;
+    node.n_uzl = number;
+    node.name_uz = name;
+    node.unom = node.umod = 110;
+    node.n_r = 1;
+    node.poz_h = column;
+    node.poz_v = 2;
+    return node;
+}
+
+Branch emptyBranch() {
+    Branch branch;
+    branch.nvn = 1;
+    branch.nvk = 2;
+    branch.name_vet = "Новая";
+    branch.n_r = 1;
+    branch.otkl = 1;
+    return branch;
+}
+
+} // namespace
+
+void saveDataSet(Context& context) {
+    const QString chosen = context.user.chooseFileToSave({"Схема сети:", "U", context.scheme.utable, {}});
+    if (chosen.isEmpty())
+        return;
+    std::vector<FileContent> files;
+    for (const Member& member : membersOf(safeNodeFile(chosen), context.tables))
+        files.push_back({member.path, member.table.liveCopy()});
+    replaceFiles(files);
+}
+
+bool loadDataSet(Context& context, DataSetPart part) {
+    User& user = context.user;
+    const QString nodeFile =
+        agreesToLoad(user, part) ? chooseExistingFile(user, "Схема сети:", "U") : QString();
+    if (nodeFile.isEmpty())
+        return false;
+
+    auto members = membersOf(nodeFile, context.tables);
+    auto wanted = members | std::views::filter([part](const Member& member) { return member.part <= part; });
+    auto present =
+        members | std::views::filter([](const Member& member) { return member.records.has_value(); });
+    if (!readOrComplain(user, [&] {
+            for (Member& member : wanted)
+                read(member, context.tables);
+        }))
+        return false;
+
+    for (const Member& member : present)
+        context.closeWindowsOf(member.table);
+    std::ranges::for_each(present, replaceTable);
+    settleAfterLoad(context, nodeFile);
+
+    for (const Member& member : wanted) {
+        if (!member.records && member.whenMissing == WhenMissing::Tell)
+            user.pause("Отсутствует файл " + member.path);
+    }
+    return std::ranges::any_of(
+        present, [&](const Member& member) { return &member.table == &context.tables.comm_inf; });
+}
+
+void bd_null(Context& context) {
+    if (!context.user.agrees({"ИНФОРМАЦИЯ о схеме будет заменена пустой!!!\nПродолжить без сохранения?"}))
+        return;
+    context.closeWindowsOf(context.tables.korona);
+    replaceNetwork(context, {{emptyNode(1, "Первый", 2), emptyNode(2, "Второй", 4)}, {emptyBranch()}});
+    context.tables.korona.replaceAll({CoronaGroup{}});
+}
+
+} // namespace tiz::mainnet
