@@ -1,0 +1,67 @@
+#include "main/app/menus.h"
+
+#include "platform/report/report.h"
+#include "platform/ui/about_box.h"
+
+namespace tiz::mainnet {
+
+namespace {
+
+void addCatalogueMenu(Shell& shell) {
+    const auto besideNoBranches = [&shell](const QString& name) {
+        return [&shell, name] { return !shell.isOpen(name) && !shell.isOpen("grvtv"); };
+    };
+    Menu menu = shell.addMenu("Справочники");
+    menu.addWindow("Графики нагрузки", "tip_gr");
+    menu.addWindow("Статические характеристики нагрузки", "grstat");
+    menu.addWindow("Граничные узлы районов", "grraion");
+    menu.addWindow("Названия районов", "name_rn");
+    menu.addCommand("Линии", "kat_lines").enabledWhen(besideNoBranches("kat_lines"));
+    menu.addCommand("Трансформаторы", "kat_tr").enabledWhen(besideNoBranches("kat_tr"));
+    menu.addWindow("Общая информация", "comm_inf");
+}
+
+void addDatabaseMenu(Shell& shell) {
+    Menu menu = shell.addMenu("Работа с БД");
+    menu.addCommand("Чтение информации из формата ЦДУ", "read_cdu");
+    menu.addCommand("Вывод информации в формат ЦДУ", "save_cdu");
+    menu.addSeparator();
+    menu.addCommand("Сохранение файлов STUP1-STUP24", "save_stup");
+    menu.addCommand("Чтение файлов STUP1-STUP24", "read_stup");
+    menu.addSeparator();
+    menu.addCommand("Перенос отображения схемы из другого файла", "read_graf");
+    menu.addCommand("Перенос архива потерь и справочников", "go_arx");
+    menu.addSeparator();
+    menu.addCommand("Формирование названий ветвей по названиям граничных узлов", "go_nazv");
+    menu.addCommand("Автоматическое формирование графической схемы", "graf");
+    menu.addCommand("Создать пустую базу данных", "bd_null");
+}
+
+/// Every choice opens one more box, so each needs a name of its own.
+void openAboutBox(Shell& shell) {
+    QString name = "inform";
+    for (int number = 2; shell.isOpen(name); ++number)
+        name = QString("inform%1").arg(number);
+    shell.open<AboutBox>(name, "О программе ТИЗ-ОС-нр",
+                         "Программа расчета потерь электроэнергии в основных сетях");
+}
+
+void addHelpMenu(Shell& shell, Table<LoggedError>& save_err) {
+    Menu menu = shell.addMenu("Помощь");
+    menu.addCommand("Руководство", "sHelp").key("F1");
+    menu.add("О программе", [&] { openAboutBox(shell); });
+    menu.add("Просмотр журнала ошибок", [&] { shell.user().preview(errorLogReport(save_err)); });
+    menu.add("Очистить журнал ошибок", [&] { erase_e(save_err); });
+    menu.addCommand("Калькулятор", "calculator");
+}
+
+} // namespace
+
+void addMenus(Shell& shell, Context& context) {
+    shell.addMenuCommand("Выход", [&shell] { shell.cleanup(); });
+    addCatalogueMenu(shell);
+    addDatabaseMenu(shell);
+    addHelpMenu(shell, context.tables.save_err);
+}
+
+} // namespace tiz::mainnet

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "main/core/forms/branch_window.h"
+
+namespace tiz::mainnet {
+
+/// The form `otpvtv`: marks the branches whose flow or losses add to the supply of a voltage class.
+class BalanceFlagsForm : public BranchWindow {
+public:
+    BalanceFlagsForm(Shell& shell, Context& context);
+};
+
+} // namespace tiz::mainnet

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "main/core/context.h"
+#include "main/core/nodes.h"
+#include "platform/ui/form.h"
+#include "platform/ui/grid.h"
+
+namespace tiz::mainnet {
+
+/// The window `gridener`: the metered energies of the nodes. Closing it turns them into loads.
+class EnergiesForm : public Form {
+public:
+    EnergiesForm(Shell& shell, Context& context);
+
+private:
+    void addColumns();
+    Control& totals();
+    Control& buttons();
+    void onEdit() override { addUp(); }
+    void onActivate() override { addUp(); }
+    void onClose() override { loadsFromEnergies(context_); }
+    void addUp() { totals_ = energyTotals(context_.tables); }
+
+    Context& context_;
+    Grid<Node>& grid_;
+    EnergyTotals totals_;
+};
+
+} // namespace tiz::mainnet

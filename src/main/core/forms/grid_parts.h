@@ -1,0 +1,52 @@
+#pragma once
+
+#include "main/core/context.h"
+#include "main/core/registers.h"
+#include "platform/ui/form.h"
+#include "platform/ui/grid.h"
+
+namespace tiz::mainnet {
+
+// What the windows with a grid over nodes or branches have in common.
+
+/// A grid that sorts in the direction shared by all grids of the program.
+template <class Row>
+Grid<Row>& sortableGrid(Form& form, Context& context, Table<Row>& table) {
+    Grid<Row>& grid = form.grid(table);
+    grid.alternateSorting(&context.browsing.p_indx);
+    return grid;
+}
+
+/// A column that takes only district numbers.
+template <class Row>
+GridColumn<Row> districtColumn(Grid<Row>& grid, const QString& heading, int Row::*district) {
+    return grid.column(heading, district)
+        .width(4)
+        .valid([](int n_r) { return isValidDistrict(n_r); }, "Номер района должен быть от 0 до 999");
+}
+
+/// The tint of a cell that holds something unusual; no colour when it does not.
+QColor highlight(bool unusual);
+
+/// The warning that shows while the scheme is locked.
+Control&
+lockWarning(Form& form, const Context& context,
+            const QString& text = "Для изменения данных снимите запрет изменения схемы в общей информации");
+
+/// A button that changes the scheme, and so is unavailable while that is locked.
+Control& schemeButton(Form& form, const Context& context, const QString& caption, Action action);
+
+/// A button "Найти". When `find` finds nothing, it complains and goes to the first row.
+Control& findButton(Form& form, GridBase& grid, const QString& complaint, const Condition& find);
+
+/// A box for a node number with the button that finds the first such node.
+Control& nodeNumberSearch(Form& form, Grid<Node>& grid, Browsing& sought, const QString& label);
+
+/// The boxes in which a sought node number and a sought name are typed.
+Control& numberBox(Form& form, int& number);
+Control& nameBox(Form& form, Browsing& sought);
+
+/// A box for a part of a name with the button that steps through the nodes so named.
+Control& nodeNameSearch(Form& form, Grid<Node>& grid, Browsing& sought);
+
+} // namespace tiz::mainnet

@@ -1,0 +1,169 @@
+#include "main/core/forms/main_form.h"
+
+#include "main/core/archive.h"
+#include "main/core/reports.h"
+#include "main/core/settings.h"
+#include "platform/ui/shell.h"
+
+#include <QFileInfo>
+
+namespace tiz::mainnet {
+
+namespace {
+
+/// An hourly stage of the calculated-days method holds the loads of one hour only.
+bool isStageFile(const QString& path) {
+    return QFileInfo(path).fileName().contains("STUP", Qt::CaseInsensitive);
+}
+
+} // namespace
+
+MainForm::MainForm(Shell& shell, Context& context) : Form(shell, "ТИЗ-ОС-нр"), context_(context) {
+    setPlace(Qt::AlignLeft | Qt::AlignTop);
+    setContent(pages({{"Данные", dataPage()}, {"Расчеты", calculationPage()}, {"Результаты", resultsPage()}})
+                   .enabledWhen([&shell] { return !shell.isOpen("sxema") && !shell.isOpen("rsxem"); }));
+}
+
+Control& MainForm::dataPage() {
+    const auto noEditor = [this] { return !shell().isOpen("gruzl") && !shell().isOpen("grvtv"); };
+    return row({
+        group("Сеть",
+              {
+                  button("Узлы", opens("gruzl"))
+                      .statusTip("Ввод информации об узлах")
+                      .tip("Коррекция информации"),
+                  button("Ветви", [this] { openBranchEditor(); })
+                      .statusTip("Ввод информации о ветвях")
+                      .tip("Коррекция информации"),
+                  button("Схема сети", opensWithoutViewer("sxema")),
+                  button("Редактор схемы", opensWithoutViewer("rsxem")),
+                  button("Обобщенные параметры сетей", opensWithoutViewer("sum_sys")),
+                  stretch(),
+              }),
+        group(
+            "Файлы",
+            {
+                button("Загрузить новые данные", [this] { load(DataSetPart::Network); })
+                    .statusTip("Загрузить БД из файла в рабочую область без изменения архива потерь")
+                    .tip("из файла в рабочую область без изменения архива потерь")
+                    .enabledWhen(noEditor),
+                button("Загрузить данные c архивом потерь", [this] { load(DataSetPart::Everything); })
+                    .statusTip(
+                        "Загрузить БД из файла в рабочую область вместе с сохраненным архивом потерь и справочниками")
+                    .tip("из файла в рабочую область с архивом потерь и справочниками"),
+                button("Сохранить данные", [this] { saveDataSet(context_); })
+                    .statusTip("Сохранить БД из рабочей области в файл вместе с архивом и справочниками")
+                    .tip("Из рабочей области в файл вместе с архивом и справочниками")
+                    .enabledWhen(noEditor),
+                stretch(),
+            }),
+    });
+}
+
+Control& MainForm::calculationPage() {
+    const auto method = [this](const QString& caption, const QString& dialog) -> Control& {
+        return button(caption, opensWithoutViewer(dialog)).enabledWhen([this] {
+            return !isStageFile(context_.scheme.utable);
+        });
+    };
+    return row({
+        group("Режим",
+              {
+                  button("Расчет установившегося режима", opens("UR"))
+                      .statusTip("Расчет установившегося режима в сети")
+                      .tip("Расчет установившегося режима"),
+                  method("Вариантные расчеты", "avto_ur")
+                      .statusTip("Расчет потерь вариантным методом для НХПЭ")
+                      .tip("для расчета НХПЭ"),
+                  button("Ввод данных для уточнения баланса", opens("otpvtv")),
+                  stretch(),
+              }),
+        group("Потери электроэнергии",
+              {
+                  method("Метод наибольших потерь", "menu1")
+                      .statusTip("Расчет потерь методом числа часов наибольших потерь")
+                      .tip("число часов наибольших потерь"),
+                  method("Метод средних нагрузок", "menum2")
+                      .statusTip("Расчет потерь методом средних нагрузок")
+                      .tip("средних нагрузок"),
+                  method("Метод расчетных суток", "menu4")
+                      .statusTip("Расчет потерь методом расчетных суток для месяца")
+                      .tip("расчетных суток для месяца"),
+                  button("Прямой расчет по данным ТИ", opensWithoutViewer("avto_ti")),
+                  button("Расчет потерь на корону", [this] { openCorona(); })
+                      .statusTip("Расчет потерь на корону"),
+                  stretch(),
+              }),
+    });
+}
+
+Control& MainForm::resultsPage() {
+    const QString flows = "Напряжения в узлах и потоки в ветвях";
+    const QString archiving = "Запись в архив и просмотр результатов последнего расчета";
+    return row({
+        group(
+            "Режим",
+            {
+                button("Напряжения и потоки", opens("grres")).statusTip(flows).tip(flows),
+                button("Потери мощности", opens("poterip"))
+                    .statusTip("Просмотр и печать структуры потерь мощности для последнего расчета")
+                    .tip("Структура потерь мощности"),
+                button("Ход расчета  УР на итерациях",
+                       [this] { user().preview(logReport(context_), Preview::NotWaiting); })
+                    .statusTip("Максимальные небалансы и шаги на итерациях")
+                    .tip(
+                        "Загляни сюда, если результаты расчета вызывают сомнение  - здесь выведена вся информация об ошибках и ходе расчета"),
+                button("Сравнение режимов", opens("menu_diff")).tip("Сравнение ранее записанных режимов "),
+                stretch(),
+            }),
+        group("Потери электроэнергии",
+              {
+                  button("Результаты последнего расчета", [this] { printLastTotals(); }),
+                  button("Вывод в Excel", opens("potxls")),
+                  button("Запись результатов расчета в архив", [this] { archiveLastTotals(context_); })
+                      .statusTip(archiving)
+                      .tip(archiving),
+                  button("Просмотр архива потерь", opens("read_arx"))
+                      .statusTip("Просмотр и печать структуры потерь электроэнергии из архива")
+                      .tip("Структура потерь из архива"),
+                  stretch(),
+              }),
+    });
+}
+
+Action MainForm::opens(const QString& name) {
+    return [this, name] { shell().open(name); };
+}
+
+Action MainForm::opensWithoutViewer(const QString& name) {
+    return [this, name] {
+        shell().close("grres");
+        shell().open(name);
+    };
+}
+
+void MainForm::openBranchEditor() {
+    shell().close("kat_tr");
+    shell().open("grvtv");
+}
+
+void MainForm::openCorona() {
+    shell().open("korona");
+    context_.period.pname_mec = periodText(context_.period.pmec_top, context_.period.pnom_god);
+}
+
+void MainForm::load(DataSetPart part) {
+    if (loadDataSet(context_, part))
+        shell().open("comm_inf");
+}
+
+void MainForm::printLastTotals() {
+    context_.calculation.pnom_ras = LossMethod(context_.tables.comm_inf[settingsRecord].n_ras);
+    shell().open("poteri");
+}
+
+void MainForm::onClose() {
+    shell().cleanup();
+}
+
+} // namespace tiz::mainnet
