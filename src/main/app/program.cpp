@@ -1,18 +1,14 @@
 #include "main/app/program.h"
 
 #include "main/app/menus.h"
-#include "main/core/error_handler.h"
 #include "main/core/forms/core_windows.h"
 #include "main/core/start_up.h"
+#include "shared/error_handler.h"
 
 namespace tiz::mainnet {
 
 Program::Program(QString workingFolder) : path_(std::move(workingFolder)) {
-    shell_.onError([this](const std::exception& error) {
-        Table<LoggedError>* log = context_ ? &context_->tables.save_err : nullptr;
-        if (wizerrorhandler(error, shell_.user(), log) == AfterError::EndProgram)
-            shell_.cleanup();
-    });
+    shell_.onError([this](const std::exception& error) { wizerrorhandler(error); });
 }
 
 bool Program::start() {
@@ -38,6 +34,15 @@ bool Program::openFolder() {
         usable = checkStructure(context_.emplace(*folder_, shell_.user()));
     });
     return usable;
+}
+
+void Program::wizerrorhandler(const std::exception& error) {
+    const ErrorWording wording{"Переполнение поля в базе данных. Проверьте исходные данные",
+                               "Файл уже используется другим приложением.", "Ошибка"};
+    if (!context_) // the folder could not be taken
+        tellAccessDenied(shell_.user(), wording);
+    else if (reportError(shell_.user(), *folder_, context_->tables.save_err, error, wording))
+        shell_.cleanup();
 }
 
 void Program::addAreas() {

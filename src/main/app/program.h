@@ -23,6 +23,7 @@ public:
 
 private:
     bool openFolder();
+    void wizerrorhandler(const std::exception& error);
     void addAreas();
 
     QString path_;

@@ -1,6 +1,7 @@
 #include "main/core/forms/balance_flags_form.h"
 
 #include "main/core/forms/grid_parts.h"
+#include "main/core/forms/searches.h"
 #include "main/core/network.h"
 
 namespace tiz::mainnet {
@@ -14,7 +15,7 @@ BalanceFlagsForm::BalanceFlagsForm(Shell& shell, Context& context)
     grid_.column("Отпуск", &Branch::sotp).tip(supply).statusTip(supply);
     grid_.column("Потери", &Branch::spot).tip(losses).statusTip(losses);
     grid_.column("Uотп", &Branch::uotp).dropDown({"110", "150", "220"});
-    setContent(column({grid_, searchBar(), lockWarning(*this, context)}));
+    setContent(column({grid_, branchSearch(*this, grid_, context.browsing), lockWarning(*this, context)}));
 }
 
 } // namespace tiz::mainnet

@@ -4,6 +4,7 @@
 #include "main/core/branches/upkeep.h"
 #include "main/core/exchange/workbooks.h"
 #include "main/core/forms/grid_parts.h"
+#include "main/core/forms/searches.h"
 #include "main/core/forms/sections_form.h"
 #include "main/core/reports.h"
 #include "main/core/voltage_classes.h"
@@ -31,7 +32,8 @@ BranchEditor::BranchEditor(Shell& shell, Context& context)
     addParameterColumns();
     addMakeColumns();
     grid_.setCurrent(context.browsing.pvrec);
-    setContent(column({grid_, searchBar(), parameterButtons(), rowButtons(), lockWarning(*this, context)}));
+    setContent(column({grid_, branchSearch(*this, grid_, context.browsing), parameterButtons(), rowButtons(),
+                       lockWarning(*this, context)}));
 }
 
 void BranchEditor::addParameterColumns() {

@@ -19,8 +19,6 @@ protected:
 
     /// The read-only mark: italic for a line, and tinted when the line has further sections.
     void addMarkColumn();
-    /// The boxes and buttons that step through the branches by their end nodes or by name.
-    Control& searchBar();
     void onActivate() override { grid_.focus(); }
 
     Context& context_;

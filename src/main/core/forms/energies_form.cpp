@@ -2,8 +2,18 @@
 
 #include "main/core/exchange/workbooks.h"
 #include "main/core/forms/grid_parts.h"
+#include "main/core/forms/searches.h"
 
 namespace tiz::mainnet {
+
+Control& energyTotalsBox(Form& form, const Tables& tables, EnergyTotals& totals) {
+    const auto total = [&form](double& sum) -> Control& { return form.display(&sum, "999999999"); };
+    Control& addUp = form.button("Посчитать суммы", [&] { totals = energyTotals(tables); })
+                         .tip("Расчет суммы введенных значений энергий");
+    return form.group("Суммы введенных энергий",
+                      {form.row({"WPн", total(totals.wp_load), "WQн", total(totals.wq_load), "WPг",
+                                 total(totals.wp_gen), "WQг", total(totals.wq_gen), form.stretch(), addUp})});
+}
 
 EnergiesForm::EnergiesForm(Shell& shell, Context& context)
     : Form(shell, "Данные о потреблении и генерации энергии", OnTop), context_(context),
@@ -14,7 +24,7 @@ EnergiesForm::EnergiesForm(Shell& shell, Context& context)
         grid_,
         note(
             "Задавайте энергию граничных перетоков в графах генерации. Для связи с АСКУЭ задайте номер счетчика. Для правильного разнесения нагрузок по классам напряжения задайте высшее напряжение подстанции"),
-        totals(),
+        energyTotalsBox(*this, context.tables, totals_),
         buttons(),
     }));
 }
@@ -34,24 +44,6 @@ void EnergiesForm::addColumns() {
         .width(5)
         .tip("Высшее напряжение подстанции для баланса  энергии по классам напряжения");
     grid_.column("Номер счетчика", &Node::dn_coun).width(14).sortable();
-}
-
-Control& EnergiesForm::totals() {
-    const Mask total = "999999999";
-    return group(
-        "Суммы введенных энергий",
-        {row({
-            "WPн",
-            display(&totals_.wp_load, total),
-            "WQн",
-            display(&totals_.wq_load, total),
-            "WPг",
-            display(&totals_.wp_gen, total),
-            "WQг",
-            display(&totals_.wq_gen, total),
-            stretch(),
-            button("Посчитать суммы", [this] { addUp(); }).tip("Расчет суммы введенных значений энергий"),
-        })});
 }
 
 Control& EnergiesForm::buttons() {

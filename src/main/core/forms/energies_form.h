@@ -7,6 +7,9 @@
 
 namespace tiz::mainnet {
 
+/// Shows `totals`, with the button that adds them up anew.
+Control& energyTotalsBox(Form& form, const Tables& tables, EnergyTotals& totals);
+
 /// The window `gridener`: the metered energies of the nodes. Closing it turns them into loads.
 class EnergiesForm : public Form {
 public:
@@ -14,7 +17,6 @@ public:
 
 private:
     void addColumns();
-    Control& totals();
     Control& buttons();
     void onEdit() override { addUp(); }
     void onActivate() override { addUp(); }

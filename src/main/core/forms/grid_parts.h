@@ -36,17 +36,4 @@ lockWarning(Form& form, const Context& context,
 /// A button that changes the scheme, and so is unavailable while that is locked.
 Control& schemeButton(Form& form, const Context& context, const QString& caption, Action action);
 
-/// A button "Найти". When `find` finds nothing, it complains and goes to the first row.
-Control& findButton(Form& form, GridBase& grid, const QString& complaint, const Condition& find);
-
-/// A box for a node number with the button that finds the first such node.
-Control& nodeNumberSearch(Form& form, Grid<Node>& grid, Browsing& sought, const QString& label);
-
-/// The boxes in which a sought node number and a sought name are typed.
-Control& numberBox(Form& form, int& number);
-Control& nameBox(Form& form, Browsing& sought);
-
-/// A box for a part of a name with the button that steps through the nodes so named.
-Control& nodeNameSearch(Form& form, Grid<Node>& grid, Browsing& sought);
-
 } // namespace tiz::mainnet

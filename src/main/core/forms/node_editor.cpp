@@ -2,6 +2,7 @@
 
 #include "main/core/exchange/workbooks.h"
 #include "main/core/forms/grid_parts.h"
+#include "main/core/forms/searches.h"
 #include "main/core/nodes.h"
 #include "main/core/reports.h"
 

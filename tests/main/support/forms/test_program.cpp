@@ -1,0 +1,39 @@
+#include "main/support/forms/test_program.h"
+
+namespace tiz::mainnet {
+
+TestProgram::TestProgram(FolderContent content) {
+    {
+        Folder folder(dir.path());
+        Tables tables{folder};
+        fillNewFolder(folder, "tizoc", content);
+    }
+    restart();
+}
+
+void TestProgram::unlockScheme() {
+    ui().window("comm_inf").press("Запрет изменения схемы сети");
+}
+
+void TestProgram::setNetwork(const Network& network) {
+    arrange([&] {
+        replaceNetwork(context(), network);
+        renumberBranches(tables());
+    });
+}
+
+void TestProgram::end() {
+    if (program_ && !shell().hasEnded())
+        ui().menu("Выход");
+    driver_.reset();
+    program_.reset();
+}
+
+bool TestProgram::restart() {
+    end();
+    program_ = std::make_unique<Program>(dir.path());
+    driver_ = std::make_unique<Driver>(shell());
+    return program_->start();
+}
+
+} // namespace tiz::mainnet
