@@ -46,7 +46,6 @@ void ProcessWindow::build() {
     frame->setTitle("Расчет УР");
     frame->setContent(*content);
     frame->place(Qt::AlignCenter, {});
-    frame->setActive(true);
     frame->show();
     frame->raise();
     frame_ = frame;
