@@ -1,6 +1,7 @@
 #include "main/app/program.h"
 
 #include "main/app/menus.h"
+#include "main/calc/forms/flow_windows.h"
 #include "main/core/forms/core_windows.h"
 #include "main/core/start_up.h"
 #include "shared/error_handler.h"
@@ -47,6 +48,7 @@ void Program::wizerrorhandler(const std::exception& error) {
 
 void Program::addAreas() {
     addCoreWindows(shell_, *context_);
+    addFlowWindows(shell_, *context_);
 }
 
 } // namespace tiz::mainnet
