@@ -21,6 +21,7 @@ namespace {
 
 constexpr int titleHeight = 24;
 constexpr int bodyMargin = 8;
+constexpr int gripSide = 14;
 constexpr int graspablePart = 80; ///< pixels of the title bar that cannot be dragged out of sight
 constexpr QRgb activeTitle = 0x2f6db3;
 constexpr QRgb inactiveTitle = 0x8794a6;
@@ -218,7 +219,7 @@ void Frame::paintEvent(QPaintEvent*) {
 
 void Frame::resizeEvent(QResizeEvent* event) {
     QFrame::resizeEvent(event);
-    grip_->setGeometry(width() - bodyMargin - 3, height() - bodyMargin - 3, bodyMargin + 2, bodyMargin + 2);
+    grip_->setGeometry(width() - gripSide - 1, height() - gripSide - 1, gripSide, gripSide);
     grip_->raise();
     if (grip_->underMouse() && QApplication::mouseButtons() == Qt::LeftButton) {
         wanted_ = size();
