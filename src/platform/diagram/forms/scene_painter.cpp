@@ -1,0 +1,164 @@
+#include "platform/diagram/forms/scene_painter.h"
+
+#include "platform/diagram/label_text.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPixmapCache>
+#include <QSvgRenderer>
+
+#include <algorithm>
+#include <cmath>
+
+namespace tiz::diagram {
+namespace {
+
+constexpr Colour labelPaper = rgb(240, 255, 240);
+constexpr Colour labelBorder = rgb(200, 216, 200);
+constexpr Colour frameColour = rgb(0, 200, 0);
+constexpr Colour mapFrameFill = rgb(214, 232, 250);
+constexpr Colour mapFrameBorder = rgb(25, 118, 210);
+
+/// Sizes are in pixels, because the boxes of labels are: 8 and 10 points on a screen of 96 dots per inch.
+QFont labelFont(bool large) {
+    QFont font("Arial");
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(large ? 13 : 11);
+    return font;
+}
+
+Qt::PenStyle penStyle(LineStyle style) {
+    return style == LineStyle::Dashed    ? Qt::DashLine
+           : style == LineStyle::DashDot ? Qt::DashDotLine
+                                         : Qt::SolidLine;
+}
+
+/// Draws a line of whole-pixel width along whole pixels, so that straight runs stay sharp.
+void drawSharp(QPainter& painter, const QLineF& line, const Stroke& stroke) {
+    const int width = std::max(1, qRound(stroke.width));
+    const double toCentre = width % 2 == 0 ? 0 : 0.5;
+    painter.setPen(QPen(toQColor(stroke.colour), width, penStyle(stroke.style), Qt::RoundCap));
+    painter.drawLine(QLineF(line.toLine()).translated(toCentre, toCentre));
+}
+
+/// The box for an outline of one pixel that stays sharp.
+QRectF outline(const QRectF& box) {
+    return QRectF(QRect(box.topLeft().toPoint(), box.size().toSize())).translated(0.5, 0.5);
+}
+
+QPixmap symbolPixmap(const QString& symbol, QSize size) {
+    const QString key = QString("diagram/%1/%2x%3").arg(symbol).arg(size.width()).arg(size.height());
+    QPixmap pixmap;
+    if (QPixmapCache::find(key, &pixmap))
+        return pixmap;
+    pixmap = QPixmap(size);
+    pixmap.fill(Qt::transparent);
+    {
+        QPainter painter(&pixmap);
+        QSvgRenderer(":/icons/" + symbol + ".svg").render(&painter);
+    }
+    QPixmapCache::insert(key, pixmap);
+    return pixmap;
+}
+
+void paint(QPainter& painter, const Label& label, bool large) {
+    if (label.text.trimmed().isEmpty())
+        return;
+    painter.setPen(toQColor(labelBorder));
+    painter.setBrush(toQColor(labelPaper));
+    painter.drawRoundedRect(outline(label.box), 2, 2);
+
+    QFont font = labelFont(large);
+    const QFontMetricsF metrics(font);
+    font.setBold(label.selected);
+    painter.setFont(font);
+    painter.setPen(toQColor(label.colour));
+    const QStringList lines = label.text.split('\n');
+    const qsizetype shown =
+        std::clamp<qsizetype>(std::lround(label.box.height() / labelLineHeight), 1, lines.size());
+    QRectF row = outline(label.box);
+    row.setHeight(row.height() / static_cast<double>(shown));
+    for (const QString& line : lines.first(shown)) {
+        painter.drawText(row, Qt::AlignVCenter | Qt::TextDontClip,
+                         metrics.elidedText(line, Qt::ElideRight, row.width()));
+        row.translate(0, row.height());
+    }
+}
+
+template <class Primitive>
+void paintAll(QPainter& painter, const std::vector<Primitive>& primitives) {
+    for (const Primitive& primitive : primitives)
+        paint(painter, primitive);
+}
+
+} // namespace
+
+QColor toQColor(Colour colour) {
+    return {colour & 0xff, (colour >> 8) & 0xff, (colour >> 16) & 0xff};
+}
+
+Colour toColour(const QColor& colour) {
+    return rgb(colour.red(), colour.green(), colour.blue());
+}
+
+double labelTextWidth(const QString& line) {
+    return std::ceil(QFontMetricsF(labelFont(false)).horizontalAdvance(line) / labelCharacterWidth);
+}
+
+void paint(QPainter& painter, const Segment& segment) {
+    Stroke stroke = segment.stroke;
+    if (segment.selected)
+        stroke.colour = c_green;
+    drawSharp(painter, segment.line, stroke);
+}
+
+void paint(QPainter& painter, const NodeShape& node) {
+    painter.setPen(Qt::black);
+    painter.setBrush(toQColor(node.selected ? c_green : node.colour));
+    const double radius = std::min({node.cornerRadius, node.box.width() / 2, node.box.height() / 2});
+    painter.drawRoundedRect(outline(node.box), radius, radius);
+}
+
+void paint(QPainter& painter, const Picture& picture) {
+    const QRect box = picture.box.toRect();
+    painter.drawPixmap(box, symbolPixmap(picture.symbol, box.size() * painter.device()->devicePixelRatio()));
+    if (picture.selected) {
+        painter.setPen(toQColor(frameColour));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(outline(picture.box));
+    }
+}
+
+void paint(QPainter& painter, const Scene& scene) {
+    painter.setRenderHint(QPainter::Antialiasing);
+    paintAll(painter, scene.lins);
+    if (!scene.nodesOnTop)
+        paintAll(painter, scene.shaps);
+    paintAll(painter, scene.pic);
+    for (const Label& label : scene.labs)
+        paint(painter, label, scene.largeLabels);
+    if (scene.nodesOnTop)
+        paintAll(painter, scene.shaps);
+}
+
+void paint(QPainter& painter, const Stage& stage) {
+    paint(painter, stage.scene());
+    if (stage.rubberLine())
+        drawSharp(painter, *stage.rubberLine(), {c_red});
+    if (stage.frame()) {
+        painter.setPen(QPen(toQColor(frameColour), 1, Qt::DotLine));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(outline(*stage.frame()));
+    }
+}
+
+void paint(QPainter& painter, const MiniMap& map) {
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(toQColor(mapFrameBorder));
+    painter.setBrush(toQColor(mapFrameFill));
+    painter.drawRect(outline(map.frame()));
+    for (const MiniMapLine& line : map.linm)
+        drawSharp(painter, line.line, {line.colour, line.width});
+}
+
+} // namespace tiz::diagram

@@ -1,0 +1,77 @@
+#include "platform/diagram/label_text.h"
+#include "platform/diagram/scene.h"
+
+#include <gtest/gtest.h>
+
+namespace tiz::diagram {
+namespace {
+
+/// The drawing area of a 1280 × 1024 screen with cells of 180 × 120: 7 × 7 cells.
+Viewport viewport(Scroll scroll = {}) {
+    return {{1270, 914}, {180, 120, 1}, scroll};
+}
+
+TEST(LabelText, ShortensNumbersBySize) {
+    EXPECT_EQ(sFormat(10), "10.0");
+    EXPECT_EQ(sFormat(10.4), "10");
+    EXPECT_EQ(sFormat(12.5), "13");
+    EXPECT_EQ(sFormat(1), "1.00");
+    EXPECT_EQ(sFormat(-0.001), "0.00");
+    EXPECT_EQ(sFormat(125.4, -40.2), "125-J40");
+    EXPECT_EQ(sFormat(0.5, 0), "0.50+J0.00");
+}
+
+TEST(Viewport, MapsCellsToPixelsAndBack) {
+    EXPECT_EQ(viewport().centre({1, 1}), QPointF(50, 50));
+    EXPECT_EQ(viewport().step(), QSizeF(252, 168));
+    EXPECT_EQ(viewport({2, 1}).centre({4, 3}), QPointF(86, 122));
+    EXPECT_EQ(viewport({2, 1}).nearestCell({170, 70}), (Cell{4, 3}));
+    EXPECT_EQ(viewport().nearestCell({-200, 0}), (Cell{1, 1}));
+    EXPECT_EQ(viewport().inCells({-90, 59}), (Cell{-1, 0}));
+    EXPECT_EQ(viewport().limits({20, 7}), (Scroll{14, 5}));
+}
+
+TEST(Viewport, ScrollsToAnyCellEvenInATinyWindow) {
+    for (const QSize form : {QSize(1270, 914), QSize(100, 100)})
+        for (int index = 1; index < 40; ++index) {
+            Viewport view{form, {180, 120, 1}, {}};
+            view.scroll = view.scrollTo({index, index}, 5, 1);
+            EXPECT_TRUE(view.showsNode({index, index})) << index;
+        }
+}
+
+TEST(Scroll, MovesOneStepAgainstTheDragWithinItsLimits) {
+    Scroll scroll{0, 3};
+    EXPECT_FALSE(pScroll(scroll, {5, 4}, {0, 0}));
+    EXPECT_FALSE(pScroll(scroll, {1, 1}, {-9, -9}));
+    EXPECT_TRUE(pScroll(scroll, {5, 4}, {-500, -1}));
+    EXPECT_EQ(scroll, (Scroll{1, 4}));
+    EXPECT_TRUE(pScroll(scroll, {5, 4}, {1, -1}));
+    EXPECT_EQ(scroll, (Scroll{0, 4}));
+    EXPECT_EQ(Reg_vg({5, 7}, 120, 180), (Scroll{7, 10}));
+}
+
+TEST(MiniMap, AFifthOfTheWindowIsOneScrollStep) {
+    const MiniMap map(200, {19, 4}, 5, viewport({1, 0}));
+    EXPECT_EQ(map.size, QSizeF(195, 45));
+    EXPECT_EQ(map.frame(), QRectF(15, 1, 60, 60));
+    EXPECT_EQ(map.scrollAt({13, 0}), (Scroll{0, 0}));
+    EXPECT_EQ(map.scrollAt({14, 28}), (Scroll{1, 2}));
+}
+
+TEST(Route, RunsGoFromLeftToRightAndKeepTheirRoles) {
+    const Route legs = routeWithLegs({200, 10}, {100, 50}, 4, -2, 30);
+    EXPECT_EQ(legs[0].line, QLineF(98, 30, 98, 50));
+    EXPECT_EQ(legs[0].role, RunRole::EndLeg);
+    EXPECT_EQ(legs[1].line, QLineF(98, 30, 204, 30));
+    EXPECT_EQ(legs[2].line, QLineF(204, 10, 204, 30));
+
+    const Route arms = routeWithArms({200, 10}, {100, 50}, 4, -2, 150);
+    EXPECT_EQ(arms[0].line, QLineF(150, 14, 200, 14));
+    EXPECT_EQ(arms[0].role, RunRole::StartArm);
+    EXPECT_EQ(arms[1].line, QLineF(150, 14, 150, 48));
+    EXPECT_EQ(arms[2].role, RunRole::EndArm);
+}
+
+} // namespace
+} // namespace tiz::diagram
