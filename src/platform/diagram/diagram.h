@@ -1,0 +1,60 @@
+#pragma once
+
+#include "platform/diagram/stage.h"
+#include "platform/diagram/undo_journal.h"
+
+#include <functional>
+#include <vector>
+
+namespace tiz::diagram {
+
+struct MenuItem {
+    QString text; ///< empty for a separator
+    std::function<void()> action;
+};
+
+/// A shortcut menu that a press asks for; empty for none.
+using ShortcutMenu = std::vector<MenuItem>;
+
+/// An open diagram without its widgets: what its window and mini-map show, and where their input goes.
+/// Each program derives its own, with its scene builder and its mouse states.
+class Diagram {
+public:
+    virtual ~Diagram() = default;
+
+    const Stage& stage() const { return stage_; }
+    const UndoJournal& journal() const { return journal_; }
+    virtual QString caption() const = 0;
+    virtual Qt::CursorShape pointerShape(QPointF pointer) const = 0;
+
+    /// Builds the scene anew from the rows, which ends any selection.
+    virtual void refresh() = 0;
+    /// These refresh the diagram when they change something.
+    void resize(QSize form);
+    void scrollTo(Scroll scroll);
+    void undo();
+    void redo();
+    /// What remains to be done when the window closes.
+    virtual void close() {}
+
+    virtual ShortcutMenu press(Qt::MouseButton button, QPointF point) = 0;
+    /// The pointer moves with the left button held. Changes no rows.
+    virtual void drag(QPointF pointer) = 0;
+    virtual void release(Qt::MouseButton button, QPointF point) = 0;
+    /// The wheel turns over a node's symbol, by +1 forward or -1 backward.
+    virtual void turnWheel(std::size_t node, int turn) = 0;
+
+protected:
+    /// Puts up a newly built scene and takes over its scroll position, which a search may have changed.
+    void show(Scene scene);
+    /// Ends a drag of the background at `pointer`. Returns whether it counted as a scroll step; the caller
+    /// then refreshes.
+    bool endScrollDrag(QPointF pointer);
+
+    Stage stage_;
+    UndoJournal journal_;
+    QSize form_{1356, 658}; ///< the drawing area; that of a small screen until a window tells its own
+    Scroll scroll_;
+};
+
+} // namespace tiz::diagram
