@@ -30,6 +30,16 @@ Command& Command::checkedWhen(Condition rule) {
     return *this;
 }
 
+Command& Command::caption(std::function<QString()> rule) {
+    caption_ = std::move(rule);
+    return *this;
+}
+
+Command& Command::icon(std::function<QString()> rule) {
+    icon_ = std::move(rule);
+    return *this;
+}
+
 Command& Command::key(const QString& keys) {
     key_ = QKeySequence(keys);
     if (qobject_cast<QMenu*>(entry_->parent()))
@@ -49,6 +59,10 @@ void Command::refresh(bool blocked) {
     entry_->setEnabled(!blocked && isEnabled());
     if (checked_)
         entry_->setChecked(checked_());
+    if (caption_)
+        entry_->setText(plainCaption(caption_()));
+    if (icon_ && icon_() != shownIcon_)
+        entry_->setIcon(iconNamed(shownIcon_ = icon_()));
 }
 
 Command& Commands::add(QWidget& place, const QString& caption, Action action) {

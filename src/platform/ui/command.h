@@ -26,6 +26,9 @@ public:
     Command& visibleWhen(Condition rule);
     /// Shows the command pressed or ticked while the rule holds.
     Command& checkedWhen(Condition rule);
+    /// A changing caption, which is the tip of a toolbar button, and a changing drawing of resources/icons.
+    Command& caption(std::function<QString()> rule);
+    Command& icon(std::function<QString()> rule);
     /// A hot key such as "F3" or "Ctrl+Z". It works whether or not the command is shown, but not under a
     /// modal form (F1 excepted), and a field that is being typed in keeps its own Ctrl keys.
     Command& key(const QString& keys);
@@ -45,6 +48,9 @@ private:
     Condition enabled_;
     Condition visible_;
     Condition checked_;
+    std::function<QString()> caption_;
+    std::function<QString()> icon_;
+    QString shownIcon_;
     QKeySequence key_;
 };
 

@@ -99,7 +99,7 @@ public:
     Control& field(Binding value, Mask mask = {});
     /// A read-only box.
     Control& display(Binding value, Mask mask = {});
-    Control& spinner(Binding value, int least, int greatest);
+    Control& spinner(Binding value, int least, int greatest, int step = 1);
     /// For a flag, or a whole number that is 0 or 1.
     Control& checkBox(const QString& caption, Binding value);
     /// One option, on while the value equals `code`.

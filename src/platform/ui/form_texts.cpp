@@ -127,14 +127,14 @@ private:
 
 class Spinner : public TypedField {
 public:
-    Spinner(Form& form, Binding value, int least, int greatest)
+    Spinner(Form& form, Binding value, int least, int greatest, int step)
         : TypedField(form, new SteppingBox, std::move(value)), box_(static_cast<SteppingBox&>(widget())),
           least_(least), greatest_(greatest) {
         box_.setAlignment(Qt::AlignRight);
         box_.setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-        box_.onStep = [this](int steps) {
+        box_.onStep = [this, step](int steps) {
             storeInput();
-            enter(std::clamp(box_.value() + steps, least_, greatest_));
+            enter(std::clamp(box_.value() + steps * step, least_, greatest_));
         };
         range(least, greatest);
     }
@@ -184,8 +184,8 @@ Control& Form::display(Binding value, Mask mask) {
     return field(std::move(value), mask);
 }
 
-Control& Form::spinner(Binding value, int least, int greatest) {
-    return make<Spinner>(std::move(value), least, greatest);
+Control& Form::spinner(Binding value, int least, int greatest, int step) {
+    return make<Spinner>(std::move(value), least, greatest, step);
 }
 
 } // namespace tiz
