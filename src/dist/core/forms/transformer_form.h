@@ -1,0 +1,20 @@
+#pragma once
+
+#include "dist/core/forms/catalogue_form.h"
+
+namespace tiz::dist {
+
+/// The window `kat_tran`: the catalogue of transformers, one voltage class at a time.
+class TransformerForm : public CatalogueForm<Transformer> {
+public:
+    TransformerForm(Shell& shell, Context& context);
+
+private:
+    void declareColumns();
+    Control& classChooser();
+    Control& draftFields();
+
+    int class_ = VoltageClass::Kv10;
+};
+
+} // namespace tiz::dist

@@ -1,0 +1,70 @@
+#include "dist/support/forms/program.h"
+
+#include "dist/core/forms/object_tree_view.h"
+
+#include <QTest>
+
+namespace tiz::dist {
+namespace {
+
+ObjectTreeView& treeOf(const Window& window) {
+    return dynamic_cast<ObjectTreeView&>(window.widget("tree"));
+}
+
+void listNames(const QTreeWidgetItem& parent, const QString& indent, QStringList& names) {
+    for (int i = 0; i < parent.childCount(); ++i) {
+        names.append(indent + parent.child(i)->text(0));
+        listNames(*parent.child(i), indent + '.', names);
+    }
+}
+
+} // namespace
+
+Program::Program(FolderContent content, const std::function<void(Tables&)>& prepare) {
+    {
+        Folder folder(path());
+        Tables tables(folder);
+        fillNewFolder(folder, "tiz10", content);
+        if (prepare)
+            prepare(tables);
+        folder.commit();
+    }
+    restart();
+}
+
+bool Program::restart() {
+    quit();
+    driver_.emplace(application_.emplace(path()).shell());
+    const bool started = application_->start();
+    driver_->settle();
+    return started;
+}
+
+void Program::quit() {
+    if (application_)
+        shell().cleanup();
+    driver_.reset();
+    application_.reset();
+}
+
+void Program::select(const KeyChain& object, const QString& window) {
+    ui().window(window).activate();
+    ObjectTreeView& view = treeOf(ui().window(window));
+    if (!view.select(object))
+        ui().fail("The tree has no such object");
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, view.visualItemRect(view.currentItem()).center());
+    ui().settle();
+}
+
+void Program::enter(const KeyChain& object) {
+    select(object);
+    navigator().press("Вход");
+}
+
+QStringList Program::tree(const QString& window) {
+    QStringList names;
+    listNames(*treeOf(ui().window(window)).invisibleRootItem(), {}, names);
+    return names;
+}
+
+} // namespace tiz::dist

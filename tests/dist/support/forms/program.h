@@ -1,0 +1,46 @@
+#pragma once
+
+#include "dist/app/application.h"
+#include "dist/support/network_builder.h"
+#include "platform/tables/new_folder.h"
+#include "support/forms/driver.h"
+#include "support/temp_folder.h"
+
+namespace tiz::dist {
+
+/// The whole program, started in a folder of its own, with a driver at its controls. A test holds one, or its
+/// fixture derives from it.
+class Program {
+public:
+    /// `prepare` may fill the tables before the program starts.
+    explicit Program(FolderContent content = FolderContent::Starter,
+                     const std::function<void(Tables&)>& prepare = {});
+
+    /// Ends the program, if it still runs, and starts it again. False when it refuses the folder.
+    bool restart();
+    /// Ends the program and lets go of its folder.
+    void quit();
+
+    QString path() const { return dir_.path(); }
+    Driver& ui() { return *driver_; }
+    ScriptedUser& user() { return driver_->user; }
+    Shell& shell() { return application_->shell(); }
+    Context& context() { return application_->context(); }
+    Tables& tables() { return context().tables; }
+
+    Window navigator() { return ui().window("poisk"); }
+    /// Clicks a node in the tree of the navigator, or of another window.
+    void select(const KeyChain& object, const QString& window = "poisk");
+    /// Selects the object and presses "Вход". For a modal form, call `ui().inModal()` first.
+    void enter(const KeyChain& object);
+    /// The names in the tree from top to bottom, collapsed ones too, each after a dot for every level above
+    /// it.
+    QStringList tree(const QString& window = "poisk");
+
+private:
+    TempFolder dir_;
+    std::optional<Application> application_;
+    std::optional<Driver> driver_;
+};
+
+} // namespace tiz::dist
