@@ -5,9 +5,6 @@
 #include "dist/core/hierarchy/object_table.h"
 #include "dist/core/settings.h"
 #include "platform/base/fault.h"
-#include "platform/tables/loose_table.h"
-
-#include <QDir>
 
 namespace tiz::dist {
 namespace {
@@ -50,16 +47,18 @@ void warnOfCatalogues(Context& context) {
 } // namespace
 
 bool isWorkingFolder(const QString& path, User& user) {
-    if (!Folder::hasTable(path, "fider")) {
-        user.pause("Неверный рабочий каталог!");
-        return false;
-    }
-    if (!fieldNamesOf(QDir(path).filePath("kat_lin.dbf")).contains("IDOP")) {
-        user.tell("Cтруктура базы данных неактуальна!\n"
-                  "Необходимо обновить структуру cогласно п. 3.4 Руководства");
-        return false;
-    }
-    return true;
+    if (Folder::hasTable(path, "fider"))
+        return true;
+    user.pause("Неверный рабочий каталог!");
+    return false;
+}
+
+bool hasCurrentStructure(const Context& context) {
+    if (context.tables.kat_lin.fieldNames().contains("IDOP"))
+        return true;
+    context.user.tell("Cтруктура базы данных неактуальна!\n"
+                      "Необходимо обновить структуру cогласно п. 3.4 Руководства");
+    return false;
 }
 
 void startUp(Context& context, const std::function<void(const Fault&)>& onFault) {

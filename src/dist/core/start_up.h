@@ -12,8 +12,9 @@ namespace tiz::dist {
 
 struct Context;
 
-/// Whether the program can run in the folder; if not, the user has been told why. Changes nothing.
+/// The two checks of whether the program can run in a folder. If not, the user has been told why.
 bool isWorkingFolder(const QString& path, User& user);
+bool hasCurrentStructure(const Context& context);
 
 /// Tidies the tables, reads the settings and warns of implausible catalogue rows. Each step is committed by
 /// itself: one that faults is rolled back and handed to `onFault`, and the others still run.

@@ -90,6 +90,8 @@ public:
     /// A longer text, wrapped to the width of its place.
     Control& note(const QString& text);
     Control& button(const QString& caption, Action action);
+    /// A square button with the drawing resources/icons/<icon>.svg instead of a caption.
+    Control& iconButton(const QString& icon, const QString& tip, Action action);
     /// A widget of your own; call act() from its signals and bring it up to date in onRefresh().
     Control& custom(QWidget* widget);
 

@@ -186,6 +186,14 @@ Control& Form::button(const QString& caption, Action action) {
     return custom(button);
 }
 
+Control& Form::iconButton(const QString& icon, const QString& tip, Action action) {
+    constexpr QSize iconSize(22, 22), buttonSize(34, 32);
+    Control& made = button({}, std::move(action)).icon(icon).tip(tip);
+    static_cast<QPushButton&>(made.widget()).setIconSize(iconSize);
+    made.widget().setFixedSize(buttonSize);
+    return made;
+}
+
 Control& Form::checkBox(const QString& caption, Binding value) {
     return make<CheckBox>(caption, std::move(value));
 }

@@ -121,9 +121,9 @@ std::optional<QColor> Shell::chooseColour(const QColor& initial) {
     return dialog.result() == QDialog::Accepted ? std::optional(dialog.selectedColor()) : std::nullopt;
 }
 
-void Shell::cleanup() {
-    run([this] {
-        guard_.wait([this] {
+void Shell::cleanup(double lingerSeconds) {
+    run([&] {
+        guard_.wait([&] {
             if (std::exchange(stage_, std::max(stage_, Stage::Ending)) != Stage::Running)
                 return;
             // Each form closes in an action of its own, so that a fault in one loses nothing of the others.
@@ -132,9 +132,10 @@ void Shell::cleanup() {
                 windows_->remove(*form);
             }
             stage_ = Stage::Ended;
-            window_->hide();
             if (inEventLoop_)
-                QApplication::exit(0);
+                QTimer::singleShot(static_cast<int>(1000 * lingerSeconds), [] { QApplication::exit(0); });
+            if (lingerSeconds == 0)
+                window_->hide();
         });
     });
 }

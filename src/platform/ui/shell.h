@@ -77,8 +77,9 @@ public:
     void popup(const QPoint& where, const std::vector<PopupEntry>& entries);
     std::optional<QColor> chooseColour(const QColor& initial);
     /// Ends the program: closes every form with its closing actions and stops the event loop. It returns, and
-    /// so do the modal windows, but no further action starts.
-    void cleanup();
+    /// so do the modal windows, but no further action starts. The empty main window may linger for some
+    /// seconds, so that a last notice can be read.
+    void cleanup(double lingerSeconds = 0);
     bool hasEnded() const { return stage_ == Stage::Ended; }
 
     // Windows

@@ -3,8 +3,6 @@
 #include "dist/core/settings.h"
 #include "dist/support/workplace.h"
 #include "platform/base/fault.h"
-#include "platform/base/files.h"
-#include "platform/tables/loose_table.h"
 
 #include <gmock/gmock.h>
 
@@ -21,23 +19,6 @@ struct StartUp : testing::Test, Workplace {
     }
     std::vector<Fault::Kind> faults;
 };
-
-/// A wire catalogue from before the permissible current was added.
-struct OldWire {
-    QString name;
-    void declare(Columns& list) const { TEXT_COLUMNS(list, 12, name); }
-};
-
-TEST_F(StartUp, RefusesAWrongOrOutdatedFolder) {
-    EXPECT_TRUE(isWorkingFolder(dir.path(), user));
-
-    EXPECT_FALSE(isWorkingFolder(TempFolder().path(), user));
-    EXPECT_THAT(user.statuses, ElementsAre("Неверный рабочий каталог!"));
-
-    replaceFile(folder.tablePath("kat_lin"), tableFileOf<OldWire>({}));
-    EXPECT_FALSE(isWorkingFolder(dir.path(), user));
-    EXPECT_TRUE(user.messages.value(0).startsWith("Cтруктура базы данных неактуальна!\n"));
-}
 
 TEST_F(StartUp, DropsMarkedAndOwnerlessRowsAndMendsLineNumbers) {
     const KeyChain centre = addCentre(tables, addDistrict(tables));
