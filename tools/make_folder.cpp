@@ -1,5 +1,6 @@
 // Makes a working folder. The programs create no tables themselves and start nowhere else.
 
+#include "demo_cases.h"
 #include "dist/core/tables.h"
 #include "main/core/tables.h"
 #include "platform/base/fault.h"
@@ -48,6 +49,8 @@ int main(int argc, char** argv) {
         return refuse("make_folder: " + path + " is not empty");
     try {
         (program == "tiz10" ? makeFolder<dist::Tables> : makeFolder<mainnet::Tables>)(path, program, content);
+        if (program == "tizoc" && content == FolderContent::Demo)
+            mainnet::addDemoCases(path);
     } catch (const Fault& fault) {
         return refuse("make_folder: " + fault.message());
     }

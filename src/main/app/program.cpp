@@ -2,6 +2,7 @@
 
 #include "main/app/menus.h"
 #include "main/calc/forms/flow_windows.h"
+#include "main/calc/forms/methods/method_windows.h"
 #include "main/core/forms/core_windows.h"
 #include "main/core/start_up.h"
 #include "shared/error_handler.h"
@@ -48,6 +49,7 @@ void Program::wizerrorhandler(const std::exception& error) {
 
 void Program::addAreas() {
     addCoreWindows(shell_, *context_);
+    addMethodWindows(shell_, *context_);
     addFlowWindows(shell_, *context_);
 }
 

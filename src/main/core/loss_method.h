@@ -23,6 +23,11 @@ enum class LossMethod {
 /// The name of a method as it follows the word "методом"; blank for an unknown number.
 QString nazv_met(LossMethod method);
 
+/// Whether one power flow stands for the whole period.
+constexpr bool hasOneRegime(LossMethod method) {
+    return method <= LossMethod::AverageLoads || method >= LossMethod::TransitNetting;
+}
+
 /// How a power flow ended.
 enum class FlowOutcome {
     Stopped = -1, ///< by the user

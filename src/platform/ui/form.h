@@ -125,6 +125,8 @@ public:
 
 protected:
     void setContent(const Item& content);
+    /// Shows the current values in the middle of a long action, as its progress.
+    void refresh();
     /// Opens the form larger than its content needs; pixels, cut down to the room there is.
     void setSize(int width, int height) { size_ = {width, height}; }
     /// Opens the form elsewhere than in the centre.
@@ -159,7 +161,6 @@ private:
     Items radios(const QStringList& captions, const Binding& value);
     bool has(Trait trait) const { return (traits_ & trait) != 0; }
     void storeInput();
-    void refresh();
 
     Shell& shell_;
     int traits_;

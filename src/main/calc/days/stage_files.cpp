@@ -2,6 +2,7 @@
 
 #include "main/calc/days/design_day.h"
 #include "main/core/context.h"
+#include "main/core/exchange/chosen_file.h"
 #include "main/core/network.h"
 #include "platform/base/files.h"
 #include "platform/tables/loose_table.h"
@@ -128,7 +129,7 @@ void read_stup(Context& context) {
     User& user = context.user;
     if (!user.agrees({"При необходимости сохраните набранные ступени.\nПродолжить без сохранения?"}))
         return;
-    const QString chosen = user.chooseFileToOpen({savedSetPrompt, firstSavedExtension});
+    const QString chosen = chooseExistingFile(user, savedSetPrompt, firstSavedExtension);
     if (!chosen.isEmpty() &&
         copyMembers(user, membersOf(context, chosen), &StageMember::saved, &StageMember::working))
         user.notice("Загрузка cтупеней закончена.");

@@ -12,11 +12,6 @@ namespace {
 
 constexpr const char* unsolvable = "Расчет УР неосуществим. Смотрите результаты расчета";
 
-/// Only methods of a single regime show the log of an iteration.
-bool hasOneRegime(LossMethod method) {
-    return method <= LossMethod::AverageLoads || method >= LossMethod::PlainRun;
-}
-
 void tellEnding(FlowEnding ending, User& user) {
     switch (ending) {
     case FlowEnding::TooManyNodes:
@@ -77,6 +72,7 @@ bool FlowRunner::acceptsCorrection() {
 bool FlowRunner::showsLog() const {
     if (last_.ending == FlowEnding::InputErrors || last_.ending == FlowEnding::TooManyLinks)
         return true;
+    // Only methods of a single regime show the log of an iteration.
     if (!last_.hasFlows() || !hasOneRegime(settings_.method))
         return false;
     return settings_.method != LossMethod::PlainRun || !last_.usable() || last_.overloaded;

@@ -5,6 +5,8 @@
 #include "main/core/context.h"
 #include "platform/report/report_layout.h"
 
+#include <algorithm>
+
 namespace tiz::mainnet {
 namespace {
 
@@ -65,11 +67,21 @@ ReportTable tableOf(const Layout& layout, const std::vector<Row>& rows, const QS
     return table;
 }
 
+QString periodLine(const QString& period) {
+    return "Расчет выполнен " + period.trimmed();
+}
+
+/// The archive viewer puts its own totals into `poten`.
+bool holdsLastTotals(const Tables& tables) {
+    const auto same = [](const Row& a, const Row& b) { return a.nomer == b.nomer && a.pot_sum == b.pot_sum; };
+    return !tables.potsum.isEmpty() && std::ranges::equal(tables.poten, tables.potsum, same);
+}
+
 Report lossReport(const Context& context, const QString& layout, std::vector<ReportTable> tables) {
     Report report{.layout = layout,
                   .title = "Потери электроэнергии в основных сетях",
                   .object = context.options.pcenergo,
-                  .period = "Расчет выполнен " + context.period.pname_mec.trimmed(),
+                  .period = periodLine(context.period.pname_mec),
                   .orientation = PageOrientation::Landscape,
                   .tables = std::move(tables)};
     if (const QString scheme = context.scheme.utable.trimmed(); !scheme.isEmpty())
@@ -102,6 +114,21 @@ Report shortLossReport(const Context& context) {
         layout.add("Потери электроэнергии, тыс.кВтч", {lossColumn(kind.heading, kind, Bound::Mean)});
     addSupplyColumns(layout);
     return lossReport(context, "potsmall", {tableOf(layout, context.tables.poten.rows())});
+}
+
+Report lastLossReport(const Context& context) {
+    Report report = fullLossReport(context);
+    if (holdsLastTotals(context.tables)) {
+        const MethodTotal& stamp = *context.tables.potsum.begin();
+        report.period =
+            periodLine(periodAndMethod(stamp.mec_god.section('/', 0, 0).toInt(),
+                                       stamp.mec_god.section('/', 1).toInt(), LossMethod(stamp.nom_ras)));
+    }
+    return report;
+}
+
+QString periodAndMethod(int month, int year, LossMethod method) {
+    return periodText(month, year) + " г. методом " + nazv_met(method);
 }
 
 } // namespace tiz::mainnet

@@ -16,11 +16,6 @@ QString partialCoverage(double bookedHours, double periodHours) {
         .arg(periodHours);
 }
 
-bool isSingleRegime(LossMethod method) {
-    return method == LossMethod::MaximumLosses || method == LossMethod::AverageLoads ||
-           method == LossMethod::TransitNetting;
-}
-
 } // namespace
 
 MethodRun::MethodRun(Context& context, LossMethod method)
@@ -45,7 +40,7 @@ MethodOutcome MethodRun::finish() {
     flow_.store();
     if (bookedHours_)
         rezult();
-    else if (!isSingleRegime(method_)) // there the power flow has told the user why it failed
+    else if (!hasOneRegime(method_)) // there the power flow has told the user why it failed
         context_.user.tell("Ни один режим не рассчитан. Сохранены результаты предыдущего расчета");
     return MethodOutcome::Finished;
 }
@@ -54,7 +49,7 @@ MethodOutcome MethodRun::finish() {
 void MethodRun::rezult() {
     Period& period = context_.period;
     Tables& tables = context_.tables;
-    period.pname_mec = periodText(period.pmec_top, period.pnom_god) + " г. методом " + nazv_met(method_);
+    period.pname_mec = periodAndMethod(period.pmec_top, period.pnom_god, method_);
     tables.comm_inf.edit(settingsRecord).n_ras = static_cast<int>(method_);
     tables.poten.replaceAll(tmpsum_.rows());
     tables.potsum.clear();

@@ -1,0 +1,59 @@
+#include "main/calc/forms/methods/basic_method_forms.h"
+
+#include "main/calc/days/calculated_days.h"
+#include "main/core/context.h"
+#include "main/core/settings.h"
+#include "platform/ui/row_ref.h"
+#include "platform/ui/shell.h"
+
+namespace tiz::mainnet {
+
+BasicMethodForm::BasicMethodForm(Shell& shell, Context& context, const QString& title)
+    : MethodForm(shell, context, title, Modal) {}
+
+Control& BasicMethodForm::exactFactor(const QString& caption, double Settings::*factor) {
+    const RowRef<Settings> settings(context_.tables.comm_inf, settingsRecord);
+    return row({checkBox(caption, &exact_), stretch(),
+                field(settings(factor), "9.9999").visibleWhen([this] { return exact_; }).keepPlace()});
+}
+
+Control& BasicMethodForm::runButton(MethodOutcome (*method)(Context&, GraphShape)) {
+    const auto run = [this, method] {
+        closeAfter(method(context_, exact_ ? GraphShape::Exact : GraphShape::FromFillFactor));
+    };
+    return button("Выполнить расчет", run).bold();
+}
+
+MaximumLossesForm::MaximumLossesForm(Shell& shell, Context& context)
+    : BasicMethodForm(shell, context, "Метод наибольших потерь") {
+    setContent(column({exactFactor("Точное значение Tay, o.e.", &Settings::tayr), runButton(runMaximumLosses),
+                       button("Расчет по типовым схемам", [&shell] { shell.open("metod1"); })}));
+}
+
+AverageLoadsForm::AverageLoadsForm(Shell& shell, Context& context)
+    : BasicMethodForm(shell, context, "Метод средних нагрузок") {
+    setContent(column({
+        exactFactor("Точное значение Кф**2", &Settings::k_for),
+        runButton(runAverageLoads),
+        button("Ввод данных об энергиях", [this] { openOnPeriodEnergies("gridener"); }),
+        button("Расчет по данным ОИК", [this] { openReverseFlows(); }),
+        button("Подготовка данных ОИК", [&shell] { shell.open("obmen"); }),
+        button("Расчет по типовым схемам", [&shell] { shell.open("metod2"); }),
+        button("Учет отключений оборудования", [this] { openOnPeriodEnergies("avar"); }),
+        button("Расчет транзитных перетоков", [this] { openOnPeriodEnergies("tranzit"); }),
+    }));
+}
+
+void AverageLoadsForm::openReverseFlows() {
+    shell().open("peretok");
+    close();
+}
+
+CalculatedDaysForm::CalculatedDaysForm(Shell& shell, Context& context)
+    : MethodForm(shell, context, "Метод расчетных суток", Modal) {
+    setContent(column({button("Выполнить расчет", [this] { closeAfter(runCalculatedDays(context_)); }).bold(),
+                       button("Ввод данных о энергиях", [this] { openOnPeriodEnergies("xar_day"); })}));
+    setSize(320, 0);
+}
+
+} // namespace tiz::mainnet

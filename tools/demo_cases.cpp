@@ -1,0 +1,58 @@
+#include "demo_cases.h"
+
+#include "main/calc/days/stage_files.h"
+#include "main/calc/methods/scheme_methods.h"
+#include "main/calc/telemetry/case_files.h"
+#include "main/core/context.h"
+#include "main/core/network.h"
+#include "main/core/settings.h"
+
+namespace tiz::mainnet {
+namespace {
+
+constexpr int repairDays = 5;
+
+/// Nobody is there to be told or asked.
+class AbsentUser : public User {
+public:
+    Answer ask(const Question&) override { return Answer::Cancel; }
+    void tell(const QString&, const QString&, Icon) override {}
+    void status(const QString&) override {}
+    void notice(const QString&, double) override {}
+    void pause(const QString&) override {}
+    bool stopRequested() override { return false; }
+    void preview(const Report&, Preview) override {}
+    void openFile(const QString&) override {}
+    QString chooseFileToOpen(const FileRequest&) override { return {}; }
+    QString chooseFileToSave(const FileRequest&) override { return {}; }
+    QString chooseFolder(const QString&) override { return {}; }
+};
+
+void addTypicalScheme(Context& context, const QString& nodeFile, const Network& network, int days) {
+    writeNetworkCase(context.folder.filePath(nodeFile), network);
+    for (const SchemeList list : {SchemeList::MaximumLosses, SchemeList::AverageLoads}) {
+        Settings scheme = newTypicalScheme(list);
+        scheme.sxema = nodeFile;
+        scheme.t_sr = days;
+        context.tables.comm_inf.append(scheme);
+    }
+}
+
+} // namespace
+
+void addDemoCases(const QString& path) {
+    Folder folder(path);
+    AbsentUser user;
+    Context context(folder, user);
+    applySettings(context);
+    razmn(context, StageBuild::Create);
+    prepareTelemetryCases(context, storedBoundaryNodes(context));
+
+    Network network = currentNetwork(context.tables);
+    addTypicalScheme(context, "normal.u", network, context.period.pkol_day - repairDays);
+    network.branches.front().otkl = 0;
+    addTypicalScheme(context, "repair.u", network, repairDays);
+    folder.commit();
+}
+
+} // namespace tiz::mainnet
