@@ -34,8 +34,7 @@ struct CoronaSum {
     double uncertainty() const;
 };
 
-/// The result of a corona calculation (`korona`). Default-constructed, it stands for corona not being
-/// counted.
+/// The result of a corona calculation (`korona`). An empty one means that corona is not counted.
 class CoronaLosses {
 public:
     CoronaLosses() = default;

@@ -79,8 +79,8 @@ bool FlowRunner::showsLog() const {
 }
 
 void FlowRunner::announce() {
-    if (!last_.usable())
-        context_.runWindow->close();
+    if (showsLog() || last_.ending == FlowEnding::StepLimit)
+        context_.runWindow->close(); // another window is about to take its place
     if (showsLog() && last_.log != shownLog_) {
         shownLog_ = last_.log;
         context_.user.preview(logReport(last_.log), Preview::NotWaiting);

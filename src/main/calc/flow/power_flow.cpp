@@ -29,8 +29,7 @@ void clearEarlierResults(std::vector<Branch>& branches) {
     }
 }
 
-/// Checks the network, connects it and settles its balancing nodes. Gives the ending when the run cannot go
-/// on.
+/// Checks the network, connects it and settles its balancing nodes. Gives an ending if the run must stop.
 std::optional<FlowEnding> prepare(Circuit& circuit, FlowLog& log, FlowProgress& progress) {
     checkNumbering(circuit, log);
     ensureBalancingNode(circuit, log);

@@ -6,8 +6,7 @@ namespace tiz::mainnet {
 
 struct Context;
 
-/// The layout `nxpe`: the levels and losses of each variant run, its losses by district and its controlled
-/// flows.
+/// The layout `nxpe`: the levels of each variant run, its losses by district and its controlled flows.
 Report variantReport(const Context& context);
 
 } // namespace tiz::mainnet

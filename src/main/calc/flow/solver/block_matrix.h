@@ -6,8 +6,7 @@
 
 namespace tiz::mainnet::flow {
 
-/// The two numbers of one node in the linear system: (dP, dQ) on the right-hand side, (ds, dU) in the
-/// solution.
+/// One node in the linear system: (dP, dQ) on the right-hand side, (ds, dU) in the solution.
 struct Pair {
     double first = 0;
     double second = 0;

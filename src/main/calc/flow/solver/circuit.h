@@ -8,9 +8,11 @@
 // A line is a pi section whose shunt conductance stays out of the equations. A transformer is its series
 // admittance y and its magnetising branch at the start, followed by an ideal transformer of ratio t:
 //
-//     start o--+--[ y ]--( 1 : t )--o end          Y(start, start) = y + shunt    Y(start, end) = -y / t
-//           [shunt]                                Y(end, end) = y / |t|^2        Y(end, start) = -y /
-//           conj(t)
+//     start o--+--[ y ]--( 1 : t )--o end
+//           [shunt]
+//
+//     Y(start, start) = y + shunt     Y(start, end) = -y / t
+//     Y(end, end) = y / |t|^2         Y(end, start) = -y / conj(t)
 
 #include <algorithm>
 #include <complex>

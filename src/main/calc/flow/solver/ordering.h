@@ -15,10 +15,10 @@ class Circuit;
 /// The order in which Gaussian elimination takes the nodes, with the pattern of the factors that it gives.
 struct EliminationOrder {
     std::vector<int> nodes; ///< node at each position
-    std::vector<int>
-        firstEntry; ///< where each position's run of `neighbours` begins; one more closes the last
-    std::vector<int>
-        neighbours; ///< the nodes still joined to each node when its turn comes, fill-in included
+    /// Where each position's run of `neighbours` begins; one more entry closes the last run.
+    std::vector<int> firstEntry;
+    /// The nodes still joined to each node when its turn comes, fill-in included.
+    std::vector<int> neighbours;
 
     std::span<const int> neighboursAt(int position) const {
         return {neighbours.data() + firstEntry[position], neighbours.data() + firstEntry[position + 1]};
