@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/workbook/cell.h"
+
+#include <utility>
+#include <vector>
+
+namespace tiz {
+
+/// Changes cells of the first sheet, given as {"B2", 5}, and saves the workbook with an outside program, as a
+/// user would. An empty text clears the cell.
+void editWorkbook(const QString& path, const std::vector<std::pair<QString, CellValue>>& cells);
+
+} // namespace tiz
