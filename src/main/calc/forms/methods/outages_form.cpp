@@ -40,11 +40,12 @@ Control& OutagesForm::outageList() {
     outages_.column("Число", &Outage::date2, "99");
     outages_.column("Час", &Outage::hour2, "99");
     outages_.column("Мин", &Outage::min2, "99");
+    Control& instantsHeading = label("Отключение       Включение").width(29); // centred on the six columns
     const auto unlist = [this] {
         if (outages_.current() != noRow)
             context_.tables.linotkl.remove(outages_.current());
     };
-    return group("Отключаемые ветви", {row({stretch(), label("Отключение       Включение")}), outages_,
+    return group("Отключаемые ветви", {row({stretch(), instantsHeading}), outages_,
                                        button("Исключить линию из списка", unlist)
                                            .tip("Предварительно выделите линию, которую хотите удалить")});
 }

@@ -37,8 +37,8 @@ TypicalSchemesForm::TypicalSchemesForm(Shell& shell, Context& context, SchemeLis
     : SchemeListForm(shell, context, list,
                      list == SchemeList::MaximumLosses ? "Подборка схем для метода наибольших потерь"
                                                        : "Подборка схем для метода средних нагрузок") {
-    schemes_.column("Кзап", &Settings::kzgr, "9.99");
-    schemes_.column("Дни", &Settings::t_sr, "999.9");
+    schemes_.column("Кзап", &Settings::kzgr, "9.99").width(6);
+    schemes_.column("Дни", &Settings::t_sr, "999.9").width(7);
     setContent(column({
         schemes_,
         row({button("Добавить", [this, list] { schemes_.append(newTypicalScheme(list)); })
@@ -63,7 +63,7 @@ void TypicalSchemesForm::chooseScheme() {
 ReverseFlowsForm::ReverseFlowsForm(Shell& shell, Context& context)
     : SchemeListForm(shell, context, SchemeList::TelemetryRegimes, "Схемы расчетных периодов", Modal) {
     schemes_.column("Кформы", &Settings::k_for, "9.99");
-    schemes_.column("Часы", &Settings::t_sr, "9999.9");
+    schemes_.column("Часы", &Settings::t_sr, "9999.9").width(7);
     Control& hours =
         display([this] { return listedDuration(context_.tables, SchemeList::TelemetryRegimes); }, "9999.9")
             .tip(

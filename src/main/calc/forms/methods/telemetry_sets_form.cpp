@@ -18,13 +18,13 @@ TelemetrySetsForm::TelemetrySetsForm(Shell& shell, Context& context)
 void TelemetrySetsForm::declareColumns() {
     const Mask power = "99999.99";
     sets_.setVisibleRows(15);
-    sets_.column("Дата", &TelemetrySet::date);
+    sets_.column("Дата", &TelemetrySet::date).width(10);
     sets_.column("Время", &TelemetrySet::time).width(7);
     sets_.column("P_сум", &TelemetrySet::p_fakt, power);
     sets_.column("U БУ, кВ", &TelemetrySet::u_fakt, "999.99");
     for (int point = 1; point <= telemetryPointCount; ++point) {
         for (const QString& heading : {QString("P%1").arg(point), QString("Q%1").arg(point)})
-            sets_.column(heading, heading.toLower(), power);
+            sets_.column(heading, heading.toLower(), power).width(7);
     }
 }
 
