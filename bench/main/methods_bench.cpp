@@ -1,14 +1,12 @@
 // A month of hourly telemetry sets on pegase1354, from the folder that TIZ_NETWORKS names.
 
 #include "main/calc/telemetry/hourly_method.h"
+#include "main/long_run.h"
 #include "main/support/method_fixture.h"
 #include "main/support/reference_networks.h"
-#include "support/measure.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 
-#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -36,22 +34,10 @@ int main(int argc, char** argv) {
     work.setNetwork(referenceNetwork("pegase1354"));
     work.tables.nabor_ti.replaceAll(monthOfSets());
     work.context.calculation.pfromw = false;
-    work.folder.commit();
-
-    QElapsedTimer sincePoll;
-    qint64 longestWait = 0;
-    work.user.stopWhen = [&] {
-        longestWait = std::max(longestWait, sincePoll.restart());
-        return false;
-    };
-    sincePoll.start();
-    int setsRun = 0;
-    const double seconds = secondsOf([&] {
+    measureLongRun(work, 6, [&] {
+        int setsRun = 0;
         runHourlyTelemetry(work.context, [&](const HourlyProgress& progress) { setsRun = progress.set; });
-        work.folder.commit();
+        return QString("%1 telemetry sets").arg(setsRun);
     });
-    printFigure(QString("%1 telemetry sets").arg(setsRun), seconds, 6);
-    printFigure("longest time between polls for Esc", longestWait / 1000.0, 0.1);
-    printFigure("peak memory", peakMegabytes(), 200, "MB");
     return work.user.messages.isEmpty() ? EXIT_SUCCESS : EXIT_FAILURE; // a message means an incomplete run
 }

@@ -2,14 +2,12 @@
 
 #include "main/calc/variants/variant_runs.h"
 #include "main/core/registers.h"
+#include "main/long_run.h"
 #include "main/support/reference_networks.h"
 #include "main/support/test_folder.h"
-#include "support/measure.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 
-#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -40,20 +38,8 @@ int main(int argc, char** argv) {
     TestFolder work;
     work.setNetwork(referenceNetwork("pegase1354"));
     planAllVariants(work.tables);
-    work.folder.commit();
-
-    QElapsedTimer sincePoll;
-    qint64 longestWait = 0;
-    work.user.stopWhen = [&] {
-        longestWait = std::max(longestWait, sincePoll.restart());
-        return false;
-    };
-    sincePoll.start();
-    const double seconds = secondsOf([&] {
+    measureLongRun(work, 2, [&] {
         runVariants(work.context, [](int) {});
-        work.folder.commit();
+        return QString("%1 variant runs").arg(work.tables.nxpe.count());
     });
-    printFigure(QString("%1 variant runs").arg(work.tables.nxpe.count()), seconds, 2);
-    printFigure("longest time between polls for Esc", longestWait / 1000.0, 0.1);
-    printFigure("peak memory", peakMegabytes(), 200, "MB");
 }
