@@ -10,8 +10,8 @@
 namespace tiz::mainnet {
 namespace {
 
-QString partialCoverage(double bookedHours, double periodHours) {
-    return QString("Не все режимы рассчитаны: итоги охватывают %1 из %2 ч расчетного периода")
+QString coverage(double bookedHours, double periodHours) {
+    return QString("итоги охватывают %1 из %2 ч расчетного периода")
         .arg(roundTo(bookedHours, 2))
         .arg(periodHours);
 }
@@ -61,8 +61,9 @@ void MethodRun::rezult() {
         context_.user.notice("Нет информации для печати");
     Report report = fullLossReport(context_);
     if (!sameDuration(*bookedHours_, period.hours())) {
-        report.footer.prepend(partialCoverage(*bookedHours_, period.hours()));
-        context_.user.tell(report.footer.first(), "Предупреждение", Icon::Warning);
+        const QString covered = coverage(*bookedHours_, period.hours());
+        report.period += " (" + covered + ')';
+        context_.user.tell("Не все режимы рассчитаны: " + covered, "Предупреждение", Icon::Warning);
     }
     context_.user.preview(report, Preview::NotWaiting);
 }
