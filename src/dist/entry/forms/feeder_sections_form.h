@@ -1,0 +1,31 @@
+#pragma once
+
+#include "dist/entry/forms/sections_form.h"
+#include "dist/entry/offered_marks.h"
+
+namespace tiz::dist {
+
+/// The window `uch_fid`: the lines and transformers of the current feeder.
+class FeederSectionsForm : public SectionsForm<FeederScheme> {
+public:
+    FeederSectionsForm(Shell& shell, Context& context);
+
+private:
+    Items details();
+    Control& markField();
+    Control& lineFields();
+    Control& transformerLoad();
+    Control& transformerFields();
+    Items rowButtons();
+
+    void visit(FeederSection& section) override;
+    void onOpen() override;
+    void onClose() override;
+
+    RowRef<Centre> centre_;
+    FeederMarks marks_;
+    bool substitute_ = false; ///< replace the marks that are not offered as the user reaches them
+    bool discard_ = false;    ///< close without storing
+};
+
+} // namespace tiz::dist

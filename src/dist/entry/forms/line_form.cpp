@@ -1,0 +1,133 @@
+#include "dist/entry/forms/line_form.h"
+
+#include "dist/core/context.h"
+#include "dist/entry/feeder_lines.h"
+#include "dist/entry/input_checks.h"
+
+namespace tiz::dist {
+namespace {
+
+constexpr double leastUsualTangent = -1;
+
+} // namespace
+
+LineForm::LineForm(Shell& shell, Context& context)
+    : SchemeOpeningForm(shell, context, context.current, "Информация о линии 0,4 кВ"),
+      line_(rowAt(context.tables.fid04, Level::Line)) {
+    setContent(column({
+        identity(),
+        row({commonData(), methodAndLoadShape()}),
+        generalisedData(),
+        voltageDropData(),
+        stretch(),
+        note(zeroLengthNote),
+        row({schemeButton("Информация об участках линии", "P_UCH04"), stretch(),
+             schemeButton("Схема линии 0,4 кВ", "S_UCH04"), schemeButton("Редактор схемы", "R_UCH04")}),
+    }));
+}
+
+Control& LineForm::checked(Control& field) {
+    return field.onChange([this] { correct(); });
+}
+
+Condition LineForm::methodIs(int method) const {
+    return [this, method] { return methodOf(*line_) == method; };
+}
+
+Control& LineForm::identity() {
+    return row({pathBox(path().pnamefd()),
+                fields({{"Номера линии:", row({"ЦП:", display(line_(&Line04::nzp), "999"),
+                                               "фидера:", display(line_(&Line04::nfid), "9999"),
+                                               "линии:", display(line_(&Line04::npp), "9999")})},
+                        {"Диспетчер. номер линии", field(line_(&Line04::dnlin))},
+                        {"Название линии", field(line_(&Line04::nazv))}})});
+}
+
+Control& LineForm::commonData() {
+    return group("Линия", {fields({
+                              {"Номер питающей ТП 6-20 кВ", field(line_(&Line04::nyzlk)).width(10)},
+                              {"Заданная энергия, тыс.кВт·ч", field(line_(&Line04::wp))},
+                              {"Количество линий", field(line_(&Line04::kol_vo)).width(10)},
+                              {"Сечение магистрали, мм2",
+                               field(line_(&Line04::f_faz))
+                                   .tip("Задается для автоматического распределения энергии между линиями")},
+                          })});
+}
+
+Control& LineForm::methodAndLoadShape() {
+    const auto method = [this](const QString& caption, int code) -> Control& {
+        const Binding shown{[this] { return methodOf(*line_); },
+                            [this](int chosen) { line_.edit().n_sx = chosen; }};
+        return checked(radio(caption, shown, code)).enabledWhen([this] { return line_.exists(); });
+    };
+    const Condition byDrop = methodIs(LineMethod::VoltageDrop);
+    const Condition oddTangent = [this] {
+        return line_->tg > greatestUsualTangent || line_->tg < leastUsualTangent;
+    };
+    return row({
+        group("Вид расчета", {method("по обобщенным параметрам сетей", LineMethod::Generalised),
+                              method("по полной схеме сети", LineMethod::Scheme),
+                              method("по величине падения напряжения", LineMethod::VoltageDrop)}),
+        group("График нагрузки", {fields({
+                                     {liveLabel([byDrop] {
+                                          return byDrop() ? "Отношение t/Тмах"
+                                                          : QString("Коэффициент заполнения графика");
+                                      }),
+                                      checked(field(line_(&Line04::k_zap), "9.99").width(10))},
+                                     {"Тангенс \"Фи\"", checked(field(line_(&Line04::tg)))
+                                                            .keepPlace()
+                                                            .visibleWhen(std::not_fn(byDrop))
+                                                            .colour(redWhen(oddTangent))},
+                                     {"Коэффициент минимальной  нагрузки",
+                                      checked(field(line_(&Line04::k_min)))
+                                          .keepPlace()
+                                          .visibleWhen(methodIs(LineMethod::Scheme))
+                                          .tip("Задается для расчета минимального режима по полной схеме")},
+                                 })}),
+    });
+}
+
+Control& LineForm::generalisedData() {
+    const QStringList kinds{"Воздушная линия-380В", "Кабельная линия-380В", "Воздушная линия-220В",
+                            "Кабельная линия-220В"};
+    const auto length = [this](double Line04::*member) -> Control& {
+        return field(line_(member), "999.99").width(10);
+    };
+    return group("Обобщенные параметры",
+                 {row({radioColumn(kinds, line_(&Line04::tip_lin)), stretch(),
+                       fields({
+                           {"Длина магистрали, км", length(&Line04::dlina)},
+                           {"Длина трехфазных ответвлений, км", length(&Line04::dlina3f)},
+                           {"Длина однофазных ответвлений, км", length(&Line04::dlina1f)},
+                           {"Доля населения", checked(field(line_(&Line04::d_rasp))).colour(redWhen([this] {
+                                return line_->d_rasp > 1;
+                            }))},
+                           {"Доля электроэнергии, потребляемая на расстоянии 1-2 пролета от ТП",
+                            checked(field(line_(&Line04::d_n)))},
+                       })})})
+        .visibleWhen(methodIs(LineMethod::Generalised));
+}
+
+Control& LineForm::voltageDropData() {
+    const auto current = [this](double Line04::*member) -> Control& { return field(line_(member), "999.9"); };
+    return group("Результаты измерений",
+                 {fields({
+                     {"Токи фаз, А: ",
+                      row({"А", current(&Line04::ia), "В", current(&Line04::ib), "С", current(&Line04::ic)})},
+                     {"Отношение сопротивлений нулевого провода к фазному (Rн/Rф)",
+                      checked(field(line_(&Line04::rnf)))},
+                     {"Величина падения напряжения, %", checked(field(line_(&Line04::d_u)))},
+                 })})
+        .visibleWhen(methodIs(LineMethod::VoltageDrop));
+}
+
+KeyChain LineForm::schemeOwner() {
+    return line_.exists() ? path().key : KeyChain();
+}
+
+void LineForm::correct() {
+    if (line_.exists())
+        announce(correctFactors(line_.edit()));
+}
+
+} // namespace tiz::dist

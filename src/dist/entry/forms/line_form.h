@@ -1,0 +1,34 @@
+#pragma once
+
+#include "dist/core/rows/objects.h"
+#include "dist/entry/forms/scheme_opening_form.h"
+
+namespace tiz::dist {
+
+/// What both windows on 0.4 kV lines tell about a line without length.
+constexpr auto zeroLengthNote =
+    "Задание нулевой длины линии соответствует признаку \"линия на балансе абонента\"";
+
+/// The window `lin04`: the current 0.4 kV line, with the fields that its calculation method needs.
+class LineForm : public SchemeOpeningForm {
+public:
+    LineForm(Shell& shell, Context& context);
+
+private:
+    Control& identity();
+    Control& commonData();
+    Control& methodAndLoadShape();
+    Control& generalisedData();
+    Control& voltageDropData();
+    /// The field, after whose entries the factors are corrected.
+    Control& checked(Control& field);
+    Condition methodIs(int method) const;
+
+    KeyChain schemeOwner() override;
+    void onActivate() override { correct(); }
+    void correct();
+
+    RowRef<Line04> line_;
+};
+
+} // namespace tiz::dist

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "dist/entry/forms/entry_form.h"
+
+namespace tiz::dist {
+
+/// A form from which the section editor and the diagrams of a scheme are opened.
+///
+/// Each of those windows works on a copy of the scheme and stores it when it closes, so that a second one
+/// would undo the work of the first. Therefore only one of them is open in the whole program, and it closes
+/// with the form that opened it.
+class SchemeOpeningForm : public EntryForm {
+public:
+    /// The key of the feeder or 0.4 kV line whose scheme is open in a window; empty if there is none.
+    /// Whatever is stored in the sections of that object meanwhile will be overwritten.
+    static KeyChain editedScheme(const Shell& shell);
+
+protected:
+    using EntryForm::EntryForm;
+
+    /// The object whose scheme the buttons open; it has an empty key when there is none.
+    virtual KeyChain schemeOwner() = 0;
+    /// A button that runs the named command for that object.
+    Control& schemeButton(const QString& caption, const QString& command);
+    /// The rule for commands that change the stored schemes of 0.4 kV lines.
+    Condition noLineSchemeOpen() const;
+
+    void onRefresh() override;
+    void onClose() override;
+
+private:
+    bool isSchemeOpen() const;
+
+    KeyChain edited_; ///< by the window that this form has opened
+};
+
+} // namespace tiz::dist

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "dist/core/rows/schemes.h"
+
+#include <vector>
+
+/// The sections that the editors make. They have no keys: storing the scheme gives them those.
+namespace tiz::dist {
+
+/// What a feeder without sections starts with: a line and a transformer at its end.
+std::vector<FeederSection> starterFeederSections();
+std::vector<LineSection> starterLineSections();
+
+/// An overhead line from node 0 to node 1.
+FeederSection newFeederSection(const QString& mark);
+/// The same for a 0.4 kV line; its neutral wire is still to be chosen.
+LineSection newLineSection();
+
+} // namespace tiz::dist
