@@ -47,12 +47,17 @@ struct Options {
 
 /// What the windows remember from one opening to the next.
 struct Preferences {
-    bool p_show04 = true; ///< the navigator shows the 0.4 kV lines
-    bool p_indx = true; ///< the next sort of a catalogue ascends; also the section editor's auto-substitution
-    int pplus = 1000;   ///< shift of the node numbers of a scheme that is added to a feeder
-    int p_katl = 12, p_katt = 12;                   ///< rows of the drop-down lists of wires and transformers
+    bool p_show04 = true;         ///< the navigator shows the 0.4 kV lines
+    bool p_indx = true;           ///< the next sort of a catalogue ascends
+    int pplus = 1000;             ///< shift of the node numbers of a scheme that is added to a feeder
+    int p_katl = 12, p_katt = 12; ///< rows of the drop-down lists of wires and transformers
     QString pmarkp = "AC- 70", pmarka = "TM- 400";  ///< marks for new wires and transformers of the diagram
     QString namelin = "AC- 70", nametr = "TM- 400"; ///< marks last chosen in the section editor
+    int pnuzl1 = 0, pnuzl2 = 0; ///< nodes last searched for in the section editors and the node list
+    // What the district's bulk entry offers for all 0.4 kV lines.
+    double pdr_r = 0.5;              ///< share of household consumption
+    double pkz_r = 0.5, pkm_r = 0.3; ///< fill factor and minimum-load factor
+    double ptg_r = 0.6;              ///< tan φ
 };
 
 /// Everything that the program knows: the tables of its folder, its user, and the state that outlives an

@@ -11,6 +11,11 @@ QString ObjectPath::pnamefd() const {
     return lines.join('\n');
 }
 
+QString ObjectPath::pnamefd04() const {
+    const ObjectPath feeder{feederKey(), names.mid(0, static_cast<int>(Level::Feeder))};
+    return feeder.pnamefd() + "\n Линия " + pcfd04();
+}
+
 ObjectPath pathOf(const Tables& tables, const KeyChain& key) {
     ObjectPath path;
     for (int number : key) {

@@ -29,6 +29,8 @@ struct ObjectPath {
 
     /// The caption for forms and titles: a line for each level, all but a 0.4 kV line's after one blank.
     QString pnamefd() const;
+    /// The caption of a 0.4 kV line's scheme: that of its feeder, then " Линия " and its name.
+    QString pnamefd04() const;
 };
 
 /// The path of the object with the names that the tables now hold.

@@ -18,8 +18,8 @@ CellPainter::CellPainter(QTableView& view, const GridModel& model, std::function
     : QStyledItemDelegate(&view), view_(view), model_(model), tooNarrow_(std::move(tooNarrow)) {}
 
 int CellPainter::widthOf(const QModelIndex& index) const {
-    return QFontMetrics(index.data(Qt::FontRole).value<QFont>()).horizontalAdvance(index.data().toString()) +
-           textPadding;
+    const QFont font = index.data(Qt::FontRole).value<QFont>().resolve(view_.font());
+    return QFontMetrics(font).horizontalAdvance(index.data().toString()) + textPadding;
 }
 
 QRect CellPainter::checkBoxIn(const QRect& cell) {

@@ -58,6 +58,10 @@ void GridBase::setVisibleRows(int count) {
     view_.setVisibleRows(count);
 }
 
+void GridBase::setFontSize(int points) {
+    view_.setFontSize(points);
+}
+
 void GridBase::hideRecordMarker() {
     view_.verticalHeader()->hide();
 }

@@ -21,6 +21,8 @@ public:
     void showRows(std::function<RowIds()> source);
     /// How many rows the grid would like to show.
     void setVisibleRows(int count);
+    /// The rows and columns grow with the letters.
+    void setFontSize(int points);
     void hideRecordMarker();
     void hideHeadings();
     /// Runs when another row becomes current, and for the first one.

@@ -117,6 +117,18 @@ void GridView::refresh() {
 
 // Widths
 
+void GridView::setFontSize(int points) {
+    QFont resized = font();
+    resized.setPointSize(points);
+    setFont(resized);
+    horizontalHeader()->setFont(resized);
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + rowPadding);
+    for (int column = 0; column < int(widths_.size()); ++column)
+        widths_[column] = naturalWidth(column);
+    fitColumns();
+    updateGeometry();
+}
+
 int GridView::naturalWidth(int index) const {
     const ColumnRules& column = model_->rules(index);
     const int heading = horizontalHeader()->fontMetrics().size(0, column.heading()).width() + headingPadding +

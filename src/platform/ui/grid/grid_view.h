@@ -21,6 +21,7 @@ public:
     const GridModel& cells() const { return *model_; }
 
     void setVisibleRows(int count) { visibleRows_ = count; }
+    void setFontSize(int points);
     void setRows(RowIds rows, int current);
     void showCurrent(int row);
     void showSortedBy(int column, bool ascending);
