@@ -1,6 +1,5 @@
 #include "dist/entry/feeder_lines.h"
 
-#include "dist/core/hierarchy/object_table.h"
 #include "platform/base/text.h"
 
 #include <algorithm>
@@ -70,16 +69,6 @@ Line04 typicalLine(int method) {
     line.k_min = 0.3;
     line.tg = 0.4;
     line.rnf = 1;
-    return line;
-}
-
-LineNumbering::LineNumbering(const Tables& tables, const KeyChain& feeder)
-    : tables_(tables), feeder_(feeder), last_(lastChildNumber(tables, feeder)) {}
-
-Line04 LineNumbering::numbered(Line04 line) {
-    // The navigator may have added lines meanwhile.
-    last_ = std::max(last_, lastChildNumber(tables_, feeder_)) + 1;
-    setKey(line, childOf(feeder_, last_));
     return line;
 }
 

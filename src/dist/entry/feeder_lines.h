@@ -14,20 +14,6 @@ RowIds linesOfMethod(const Tables& tables, const KeyChain& feeder, int method);
 /// A line with typical data, without keys.
 Line04 typicalLine(int method);
 
-/// Numbers the new lines of a feeder. It does not give the number of a line deleted in its lifetime again.
-class LineNumbering {
-public:
-    LineNumbering(const Tables& tables, const KeyChain& feeder);
-
-    /// The line under the next free key.
-    Line04 numbered(Line04 line);
-
-private:
-    const Tables& tables_;
-    KeyChain feeder_;
-    int last_;
-};
-
 /// Gives each of the lines that has no sections a scheme made of its generalised parameters, by which it is
 /// calculated from then on.
 void generateSchemes(Tables& tables, const RowIds& lines);

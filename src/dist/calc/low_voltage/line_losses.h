@@ -23,6 +23,6 @@ void fid04(Context& context, Feeder& feeder, const LowVoltageTask& task, QString
 
 /// The 0.4 kV calculation of one feeder by itself, on the results of its last full calculation: empties the
 /// messages, calculates for the period of the settings, and previews the layout `fid04`, then the messages.
-void calculateAndReportLines(Context& context, const KeyChain& feeder);
+void calculateAndReportLines(Context& context, const KeyChain& feeder, int pras_doli);
 
 } // namespace tiz::dist

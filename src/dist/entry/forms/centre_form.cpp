@@ -105,8 +105,7 @@ Control& CentreForm::commands() {
 
 void CentreForm::check() {
     announce(graphFaults(*centre_).messages());
-    if (centre_.exists())
-        fillInVoltages(centre_.edit());
+    fillInVoltages(centre_.edit());
 }
 
 void CentreForm::calculate() {

@@ -3,7 +3,6 @@
 #include "dist/core/context.h"
 #include "dist/core/transfer/exchange_workbooks.h"
 #include "dist/entry/feeder_lines.h"
-#include "dist/entry/forms/scheme_opening_form.h"
 #include "dist/entry/input_checks.h"
 #include "platform/ui/grid.h"
 
@@ -95,9 +94,7 @@ Control& DistrictEntryForm::transformerList() {
     });
     transformers_.setVisibleRows(5);
     transformers_.column("Трансформатор", &FeederSection::name).readOnly();
-    transformers_.column("W, т. кВт·ч", &FeederSection::nagr)
-        .readOnlyWhen(
-            [this](const FeederSection& section) { return isFeederSchemeOpen(section.feederKey()); });
+    transformers_.column("W, т. кВт·ч", &FeederSection::nagr);
     return column({label("Данные по трансформаторам с заданной энергией").bold(), transformers_});
 }
 
@@ -145,9 +142,7 @@ Control& DistrictEntryForm::workbooks() {
         {exchange(write, "-04", xexp04).tip("Вывод информации по линиям 0,4 кВ"),
          exchange(read, "-04", ximp04).tip("Ввод информации по линиям 0,4 кВ")},
         {exchange(write, "-ТП", xexptp).tip("Вывод информации по трансформаторам с заданной энергией"),
-         exchange(read, "-ТП", ximptp)
-             .tip("Ввод информации по трансформаторам с заданной энергией")
-             .enabledWhen([this] { return !isFeederSchemeOpen(path().districtKey()); })},
+         exchange(read, "-ТП", ximptp).tip("Ввод информации по трансформаторам с заданной энергией")},
         {{}, fontButtons()},
     });
 }
@@ -157,11 +152,6 @@ Control& DistrictEntryForm::fontButtons() {
     for (const int points : {10, 12, 14})
         items.emplace_back(button(QString::number(points), [this, points] { setFontSize(points); }).width(4));
     return row(items);
-}
-
-bool DistrictEntryForm::isFeederSchemeOpen(const KeyChain& under) const {
-    const KeyChain edited = SchemeOpeningForm::editedScheme(shell());
-    return levelOf(edited) == Level::Feeder && keyAt(edited, levelOf(under)) == under;
 }
 
 void DistrictEntryForm::apply(const std::vector<CommonValue>& values) {

@@ -29,8 +29,6 @@ private:
     /// The rows of the table that belong to the current feeder and match.
     template <class Row>
     RowIds rowsOfFeeder(const Table<Row>& table, const std::function<bool(const Row&)>& matches) const;
-    /// Whether a window behind this one holds a copy of the sections of a feeder under that key.
-    bool isFeederSchemeOpen(const KeyChain& under) const;
     void apply(const std::vector<CommonValue>& values);
     void setFontSize(int points);
 

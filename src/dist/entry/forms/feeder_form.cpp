@@ -162,14 +162,9 @@ Control& FeederForm::lineWorkbook() {
 
 Control& FeederForm::commands() {
     const Action listLines = [this] { shell().open<LineListForm>("fid04", context_, path(), pras_doli_); };
-    return row(
-        {schemeButton("Информация об участках фидера", "uch_fid"),
-         button("Информация о линиях 0.4 кВ", listLines).enabledWhen([this] { return feeder_.exists(); }),
-         stretch(), schemeButton("Схема фидера", "S_FID"), schemeButton("Редактор схемы", "R_FID")});
-}
-
-KeyChain FeederForm::schemeOwner() {
-    return feeder_.exists() ? path().key : KeyChain();
+    return row({schemeButton("Информация об участках фидера", "uch_fid"),
+                button("Информация о линиях 0.4 кВ", listLines), stretch(),
+                schemeButton("Схема фидера", "S_FID"), schemeButton("Редактор схемы", "R_FID")});
 }
 
 void FeederForm::onOpen() {

@@ -24,7 +24,6 @@ private:
     Control& checked(Control& field);
 
     GraphFaults faults() const { return graphFaults(*feeder_, centre_->tip_graph); }
-    KeyChain schemeOwner() override;
     void onOpen() override;
     void onActivate() override { announce(faults().messages()); }
     bool mayClose() override;

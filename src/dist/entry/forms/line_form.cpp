@@ -58,7 +58,7 @@ Control& LineForm::methodAndLoadShape() {
     const auto method = [this](const QString& caption, int code) -> Control& {
         const Binding shown{[this] { return methodOf(*line_); },
                             [this](int chosen) { line_.edit().n_sx = chosen; }};
-        return checked(radio(caption, shown, code)).enabledWhen([this] { return line_.exists(); });
+        return checked(radio(caption, shown, code));
     };
     const Condition byDrop = methodIs(LineMethod::VoltageDrop);
     const Condition oddTangent = [this] {
@@ -121,13 +121,8 @@ Control& LineForm::voltageDropData() {
         .visibleWhen(methodIs(LineMethod::VoltageDrop));
 }
 
-KeyChain LineForm::schemeOwner() {
-    return line_.exists() ? path().key : KeyChain();
-}
-
 void LineForm::correct() {
-    if (line_.exists())
-        announce(correctFactors(line_.edit()));
+    announce(correctFactors(line_.edit()));
 }
 
 } // namespace tiz::dist

@@ -24,7 +24,6 @@ private:
     Control& checked(Control& field);
     Condition methodIs(int method) const;
 
-    KeyChain schemeOwner() override;
     void onActivate() override { correct(); }
     void correct();
 

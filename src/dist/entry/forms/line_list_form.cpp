@@ -47,7 +47,7 @@ void addMethod(Grid<Line04>& lines) {
 
 LineListForm::LineListForm(Shell& shell, Context& context, const ObjectPath& feeder, int pras_doli)
     : SchemeOpeningForm(shell, context, feeder, "Информация о линиях 0.4кВ: " + feeder.pcfd()),
-      pras_doli_(pras_doli), numbering_(context.tables, feeder.key) {
+      pras_doli_(pras_doli), lastNumber_(lastChildNumber(context.tables, feeder.key)) {
     Control& methods = pages({{"Обобщенная информация о схеме сети", generalisedPage()},
                               {"Поэлементная схема сети", schemePage()},
                               {"Величина падения напряжения", voltageDropPage()}});
@@ -127,19 +127,16 @@ Control& LineListForm::voltageDropPage() {
 
 Control& LineListForm::commands() {
     return row({
-                   button("Добавить",
-                          [this] { frontGrid().append(numbering_.numbered(typicalLine(ln_sx()))); }),
-                   button("Копировать", [this] { copy(); })
-                       .tip(
-                           "Копируется только обобщенная информация. Схема линии копируется в навигаторе объектов"),
-                   button("Удалить", [this] { remove(); }).enabledWhen(noLineSchemeOpen()),
-                   stretch(),
-                   button("Расчет", [this] { calculate(); }).enabledWhen(noLineSchemeOpen()),
-                   button("Cформировать схемы линий", [this] { generate(); })
-                       .tip("Сформировать схемы линий по обобщенным параметрам")
-                       .enabledWhen(noLineSchemeOpen()),
-               })
-        .enabledWhen([this] { return context_.tables.fider.find(path().key) != noRow; });
+        button("Добавить", [this] { add(typicalLine(ln_sx())); }),
+        button("Копировать", [this] { copy(); })
+            .tip("Копируется только обобщенная информация. Схема линии копируется в навигаторе объектов"),
+        button("Удалить", [this] { remove(); }).enabledWhen(noLineSchemeOpen()),
+        stretch(),
+        button("Расчет", [this] { calculate(); }).enabledWhen(noLineSchemeOpen()),
+        button("Cформировать схемы линий", [this] { generate(); })
+            .tip("Сформировать схемы линий по обобщенным параметрам")
+            .enabledWhen(noLineSchemeOpen()),
+    });
 }
 
 int LineListForm::ln_sx() const {
@@ -159,9 +156,14 @@ KeyChain LineListForm::schemeOwner() {
     return line.exists() ? line->lineKey() : KeyChain();
 }
 
+void LineListForm::add(Line04 line) {
+    setKey(line, childOf(path().key, ++lastNumber_));
+    frontGrid().append(line);
+}
+
 void LineListForm::copy() {
     if (const RowRef<Line04> line = frontGrid().currentRow(); line.exists())
-        frontGrid().append(numbering_.numbered(*line));
+        add(*line);
 }
 
 void LineListForm::remove() {

@@ -30,6 +30,7 @@ private:
     LineGrid& frontGrid() const { return *grids_.at(ln_sx() - 1); }
     void goToFirstLine();
 
+    void add(Line04 line);
     void copy();
     void remove();
     void calculate();
@@ -38,7 +39,7 @@ private:
     void onOpen() override;
 
     int pras_doli_;
-    LineNumbering numbering_;
+    int lastNumber_; ///< given to a line so far; that of a deleted line is not given again
     std::array<LineGrid*, 3> grids_{};
     QTabWidget* pages_ = nullptr;
 };

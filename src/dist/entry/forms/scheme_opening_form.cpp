@@ -11,18 +11,8 @@ namespace {
 
 /// The two section editors, the diagram view and the diagram editor.
 constexpr std::array schemeWindows{"uch_fid", "uch_04", "sxema", "rsxem"};
-constexpr std::array openingForms{"fid", "fid04", "lin04"};
 
 } // namespace
-
-KeyChain SchemeOpeningForm::editedScheme(const Shell& shell) {
-    for (const char* name : openingForms) {
-        const auto* form = shell.find<SchemeOpeningForm>(name);
-        if (form && !form->edited_.isEmpty() && form->isSchemeOpen())
-            return form->edited_;
-    }
-    return {};
-}
 
 bool SchemeOpeningForm::isSchemeOpen() const {
     return std::ranges::any_of(schemeWindows, [this](const char* name) { return shell().isOpen(name); });
@@ -34,22 +24,25 @@ Control& SchemeOpeningForm::schemeButton(const QString& caption, const QString& 
         if (owner.isEmpty())
             return;
         openFor(pathOf(context_.tables, owner), command);
-        edited_ = owner;
+        opener_ = true;
     };
     return button(caption, open).enabledWhen([this] { return !isSchemeOpen(); });
 }
 
 Condition SchemeOpeningForm::noLineSchemeOpen() const {
-    return [this] { return levelOf(editedScheme(shell())) != Level::Line; };
+    return [this] {
+        const auto* lineList = shell().find<SchemeOpeningForm>("fid04");
+        return !(lineList && lineList->opener_ && isSchemeOpen());
+    };
 }
 
 void SchemeOpeningForm::onRefresh() {
     if (!isSchemeOpen())
-        edited_.clear();
+        opener_ = false;
 }
 
 void SchemeOpeningForm::onClose() {
-    if (edited_.isEmpty())
+    if (!opener_)
         return;
     for (const char* name : schemeWindows)
         shell().close(name);

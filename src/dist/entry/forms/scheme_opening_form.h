@@ -10,19 +10,14 @@ namespace tiz::dist {
 /// would undo the work of the first. Therefore only one of them is open in the whole program, and it closes
 /// with the form that opened it.
 class SchemeOpeningForm : public EntryForm {
-public:
-    /// The key of the feeder or 0.4 kV line whose scheme is open in a window; empty if there is none.
-    /// Whatever is stored in the sections of that object meanwhile will be overwritten.
-    static KeyChain editedScheme(const Shell& shell);
-
 protected:
     using EntryForm::EntryForm;
 
     /// The object whose scheme the buttons open; it has an empty key when there is none.
-    virtual KeyChain schemeOwner() = 0;
+    virtual KeyChain schemeOwner() { return path().key; }
     /// A button that runs the named command for that object.
     Control& schemeButton(const QString& caption, const QString& command);
-    /// The rule for commands that change the stored schemes of 0.4 kV lines.
+    /// The rule for commands that change the stored schemes of 0.4 kV lines, which an open one would undo.
     Condition noLineSchemeOpen() const;
 
     void onRefresh() override;
@@ -31,7 +26,7 @@ protected:
 private:
     bool isSchemeOpen() const;
 
-    KeyChain edited_; ///< by the window that this form has opened
+    bool opener_ = false; ///< of the scheme window that is open
 };
 
 } // namespace tiz::dist
