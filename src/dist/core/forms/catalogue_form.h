@@ -33,6 +33,9 @@ protected:
         list_.column(heading, member).readOnly().sortable().onClick([this](RowId) { showCurrent(); });
     }
 
+    /// The numbers of the draft stand in a column, so all are equally wide.
+    Control& numberField(Binding value, Mask mask) { return field(std::move(value), mask).width(8); }
+
     Control& listRowsField() {
         return row({"Количество строк в выпадающем списке справочника.",
                     field(&memory_.listRows, "99").range(0, 99), stretch()});

@@ -16,6 +16,14 @@ class ObjectTreeView::NameEditor : public QStyledItemDelegate {
 public:
     explicit NameEditor(ObjectTreeView& view) : QStyledItemDelegate(&view), view_(view) {}
 
+    /// The focus frame would make the first node of a new tree look selected.
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        QStyleOptionViewItem unframed = option;
+        unframed.state.setFlag(QStyle::State_HasFocus, false);
+        QStyledItemDelegate::paint(painter, unframed, index);
+    }
+
     void setModelData(QWidget* editor, QAbstractItemModel*, const QModelIndex& index) const override {
         const TreeNode node = view_.nodeOf(*view_.itemFromIndex(index));
         const QString typed = static_cast<QLineEdit*>(editor)->text();

@@ -39,13 +39,13 @@ Control& WireForm::draftFields() {
     return column({
         fields({
             {"Марка провода", field(&draft_.name, markWidth)},
-            {"Сечение провода, мм2", field(&draft_.s_prov, "9999.9")},
-            {"В0 - емкостная проводимость, мксим", field(&draft_.b0, "999.99")},
-            {"Допустимый ток, А", field(&draft_.idop, "999999")},
+            {"Сечение провода, мм2", numberField(&draft_.s_prov, "9999.9")},
+            {"В0 - емкостная проводимость, мксим", numberField(&draft_.b0, "999.99")},
+            {"Допустимый ток, А", numberField(&draft_.idop, "999999")},
         }),
         group("Сопротивление, ом/км", {fields({
-                                          {"Ro - активное ", field(&draft_.zr, "99.999")},
-                                          {"Хo - реактивное", field(&draft_.zx, "99.999")},
+                                          {"Ro - активное ", numberField(&draft_.zr, "99.999")},
+                                          {"Хo - реактивное", numberField(&draft_.zx, "99.999")},
                                       })}),
         group("Материал провода", {radioRow({"алюминий", "медь", "сталь"}, &draft_.mat_prov)}),
         checkBox("исполнение - кабель", &draft_.tip_prov),
