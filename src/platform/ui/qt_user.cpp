@@ -186,6 +186,7 @@ QString QtUser::chooseFileToOpen(const FileRequest& request) {
 QString QtUser::chooseFileToSave(const FileRequest& request) {
     QFileDialog dialog(&window_, request.prompt, QDir::currentPath());
     dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
     dialog.setDefaultSuffix(request.extension);
     prepare(dialog, request);
     return choose(dialog, request.button);

@@ -106,6 +106,14 @@ void NavigatorForm::rebuild() {
         buildtreeview(context_.tables, context_.preferences.p_show04 ? Level::Line : Level::Feeder));
 }
 
+/// A feeder's form may have deleted the line since the tree was built; then nothing is selected any more.
+ObjectPath NavigatorForm::selected() {
+    const KeyChain key = tree_.selected().key;
+    if (!key.isEmpty() && !exists(context_.tables, key))
+        rebuild();
+    return tree_.selected();
+}
+
 void NavigatorForm::showAdded(const std::optional<KeyChain>& added) {
     if (!added)
         return;
@@ -117,15 +125,16 @@ void NavigatorForm::showAdded(const std::optional<KeyChain>& added) {
 }
 
 void NavigatorForm::addBelow() {
-    showAdded(addChild(context_, tree_.selected()));
+    showAdded(addChild(context_, selected()));
 }
 
 void NavigatorForm::addBeside() {
-    showAdded(addSibling(context_, tree_.selected()));
+    showAdded(addSibling(context_, selected()));
 }
 
 void NavigatorForm::startRenaming() {
-    tree_.startRenaming();
+    if (!selected().key.isEmpty())
+        tree_.startRenaming();
 }
 
 void NavigatorForm::storeName(const KeyChain& object, const QString& name) {
@@ -135,7 +144,7 @@ void NavigatorForm::storeName(const KeyChain& object, const QString& name) {
 }
 
 void NavigatorForm::remove() {
-    const ObjectPath object = tree_.selected();
+    const ObjectPath object = selected();
     if (!deleteObject(context_, object))
         return;
     rebuild();
@@ -144,21 +153,21 @@ void NavigatorForm::remove() {
 }
 
 void NavigatorForm::copy() {
-    buffer_.copy(context_.tables, tree_.selected());
+    buffer_.copy(context_.tables, selected());
 }
 
 void NavigatorForm::paste() {
-    if (buffer_.paste(tree_.selected()))
+    if (buffer_.paste(selected()))
         rebuild();
 }
 
 void NavigatorForm::move() {
-    if (buffer_.move(tree_.selected()))
+    if (buffer_.move(selected()))
         rebuild();
 }
 
 void NavigatorForm::addScheme() {
-    buffer_.addScheme(tree_.selected(), [this] {
+    buffer_.addScheme(selected(), [this] {
         shell().open<NodeShiftForm>("plus", context_.preferences.pplus);
         return context_.preferences.pplus;
     });
@@ -166,7 +175,7 @@ void NavigatorForm::addScheme() {
 
 void NavigatorForm::enter() {
     tree_.finishRenaming();
-    const ObjectPath object = tree_.selected();
+    const ObjectPath object = selected();
     if (!isSelected(user(), object, "Не выбран объект для входа!"))
         return;
     buffer_.clear();

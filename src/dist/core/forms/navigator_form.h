@@ -24,6 +24,7 @@ private:
     Control& linesSwitch();
 
     void rebuild();
+    ObjectPath selected();
     void showAdded(const std::optional<KeyChain>& added);
 
     void addBelow();

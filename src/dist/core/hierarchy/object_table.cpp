@@ -24,6 +24,10 @@ TableBase& objectTable(Tables& tables, Level level) {
     return const_cast<TableBase&>(objectTable(std::as_const(tables), level));
 }
 
+bool exists(const Tables& tables, const KeyChain& object) {
+    return objectTable(tables, levelOf(object)).find(object) != noRow;
+}
+
 KeyChain keyOf(const TableBase& table, RowId id) {
     KeyChain key;
     for (const Column& column : table.columns().keys())

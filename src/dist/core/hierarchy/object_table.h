@@ -13,6 +13,7 @@ inline constexpr std::array<Level, 5> allLevels{Level::Enterprise, Level::Distri
 const TableBase& objectTable(const Tables& tables, Level level);
 TableBase& objectTable(Tables& tables, Level level);
 
+bool exists(const Tables& tables, const KeyChain& object);
 /// The whole key chain of a row, in any table that has one.
 KeyChain keyOf(const TableBase& table, RowId id);
 /// The object's name without blanks around it.

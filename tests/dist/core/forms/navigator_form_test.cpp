@@ -78,6 +78,14 @@ TEST_F(Navigator, DeletingSelectsTheParentAndKeepsTheTreeOpen) {
     EXPECT_TRUE(view().topLevelItem(0)->isExpanded());
 }
 
+TEST_F(Navigator, ALineDeletedInAnotherWindowCannotBeEntered) {
+    select(line);
+    shell().run([this] { tables().fid04.remove(1); });
+    navigator().press("Вход");
+    EXPECT_THAT(user().messages, ElementsAre("Не выбран объект для входа!"));
+    EXPECT_EQ(tree().last(), "...Фидер 1");
+}
+
 TEST_F(Navigator, FindsNamesAndHidesLines) {
     navigator().type("Введите название для поиска объекта", "лин");
     navigator().press("Найти");
