@@ -1,0 +1,82 @@
+#include "dist/diagram/forms/diagram_windows.h"
+
+#include "dist/core/context.h"
+#include "dist/diagram/forms/display_settings_form.h"
+#include "dist/diagram/forms/node_dialog.h"
+#include "dist/diagram/forms/node_search.h"
+#include "dist/diagram/forms/section_dialogs.h"
+#include "dist/diagram/forms/toolbar.h"
+#include "dist/diagram/scheme_diagram.h"
+#include "platform/diagram/forms/diagram_window.h"
+#include "platform/diagram/forms/scene_painter.h"
+#include "platform/diagram/forms/window_names.h"
+#include "platform/ui/shell.h"
+
+namespace tiz::dist {
+
+using namespace diagram;
+
+namespace {
+
+constexpr char nodeDialog[] = "vv_uzl";
+constexpr char feederSectionDialog[] = "vv_vtv";
+constexpr char lineSectionDialog[] = "vv_lin";
+constexpr char nodeSearch[] = "poisku";
+
+/// Opens the dialog on the row, or turns the open one to it.
+template <class Dialog>
+void showRow(Shell& shell, const QString& name, RowId row) {
+    if (RowDialog* dialog = shell.find<RowDialog>(name))
+        dialog->show(row);
+    shell.open<Dialog>(name, openDiagram<SchemeDiagram>(shell), row);
+}
+
+DiagramHost hostIn(Shell& shell, Level level) {
+    return {.showNode = [&shell](RowId row) { showRow<NodeDialog>(shell, nodeDialog, row); },
+            .showSection =
+                [&shell, level](RowId row) {
+                    if (level == Level::Feeder)
+                        showRow<FeederSectionDialog>(shell, feederSectionDialog, row);
+                    else
+                        showRow<LineSectionDialog>(shell, lineSectionDialog, row);
+                },
+            .textWidth = labelTextWidth};
+}
+
+void openSchemeDiagram(Shell& shell, Context& context, DiagramState& state, Level level, DiagramMode mode) {
+    const KeyChain owner = keyAt(context.current.key, level);
+    if (DiagramWindow::find(shell) || !mayOpenDiagram(context, owner, mode))
+        return;
+    DiagramWindow::open(shell, mode == DiagramMode::Edit ? window::editor : window::viewer,
+                        std::make_shared<SchemeDiagram>(context, state, owner, mode, hostIn(shell, level)),
+                        {nodeDialog, feederSectionDialog, lineSectionDialog, nodeSearch});
+}
+
+/// A window that works on the open diagram.
+template <class Kind>
+void addCompanion(Shell& shell, const QString& name) {
+    shell.addCommand(name, [&shell, name] {
+        if (const auto scheme = openDiagram<SchemeDiagram>(shell))
+            shell.open<Kind>(name, scheme);
+    });
+}
+
+} // namespace
+
+void addDiagramWindows(Shell& shell, Context& context) {
+    const auto state = std::make_shared<DiagramState>(); // lives as long as the shell's commands
+    const auto addOpener = [&](const QString& name, Level level, DiagramMode mode) {
+        shell.addCommand(name, [&shell, &context, state, level, mode] {
+            openSchemeDiagram(shell, context, *state, level, mode);
+        });
+    };
+    addOpener("S_FID", Level::Feeder, DiagramMode::View);
+    addOpener("R_FID", Level::Feeder, DiagramMode::Edit);
+    addOpener("S_UCH04", Level::Line, DiagramMode::View);
+    addOpener("R_UCH04", Level::Line, DiagramMode::Edit);
+    addCompanion<NodeSearch>(shell, nodeSearch);
+    addCompanion<DisplaySettingsForm>(shell, window::displaySettings);
+    addToolbar(shell, context, *state, nodeSearch);
+}
+
+} // namespace tiz::dist

@@ -1,0 +1,55 @@
+#include "dist/diagram/forms/node_dialog.h"
+
+#include "dist/diagram/scheme_diagram.h"
+#include "platform/ui/row_ref.h"
+
+namespace tiz::dist {
+namespace {
+
+constexpr int largestNumber = 9999;
+
+TableBase& nodesOf(SchemeDiagram& diagram) {
+    if (OpenFeeder* feeder = diagram.feeder())
+        return feeder->tmpuzl;
+    return diagram.line()->tmpuzl;
+}
+
+} // namespace
+
+NodeDialog::NodeDialog(Shell& shell, const std::shared_ptr<SchemeDiagram>& diagram, RowId node)
+    : RowDialog(shell, "Информация об узле", diagram, nodesOf(*diagram), node) {
+    const auto save = [this] {
+        if (scheme().renumberNode(storedNumber(), number_))
+            close();
+    };
+    setContent(column({
+        fields({
+            {"Номер узла", field(&number_, "9999").range(0, largestNumber)},
+            {"Координаты (Х, Y)", row({field(cell("poz_h"), "999"), field(cell("poz_v"), "999"), stretch()})},
+        }),
+        field(cell("nazv")),
+        note(
+            "Вы можете изменить номер узла.         При сохранении все ветви, соединенные с узлом, будут перенумерованы "),
+        row({stretch(),
+             button("Cохранить изменения", save)
+                 .tip("Вы можете изменить номер узла во всех присоединенных линиях"),
+             editorButton("Удалить узел", [this] { return scheme().deleteNode(number_); })
+                 .tip("Удалить узел и все присоединенные ветви")}),
+    }));
+}
+
+void NodeDialog::onShow() {
+    number_ = storedNumber();
+}
+
+/// By name, because the nodes of feeders and of 0.4 kV lines are rows of different types.
+Binding NodeDialog::cell(const QString& column) {
+    return bindCell(
+        table(), [this] { return shownRow(); }, table().columns().named(column));
+}
+
+int NodeDialog::storedNumber() const {
+    return table().value(shownRow(), table().columns().named("nyzl")).toInt();
+}
+
+} // namespace tiz::dist
