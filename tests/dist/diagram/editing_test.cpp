@@ -19,7 +19,7 @@ protected:
         open(addFeeder(tables, centre, {wire(0, 1), wire(1, 2), wire(2, 3), wire(1, 4), transformer(3, 5)}));
     }
 
-    void open(const KeyChain& key, DiagramMode mode = DiagramMode::Edit) {
+    void open(const KeyChain key, DiagramMode mode = DiagramMode::Edit) {
         editor.emplace(context, state, key, mode,
                        DiagramHost{.showSection = [this](RowId row) { shownSection = row; }});
         editor->refresh();
