@@ -39,7 +39,7 @@ protected:
 
 TEST_F(FeederSceneTest, LabelsShowTheStoredResults) {
     FeederSection& first = sections.edit(line);
-    first.name = "Голова";
+    first.name = nodes.edit(2).nazv = "Голова";
     first.u_rab = 10.26, first.u_rmn = 10.04, first.i_rab = 0.6;
     first.p_rab = 125.4, first.q_rab = -40.2, first.dp = 3.5, first.dq = 0.5;
     FeederSection& tp = sections.edit(substation);
