@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/tables/row_id.h"
+#include "platform/tables/table_base.h"
 #include "platform/ui/form.h"
 
 #include <memory>
