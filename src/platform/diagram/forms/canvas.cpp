@@ -12,7 +12,6 @@
 namespace tiz::diagram {
 
 Canvas::Canvas(Form& form, Diagram& diagram) : form_(form), diagram_(diagram) {
-    setObjectName("canvas");
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
     setContextMenuPolicy(Qt::PreventContextMenu);

@@ -12,7 +12,7 @@ DiagramWindow::DiagramWindow(Shell& shell, std::shared_ptr<Diagram> diagram, QSt
     : Form(shell, diagram->caption(), Maximized), diagram_(std::move(diagram)), dialogs_(std::move(dialogs)),
       canvas_(new Canvas(*this, *diagram_)) {
     dialogs_ << window::displaySettings << window::miniMap;
-    setContent(custom(canvas_));
+    setContent(custom(canvas_).named("canvas"));
 }
 
 void DiagramWindow::open(Shell& shell, const QString& name, std::shared_ptr<Diagram> diagram,

@@ -13,7 +13,6 @@ namespace {
 class MapView : public QWidget {
 public:
     MapView(Form& form, Diagram& diagram) : form_(form), diagram_(diagram) {
-        setObjectName("map");
         setCursor(Qt::PointingHandCursor);
     }
 
@@ -40,7 +39,7 @@ MiniMapWindow::MiniMapWindow(Shell& shell, std::shared_ptr<Diagram> diagram)
     : Form(shell, "Навигация по схеме", OnTop | NoCloseBox | Passive), diagram_(std::move(diagram)),
       view_(new MapView(*this, *diagram_)) {
     setPlace(Qt::AlignRight | Qt::AlignBottom);
-    setContent(custom(view_));
+    setContent(custom(view_).named("map"));
 }
 
 void MiniMapWindow::onRefresh() {
