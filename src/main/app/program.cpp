@@ -5,6 +5,7 @@
 #include "main/calc/forms/methods/method_windows.h"
 #include "main/core/forms/core_windows.h"
 #include "main/core/start_up.h"
+#include "platform/base/fault.h"
 #include "shared/error_handler.h"
 
 namespace tiz::mainnet {
@@ -41,10 +42,18 @@ bool Program::openFolder() {
 void Program::wizerrorhandler(const std::exception& error) {
     const ErrorWording wording{"Переполнение поля в базе данных. Проверьте исходные данные",
                                "Файл уже используется другим приложением.", "Ошибка"};
-    if (!context_) // the folder could not be taken
-        tellAccessDenied(shell_.user(), wording);
-    else if (reportError(shell_.user(), *folder_, context_->tables.save_err, error, wording))
-        shell_.cleanup();
+    User& user = shell_.user();
+    if (context_) {
+        if (reportError(user, *folder_, context_->tables.save_err, error, wording))
+            shell_.cleanup();
+        return;
+    }
+    // The folder could not be taken, so there is no log yet.
+    const auto* fault = dynamic_cast<const Fault*>(&error);
+    if (fault && fault->kind() == Fault::Kind::AccessDenied)
+        tellAccessDenied(user, wording);
+    else
+        user.tell(error.what());
 }
 
 void Program::addAreas() {

@@ -54,7 +54,7 @@ Report landscapeReport(const Context& context, const QString& layout, const QStr
     return {.layout = layout,
             .title = title,
             .object = context.options.pcenergo,
-            .period = periodText(context.period.pmec_top, context.period.pnom_god).trimmed(),
+            .period = periodText(context.period.pmec_top, context.period.pnom_god).trimmed() + " г.",
             .orientation = PageOrientation::Landscape,
             .tables = {std::move(table)}};
 }

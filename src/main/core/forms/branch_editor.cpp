@@ -32,6 +32,7 @@ BranchEditor::BranchEditor(Shell& shell, Context& context)
     addParameterColumns();
     addMakeColumns();
     grid_.setCurrent(context.browsing.pvrec);
+    setSize(1300, 0); // leaves room for the column that appears when the scheme is unlocked
     setContent(column({grid_, branchSearch(*this, grid_, context.browsing), parameterButtons(), rowButtons(),
                        lockWarning(*this, context)}));
 }
@@ -42,11 +43,11 @@ void BranchEditor::addParameterColumns() {
         .tip("Наличие выключателей в ветви")
         .statusTip("Наличие выключателя в ветви");
     grid_.column("В/O", &Branch::otkl).width(3).sortable().tip(states).statusTip(states);
-    grid_.column("R,Ом", &Branch::r_vet).width(7).sortable();
-    grid_.column("X, Ом", &Branch::x_vet).width(7).sortable();
-    grid_.column("G,мкС", &Branch::g_vet).width(7).sortable();
-    grid_.column("B,мкС", &Branch::b_vet).width(8).sortable();
-    grid_.column("KТпрод", &Branch::kt1).width(7).sortable().mask(maskByKind("99.9999", "9"));
+    grid_.column("R,Ом", &Branch::r_vet, "99999.9999").width(8).sortable();
+    grid_.column("X, Ом", &Branch::x_vet, "99999.9999").width(8).sortable();
+    grid_.column("G,мкС", &Branch::g_vet, "99999.999").width(7).sortable();
+    grid_.column("B,мкС", &Branch::b_vet, "99999.999").width(9).sortable();
+    grid_.column("KТпрод", &Branch::kt1).width(7).sortable().mask(maskByKind("99.9999", {}));
     grid_.column("KТпоп.", &Branch::kt2)
         .width(5)
         .mask(maskByKind("99.99", "9"))

@@ -9,8 +9,9 @@ BranchWindow::BranchWindow(Shell& shell, Context& context, const QString& title)
     grid_.column("ID", &Branch::npl).width(4).readOnly().sortable();
     grid_.column("Начало", &Branch::nvn).width(6).sortable();
     grid_.column("Конец", &Branch::nvk).width(6).sortable();
-    grid_.column("Название", &Branch::name_vet).width(22).sortable();
+    grid_.column("Название", &Branch::name_vet).width(20).sortable();
     districtColumn(grid_, "Р-н", &Branch::n_r).sortable();
+    grid_.skipFirstColumn();
     grid_.setVisibleRows(17);
     grid_.readOnlyWhen([this] { return context_.scheme.pmodfy; });
     grid_.onCurrent([this] { context_.browsing.pvrec = grid_.current(); });

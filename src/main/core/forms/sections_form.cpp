@@ -18,7 +18,7 @@ SectionsForm::SectionsForm(Shell& shell, Context& context, RowId lineId)
         close();
     };
     setContent(column({
-        display(line(&Branch::name_vet)).width(40),
+        display(line(&Branch::name_vet)).width(43),
         fields({
             {{}, label("Длина, км          Марка")},
             section("1-й участок", &Branch::dlina, &Branch::marka),

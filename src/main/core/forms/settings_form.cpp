@@ -58,7 +58,7 @@ Control& SettingsForm::schemePage() {
         return display([&table] { return table.count(); }, "9999").width(numberWidth);
     };
     return column({
-        display(settings_(&Settings::sxema)).width(56),
+        row({"Файл данных", display(settings_(&Settings::sxema)).width(46)}),
         fields({
             {"Всего узлов", count(context_.tables.uzl), "Всего ветвей", count(context_.tables.vtv)},
             {"Коррекция нагрузок:  активных", factor(&Settings::korr_pl), "реактивных",

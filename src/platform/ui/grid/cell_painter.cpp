@@ -65,6 +65,8 @@ void CellPainter::paintButton(QPainter& painter, const QStyleOptionViewItem& cel
         return;
     QStyleOptionButton button;
     button.rect = cell.rect;
+    if (index.data(Qt::BackgroundRole).value<QColor>().isValid()) // leave the colour in sight
+        button.rect.setLeft(cell.rect.right() - cell.rect.height());
     button.text = cell.text;
     button.palette = cell.palette;
     const bool greyed = index.data(GridModel::readOnlyRole).toBool();

@@ -66,6 +66,10 @@ void GridBase::hideRecordMarker() {
     view_.verticalHeader()->hide();
 }
 
+void GridBase::skipFirstColumn() {
+    view_.skipFirstColumn();
+}
+
 void GridBase::hideHeadings() {
     view_.horizontalHeader()->hide();
 }

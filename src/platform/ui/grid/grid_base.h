@@ -25,6 +25,8 @@ public:
     void setFontSize(int points);
     void hideRecordMarker();
     void hideHeadings();
+    /// Keeps the cursor out of the first column.
+    void skipFirstColumn();
     /// Runs when another row becomes current, and for the first one.
     void onCurrent(Action action) { onCurrent_ = std::move(action); }
     /// Runs on a double click in a cell that cannot be edited.

@@ -80,7 +80,7 @@ void GridView::setRows(RowIds rows, int current) {
 void GridView::showCurrent(int row) {
     const QScopedValueRollback following(following_, true);
     model_->setMarkedRow(row);
-    const QModelIndex wanted = model_->index(row, std::max(currentIndex().column(), 0));
+    const QModelIndex wanted = model_->index(row, std::max(currentIndex().column(), firstColumn_));
     if (wanted != currentIndex()) {
         executeDelayedItemsLayout();
         updateGeometries(); // so that a row just added can be scrolled to
@@ -239,6 +239,11 @@ void GridView::currentChanged(const QModelIndex& current, const QModelIndex& pre
         grid_->rowChosen(model_->idAt(current));
 }
 
+QModelIndex GridView::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
+    const QModelIndex to = QTableView::moveCursor(action, modifiers);
+    return to.siblingAtColumn(std::max(to.column(), firstColumn_));
+}
+
 void GridView::travel(bool forward, bool leaveAtEnd) {
     const QModelIndex from = currentIndex();
     const QModelIndex to = moveCursor(forward ? MoveNext : MovePrevious, Qt::NoModifier);
@@ -287,6 +292,8 @@ void GridView::mousePressEvent(QMouseEvent* event) {
     pressed_ = indexAt(event->pos());
     pressedCurrent_ = pressed_ == currentIndex();
     QTableView::mousePressEvent(event);
+    if (currentIndex().column() < firstColumn_)
+        showCurrent(currentIndex().row());
 }
 
 void GridView::mouseReleaseEvent(QMouseEvent* event) {

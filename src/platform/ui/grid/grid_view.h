@@ -22,6 +22,7 @@ public:
 
     void setVisibleRows(int count) { visibleRows_ = count; }
     void setFontSize(int points);
+    void skipFirstColumn() { firstColumn_ = 1; }
     void setRows(RowIds rows, int current);
     void showCurrent(int row);
     void showSortedBy(int column, bool ascending);
@@ -33,6 +34,7 @@ public:
 
 protected:
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -57,6 +59,7 @@ private:
     CellEditor* editor_ = nullptr;
     std::vector<int> widths_; ///< what each column needs; spare room is shared out on top
     int visibleRows_ = 12;
+    int firstColumn_ = 0;    ///< the first that takes the focus
     bool following_ = false; ///< the current cell is being moved by the program, not by the user
     QModelIndex pressed_;
     bool pressedCurrent_ = false;
