@@ -47,6 +47,7 @@ void BranchEditor::addParameterColumns() {
     grid_.column("X, Ом", &Branch::x_vet, "99999.9999").width(8).sortable();
     grid_.column("G,мкС", &Branch::g_vet, "99999.999").width(7).sortable();
     grid_.column("B,мкС", &Branch::b_vet, "99999.999").width(9).sortable();
+    // A line takes any ratio: typing one is how it becomes a transformer.
     grid_.column("KТпрод", &Branch::kt1).width(7).sortable().mask(maskByKind("99.9999", {}));
     grid_.column("KТпоп.", &Branch::kt2)
         .width(5)

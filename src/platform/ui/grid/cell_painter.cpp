@@ -35,6 +35,8 @@ void CellPainter::paint(QPainter* painter, const QStyleOptionViewItem& option,
     cell.features &= ~QStyleOptionViewItem::HasCheckIndicator;
     if (index.row() == view_.currentIndex().row() && cell.backgroundBrush.style() == Qt::NoBrush)
         cell.backgroundBrush = QColor(currentRowTint);
+    if (column.kind == ColumnRules::Kind::Button)
+        cell.text.clear();
     view_.style()->drawControl(QStyle::CE_ItemViewItem, &cell, painter, &view_);
 
     if (column.kind == ColumnRules::Kind::CheckBox)
@@ -61,13 +63,14 @@ void CellPainter::paintCheckBox(QPainter& painter, QStyleOptionViewItem cell,
 
 void CellPainter::paintButton(QPainter& painter, const QStyleOptionViewItem& cell,
                               const QModelIndex& index) const {
-    if (cell.text.isEmpty())
+    const QString caption = index.data().toString();
+    if (caption.isEmpty())
         return;
     QStyleOptionButton button;
     button.rect = cell.rect;
     if (index.data(Qt::BackgroundRole).value<QColor>().isValid()) // leave the colour in sight
         button.rect.setLeft(cell.rect.right() - cell.rect.height());
-    button.text = cell.text;
+    button.text = caption;
     button.palette = cell.palette;
     const bool greyed = index.data(GridModel::readOnlyRole).toBool();
     button.state.setFlag(QStyle::State_Enabled, !greyed);
