@@ -119,6 +119,7 @@ void xexpv(Context& context, const RowIds& order) {
     renumberBranches(context.tables);
     exportRows(context, branchWorkbook(), context.tables.vtv, order,
                [](const Branch& branch, SheetRange cells) {
+                   cells.column("H").align(CellAlignment::Right); // the class, a text among numbers
                    if (branch.isTransformer())
                        cells.colour(palette::darkRed);
                });
