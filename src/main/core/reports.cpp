@@ -8,6 +8,12 @@ namespace tiz::mainnet {
 
 namespace {
 
+Report withObjectAndPeriod(const Context& context, Report report) {
+    report.object = context.options.pcenergo;
+    report.period = periodText(context.period.pmec_top, context.period.pnom_god).trimmed() + " г.";
+    return report;
+}
+
 std::vector<ReportCell> totalOf(const std::vector<Node>& nodes) {
     const auto sum = [&](double Node::*power) {
         double total = 0;
@@ -51,12 +57,10 @@ ReportCell marksOf(const Branch& branch) {
 
 Report landscapeReport(const Context& context, const QString& layout, const QString& title,
                        ReportTable table) {
-    return {.layout = layout,
-            .title = title,
-            .object = context.options.pcenergo,
-            .period = periodText(context.period.pmec_top, context.period.pnom_god).trimmed() + " г.",
-            .orientation = PageOrientation::Landscape,
-            .tables = {std::move(table)}};
+    return withObjectAndPeriod(context, {.layout = layout,
+                                         .title = title,
+                                         .orientation = PageOrientation::Landscape,
+                                         .tables = {std::move(table)}});
 }
 
 Report nodeReport(const Context& context, const std::vector<Node>& nodes) {
@@ -109,11 +113,12 @@ Report logReport(const Context& context) {
     QStringList lines;
     for (const LogLine& line : context.tables.err_tab.rows())
         lines << line.name;
-    return logReport(lines);
+    return logReport(context, lines);
 }
 
-Report logReport(const QStringList& lines) {
-    return messageReport("err_tab", "Сообщения о ходе расчета и ошибках в данных", lines);
+Report logReport(const Context& context, const QStringList& lines) {
+    return withObjectAndPeriod(
+        context, messageReport("err_tab", "Сообщения о ходе расчета и ошибках в данных", lines));
 }
 
 QString abbreviation(NodeType type) {

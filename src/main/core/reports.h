@@ -23,7 +23,7 @@ Report branchReport(const Context& context, const std::vector<Branch>& branches)
 /// The layout `err_tab`: the log of the last power flow or check.
 Report logReport(const Context& context);
 /// The same layout for a log that is not stored yet.
-Report logReport(const QStringList& lines);
+Report logReport(const Context& context, const QStringList& lines);
 
 /// The short name of a node type: "БУ", "ОУ", or nothing for a load node.
 QString abbreviation(NodeType type);

@@ -83,7 +83,7 @@ void FlowRunner::announce() {
         context_.runWindow->close(); // another window is about to take its place
     if (showsLog() && last_.log != shownLog_) {
         shownLog_ = last_.log;
-        context_.user.preview(logReport(last_.log), Preview::NotWaiting);
+        context_.user.preview(logReport(context_, last_.log), Preview::NotWaiting);
     }
     tellEnding(last_.ending, context_.user);
 }
