@@ -165,6 +165,12 @@ void Frame::fit() {
                  size});
 }
 
+void Frame::shrinkToContent() {
+    for (QWidget* inner : body_->findChildren<QWidget*>())
+        inner->updateGeometry(); // the layouts would forget their old sizes only in the event loop
+    place(anchor_, {});
+}
+
 bool Frame::showsWholeContent() const {
     const QSize needed = around(body_->minimumSizeHint());
     return needed.width() <= width() && needed.height() <= height();

@@ -33,7 +33,7 @@ public:
     /// Grows to show content that has appeared, and keeps inside the workspace.
     void fit();
     /// Gives up the room that the content no longer needs.
-    void shrinkToContent() { place(anchor_, {}); }
+    void shrinkToContent();
     /// Whether the content is shown whole, without scroll bars.
     bool showsWholeContent() const;
 

@@ -18,6 +18,7 @@ constexpr Colour labelBorder = rgb(200, 216, 200);
 constexpr Colour frameColour = rgb(0, 200, 0);
 constexpr Colour mapFrameFill = rgb(214, 232, 250);
 constexpr Colour mapFrameBorder = rgb(25, 118, 210);
+constexpr double textIndent = 2; ///< px before a label's line that does not begin with a blank
 
 /// Sizes are in pixels, because the boxes of labels are: 8 and 10 points on a screen of 96 dots per inch.
 QFont labelFont(bool large) {
@@ -25,6 +26,12 @@ QFont labelFont(bool large) {
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(large ? 13 : 11);
     return font;
+}
+
+/// A deeper shade of an ink that is too pale to be read on a label, as yellow and cyan are.
+QColor legible(const QColor& ink) {
+    constexpr int palestGrey = 160;
+    return qGray(ink.rgb()) > palestGrey ? ink.darker(150) : ink;
 }
 
 Qt::PenStyle penStyle(LineStyle style) {
@@ -72,14 +79,15 @@ void paint(QPainter& painter, const Label& label, bool large) {
     const QFontMetricsF metrics(font);
     font.setBold(label.selected);
     painter.setFont(font);
-    painter.setPen(toQColor(label.colour));
+    painter.setPen(legible(toQColor(label.colour)));
     const QStringList lines = label.text.split('\n');
     const qsizetype shown =
         std::clamp<qsizetype>(std::lround(label.box.height() / labelLineHeight), 1, lines.size());
     QRectF row = outline(label.box);
     row.setHeight(row.height() / static_cast<double>(shown));
     for (const QString& line : lines.first(shown)) {
-        painter.drawText(row, Qt::AlignVCenter | Qt::TextDontClip,
+        painter.drawText(row.translated(line.startsWith(' ') ? 0 : textIndent, 0),
+                         Qt::AlignVCenter | Qt::TextDontClip,
                          metrics.elidedText(line, Qt::ElideRight, row.width()));
         row.translate(0, row.height());
     }
