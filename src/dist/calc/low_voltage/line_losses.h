@@ -13,6 +13,7 @@ struct Context;
 struct LowVoltageTask {
     const Catalogue<Wire>& wires;
     int kol_day = 0;                ///< days of the period
+    int pras_doli = 0;              ///< the feeder's LowVoltageSupply
     bool supplyIsCorrected = false; ///< the feeder's `ener04` already includes the load correction
 };
 
@@ -23,6 +24,10 @@ void fid04(Context& context, Feeder& feeder, const LowVoltageTask& task, QString
 
 /// The 0.4 kV calculation of one feeder by itself, on the results of its last full calculation: empties the
 /// messages, calculates for the period of the settings, and previews the layout `fid04`, then the messages.
+/// `pras_doli` is the LowVoltageSupply to calculate with.
 void calculateAndReportLines(Context& context, const KeyChain& feeder, int pras_doli);
+
+/// The remark on a feeder that has a 0.4 kV supply but no lines.
+QString missingLinesMessage();
 
 } // namespace tiz::dist

@@ -15,6 +15,7 @@ using LineFilter = std::function<bool(const Line04&)>;
 double totalLength(const Line04& line);
 /// A line without lengths is on a subscriber's balance.
 bool isOwnLine(const Line04& line);
+bool isOverhead(const Line04& line);
 bool isCable(const Line04& line);
 
 /// A row named `caption` that sums the lines which pass the filter. Counts, lengths, energies and losses are

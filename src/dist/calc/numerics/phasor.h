@@ -51,6 +51,11 @@ constexpr double squaredFormFactor(double fillFactor) {
     return (1 + 2 * fillFactor) / (3 * fillFactor);
 }
 
+/// Correction of the load losses for a graph of active power, or else of current.
+constexpr double graphKindFactor(bool ofActivePower) {
+    return ofActivePower ? 0.99 : 1.02;
+}
+
 /// Apparent power per unit of active power at the given tan φ.
 inline double apparentPerActive(double tangent) {
     return std::sqrt(1 + square(tangent));

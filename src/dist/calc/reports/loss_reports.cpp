@@ -1,0 +1,189 @@
+#include "dist/calc/reports/loss_reports.h"
+
+#include "dist/calc/numerics/uncertainty.h"
+#include "dist/calc/reports/report_frame.h"
+#include "dist/core/context.h"
+#include "platform/base/text.h"
+#include "platform/report/report_layout.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace tiz::dist {
+namespace {
+
+/// A row of the summary with its mean losses, or with them moved to one end of their uncertainty.
+struct Estimate {
+    enum Side { Minimum = -1, Mean, Maximum };
+
+    const LossReportRow& row;
+    Side side = Mean;
+
+    double lines() const { return row.dwp_suml + moved(row.dwp_suml1); }
+    double transformers() const { return row.dwp_sumt + moved(row.dwp_sumt1); }
+    double load() const { return row.dwp_sum + moved(row.dwp_sum1); }
+    double noLoad() const { return row.dwp_sumxx + moved(row.dwp_sumxx1); }
+    double insulation() const { return row.dw_izol + moved(insulationUncertainty * row.dw_izol); }
+    double constant() const { return noLoad() + insulation(); }
+    double network() const { return row.dwps + moved(row.dwps1); }
+    double lowVoltage() const { return row.dwp04 + moved(row.dwp041); }
+    double all() const { return row.dwps + row.dwp04 + moved(std::hypot(row.dwps1, row.dwp041)); }
+
+    double networkPower() const { return row.dp_suml + row.dp_sumt + row.dp_sumx; }
+    double allPower() const { return networkPower() + row.dp04; }
+
+    bool isFeeder() const { return row.kod == ReportRowKind::Feeder; }
+    double moved(double uncertainty) const { return static_cast<int>(side) * uncertainty; }
+};
+
+using Layout = ReportLayout<Estimate>;
+using Value = std::function<ReportCell(const Estimate&)>;
+using Row = LossReportRow;
+
+/// A figure without an uncertainty, which the rows of the bounds leave empty.
+Value stored(double Row::*column) {
+    return [column](const Estimate& e) {
+        return e.side == Estimate::Mean ? ReportCell(e.row.*column) : ReportCell();
+    };
+}
+
+Value percentOf(double Row::*base, const std::function<double(const Estimate&)>& losses) {
+    return [=](const Estimate& e) { return 100 * shareOf(losses(e), e.row.*base); };
+}
+
+Value cappedPercentOf(double Row::*base, const std::function<double(const Estimate&)>& losses) {
+    return [=](const Estimate& e) { return std::clamp(100 * shareOf(losses(e), e.row.*base), 0.0, 100.0); };
+}
+
+QString captionOf(const Estimate& e) {
+    if (e.side != Estimate::Mean)
+        return e.side == Estimate::Minimum ? "   минимум" : "   максимум";
+    return e.row.name.trimmed() + (e.row.sost ? " (последовательный)" : "") +
+           (e.row.v_fid ? " (вариант)" : "") + (e.row.kod_ur > 0 ? " (Ошибка расчета)" : "");
+}
+
+Layout captionLayout(const LossSummary& summary) {
+    const Level level = summary.object.purov();
+    return {{level == Level::Enterprise ? "РЭС"
+             : level == Level::District ? "Фидер, ЦП"
+                                        : "Фидер",
+             captionOf}};
+}
+
+Layout energyLayout(const LossSummary& summary, bool ofLowVoltageSupply, bool withAllSupplies) {
+    const auto base = ofLowVoltageSupply ? &Row::ener04 : &Row::enerp;
+    const QString supply = "Отпуск, тыс.кВтч";
+    Layout layout = captionLayout(summary);
+    layout.add(supply,
+               {{"в фидеры 6-20 кВ", stored(&Row::enerp), 2}, {"в линии 0,4 кВ", stored(&Row::ener04), 2}});
+    if (withAllSupplies)
+        layout.add(supply,
+                   {{"транзит", stored(&Row::w_stor), 2}, {"в абон. фидеры", stored(&Row::ener_stor), 2}});
+    layout.add("Потери электроэнергии, тыс.кВтч", {{"нагруз. в линиях", &Estimate::lines, 3},
+                                                   {"нагруз. в тр-рах", &Estimate::transformers, 3},
+                                                   {"хол. ход тр-ров", &Estimate::noLoad, 3},
+                                                   {"изоляция КЛ", &Estimate::insulation, 3},
+                                                   {"всего 6-20 кВ", &Estimate::network, 3},
+                                                   {"сеть 0,4 кВ", &Estimate::lowVoltage, 3},
+                                                   {"всего", &Estimate::all, 3}});
+    layout.add(ofLowVoltageSupply ? "Потери, % отпуска в линии 0,4 кВ" : "Потери, % отпуска в сеть",
+               {{"нагруз.", percentOf(base, &Estimate::load), 2},
+                {"хол. ход", percentOf(base, &Estimate::constant), 2},
+                {"всего 6-20 кВ", percentOf(base, &Estimate::network), 2},
+                {"сеть 0,4 кВ", cappedPercentOf(&Row::ener04, &Estimate::lowVoltage), 2},
+                {"всего", cappedPercentOf(base, &Estimate::all), 2}});
+    return layout;
+}
+
+Layout powerLayout(const LossSummary& summary) {
+    const auto lowVoltagePower = [](const Estimate& e) { return e.row.dp04; };
+    return captionLayout(summary)
+        .add("Потребляемая мощность, кВт",
+             {{"фидеры 6-20 кВ", stored(&Row::p_sum)}, {"линии 0,4 кВ", stored(&Row::p04)}})
+        .add("Потери мощности, кВт", {{"нагруз. в линиях", stored(&Row::dp_suml), 2},
+                                      {"нагруз. в тр-рах", stored(&Row::dp_sumt), 2},
+                                      {"холостого хода", stored(&Row::dp_sumx), 2},
+                                      {"всего 6-20 кВ", &Estimate::networkPower, 2},
+                                      {"сеть 0,4 кВ", stored(&Row::dp04), 2},
+                                      {"всего", &Estimate::allPower, 2}})
+        .add("Потери, % потребляемой мощности",
+             {{"всего 6-20 кВ", percentOf(&Row::p_sum, &Estimate::networkPower), 2},
+              {"сеть 0,4 кВ", cappedPercentOf(&Row::p04, lowVoltagePower), 2},
+              {"всего", cappedPercentOf(&Row::p_sum, &Estimate::allPower), 2}});
+}
+
+Layout withEquipment(Layout layout) {
+    return layout.add("Сеть 6-20 кВ",
+                      {{"тр-ры, кВА", stored(&Row::sum_tr)}, {"линии, км", stored(&Row::sum_lin), 2}});
+}
+
+Layout withSavings(Layout layout) {
+    return layout.add(
+        "Возможное снижение, тыс.кВтч",
+        {{"нагруз.", [](const Estimate& e) { return e.isFeeder() ? e.row.garp : e.row.tok_real; }, 3},
+         {"хол. ход", [](const Estimate& e) { return e.isFeeder() ? e.row.garxx : e.row.xx_real; }, 3}});
+}
+
+/// The districts of an enterprise are of the same kind as its total, which is the last row.
+RowStyle styleOf(const LossSummary& summary, const Row& row) {
+    if (row.kod == ReportRowKind::Feeder)
+        return RowStyle::Plain;
+    if (&row == &summary.rows.back())
+        return RowStyle::Total;
+    return row.kod == ReportRowKind::Total ? RowStyle::Plain : RowStyle::Subtotal;
+}
+
+ReportTable shortTable(const Layout& layout, const LossSummary& summary) {
+    ReportTable table = layout.table();
+    for (const Row& row : summary.rows)
+        table.add(layout.cells({row}), styleOf(summary, row));
+    return table;
+}
+
+ReportTable fullTable(const Layout& layout, const LossSummary& summary) {
+    ReportTable table = layout.table();
+    for (const Row& row : summary.rows) {
+        table.add(layout.cells({row}), styleOf(summary, row));
+        table.add(layout.cells({row, Estimate::Minimum}), RowStyle::Minor);
+        table.add(layout.cells({row, Estimate::Maximum}), RowStyle::Minor);
+    }
+    return table;
+}
+
+ReportTable tableOf(const LossSummary& summary, LossLayout layout, bool pvel) {
+    switch (layout) {
+    case LossLayout::potres:
+        return shortTable(withSavings(energyLayout(summary, pvel, false)), summary);
+    case LossLayout::potsmall:
+        return shortTable(withEquipment(energyLayout(summary, pvel, false)), summary);
+    case LossLayout::potp:
+        return shortTable(withEquipment(powerLayout(summary)), summary);
+    default:
+        return fullTable(energyLayout(summary, layout == LossLayout::potery, true), summary);
+    }
+}
+
+} // namespace
+
+Report lossReport(const Context& context, const LossSummary& summary, LossLayout layout) {
+    constexpr std::array names{"poteri", "potery", "potres", "potsmall", "potp"};
+    const bool ofPower = layout == LossLayout::potp;
+    Report report = objectReport(context, names.at(static_cast<std::size_t>(layout)),
+                                 ofPower ? "Потери мощности в сетях 6-20 и 0,4 кВ"
+                                         : "Потери электроэнергии в сетях 6-20 и 0,4 кВ",
+                                 summary.object, summary.pname_mec);
+    report.tables = {tableOf(summary, layout, context.options.pvel)};
+    if (!ofPower)
+        report.footer = {"Отпуск в последовательные фидеры, тыс.кВтч: " + formatNumber(summary.ss_enerp, 1),
+                         "Транзит по сети 6-20 кВ, тыс.кВтч: " + formatNumber(summary.ss_wstor, 1)};
+    return report;
+}
+
+void previewLosses(Context& context, const LossSummary& summary, LossLayout layout) {
+    if (summary.rows.empty())
+        tellNothingToPrint(context.user);
+    else
+        context.user.preview(lossReport(context, summary, layout));
+}
+
+} // namespace tiz::dist
