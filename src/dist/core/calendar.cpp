@@ -18,9 +18,7 @@ QString n_mec(int month) {
 }
 
 QString n_mec2(int month) {
-    const QStringList names{"января", "февраля", "марта",    "апреля",  "мая",    "июня",
-                            "июля",   "августа", "сентября", "октября", "ноября", "декабря"};
-    return names.value(month - 1);
+    return genitiveMonthNames().value(month - 1);
 }
 
 QString monthTitle(int month, int year) {

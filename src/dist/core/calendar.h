@@ -1,11 +1,11 @@
 #pragma once
 
+#include "shared/months.h"
+
 #include <QStringList>
 
 namespace tiz::dist {
 
-/// The month number that stands for the whole year.
-constexpr int wholeYear = 13;
 /// The years that the settings accept.
 constexpr int min_god = 2000, max_god = 2080;
 

@@ -42,10 +42,6 @@ int tmec(int month, int year) {
     return monthAt(month).days + (holdsLeapDay ? 1 : 0);
 }
 
-QString monthTag(int month, int year) {
-    return QString("%1/%2").arg(month, 2).arg(year, 4);
-}
-
 QString periodText(int month, int year) {
     return QString(" за %1 %2").arg(n_mec(month)).arg(year, 4);
 }

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "shared/months.h"
+
 #include <QString>
 
 namespace tiz::mainnet {
 
-/// The month number that stands for the whole year.
-inline constexpr int wholeYear = 13;
 inline constexpr int hoursPerDay = 24;
 
 /// Name of a month 1..12, or "год" for the whole year. Any other number counts as January.
@@ -13,9 +13,6 @@ QString n_mec(int month);
 
 /// Days of a month 1..12, or of the whole year. Any other number counts as January.
 int tmec(int month, int year);
-
-/// The key of archived totals: " 3/2024", "13/2024".
-QString monthTag(int month, int year);
 
 /// " за март 2024", from which the titles of reports are made.
 QString periodText(int month, int year);

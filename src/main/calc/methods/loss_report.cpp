@@ -120,9 +120,8 @@ Report lastLossReport(const Context& context) {
     Report report = fullLossReport(context);
     if (holdsLastTotals(context.tables)) {
         const MethodTotal& stamp = *context.tables.potsum.begin();
-        report.period =
-            periodLine(periodAndMethod(stamp.mec_god.section('/', 0, 0).toInt(),
-                                       stamp.mec_god.section('/', 1).toInt(), LossMethod(stamp.nom_ras)));
+        report.period = periodLine(
+            periodAndMethod(monthOfTag(stamp.mec_god), yearOfTag(stamp.mec_god), LossMethod(stamp.nom_ras)));
     }
     return report;
 }
