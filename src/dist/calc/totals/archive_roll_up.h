@@ -6,9 +6,6 @@
 
 namespace tiz::dist {
 
-/// The tag of a month in the archive: " 3/2024". Month 13 is the whole year.
-QString monthTag(int month, int year);
-
 /// Rolls up the archived months of an enterprise, a district or a centre, from month `pm_end` to that of the
 /// tag `lmec`: energies and their uncertainties are summed, powers and equipment averaged. A range that ends
 /// in the year's tag covers that tag alone and sets `pm_end` to it. Feeder rows are given only with the
