@@ -169,7 +169,7 @@ Control& Form::note(const QString& text) {
     QLabel* label = plainLabel(text);
     label->setWordWrap(true);
     label->setMinimumWidth(digitsWidth(*label, leastNoteWidth));
-    QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Minimum);
+    QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     policy.setHeightForWidth(true);
     label->setSizePolicy(policy);
     return custom(label);

@@ -22,14 +22,14 @@ auto unless(bool Feeder::*flag) {
 
 DistrictEntryForm::DistrictEntryForm(Shell& shell, Context& context)
     : EntryForm(shell, context, context.current,
-                "Параметры ЦП, головных участков фидеров, тр-ров 6-20 кВ и линий 0.4 кВ",
-                Modal | OnTop | Maximized),
+                "Параметры ЦП, головных участков фидеров, тр-ров 6-20 кВ и линий 0.4 кВ", Modal | OnTop),
       centres_(grid(context.tables.zentr)), feeders_(grid(context.tables.fider)),
       transformers_(grid(context.tables.uch_fid)), lines_(grid(context.tables.fid04)) {
     setContent(column({
         row({column({centreList(), feederList()}), column({transformerList(), lineList()})}),
         row({commonValues(), stretch(), workbooks()}),
     }));
+    setSize(1320, 620); // wide enough for the largest font
 }
 
 Control& DistrictEntryForm::centreList() {

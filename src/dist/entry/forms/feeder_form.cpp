@@ -87,28 +87,33 @@ Control& FeederForm::ownLoadShape() {
         return redWhen([this, fault] { return !(faults().*fault).isEmpty(); });
     };
     const auto factor = [&](Binding value, Mask mask, int shownIn) -> Control& {
-        return checked(field(value, mask)).visibleWhen(inMode(shownIn)).colour(faulty(&GraphFaults::factor));
+        return checked(field(value, mask).width(10))
+            .visibleWhen(inMode(shownIn))
+            .colour(faulty(&GraphFaults::factor));
     };
     return group(
         "Отличия от ЦП",
-        {fields({
-            {checked(checkBox("Индивидуальный tgФ фидера", feeder_(&Feeder::ind_tg))),
-             checked(field(feeder_(&Feeder::tg_fid)))
-                 .keepPlace()
-                 .visibleWhen([this] { return feeder_->ind_tg; })
-                 .colour(redWhen([this] { return feeder_->tg_fid > greatestUsualTangent; }))},
-            {checked(checkBox("Индивидуальный график", feeder_(&Feeder::ind_graf)))
-                 .tip("Индивидуальный коэффициент заполнения или номер графика")},
-            {liveLabel([=, this] { return feeder_->ind_graf ? factorCaption(mode()) : QString(); }),
-             row({factor(feeder_(&Feeder::k_zapol), "9.99", GraphMode::FillFactor),
-                  factor(feeder_(&Feeder::k_zapr), "9.99", GraphMode::FormFactor),
-                  factor(feeder_(&Feeder::nom_graf), "999", GraphMode::HourlyGraphs)})},
-            {"Коэффициент минимальной  нагрузки",
-             checked(field(feeder_(&Feeder::k_min)))
-                 .keepPlace()
-                 .visibleWhen([=, this] { return feeder_->ind_graf && mode() != GraphMode::HourlyGraphs; })
-                 .colour(faulty(&GraphFaults::minimum))},
-        })});
+        {row({fields({
+                  {checked(checkBox("Индивидуальный tgФ фидера", feeder_(&Feeder::ind_tg))),
+                   checked(field(feeder_(&Feeder::tg_fid)))
+                       .keepPlace()
+                       .visibleWhen([this] { return feeder_->ind_tg; })
+                       .colour(redWhen([this] { return feeder_->tg_fid > greatestUsualTangent; }))},
+                  {checked(checkBox("Индивидуальный график", feeder_(&Feeder::ind_graf)))
+                       .tip("Индивидуальный коэффициент заполнения или номер графика")},
+                  {liveLabel([=, this] { return feeder_->ind_graf ? factorCaption(mode()) : QString(); }),
+                   row({factor(feeder_(&Feeder::k_zapol), "9.99", GraphMode::FillFactor),
+                        factor(feeder_(&Feeder::k_zapr), "9.99", GraphMode::FormFactor),
+                        factor(feeder_(&Feeder::nom_graf), "999", GraphMode::HourlyGraphs)})},
+                  {"Коэффициент минимальной  нагрузки", checked(field(feeder_(&Feeder::k_min)))
+                                                            .keepPlace()
+                                                            .visibleWhen([=, this] {
+                                                                return feeder_->ind_graf &&
+                                                                       mode() != GraphMode::HourlyGraphs;
+                                                            })
+                                                            .colour(faulty(&GraphFaults::minimum))},
+              }),
+              stretch()})});
 }
 
 Control& FeederForm::structure() {

@@ -20,7 +20,7 @@ LineForm::LineForm(Shell& shell, Context& context)
         generalisedData(),
         voltageDropData(),
         stretch(),
-        note(zeroLengthNote),
+        label(zeroLengthNote),
         row({schemeButton("Информация об участках линии", "P_UCH04"), stretch(),
              schemeButton("Схема линии 0,4 кВ", "S_UCH04"), schemeButton("Редактор схемы", "R_UCH04")}),
     }));

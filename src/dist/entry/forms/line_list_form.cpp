@@ -57,6 +57,7 @@ LineListForm::LineListForm(Shell& shell, Context& context, const ObjectPath& fee
         column({methods, commands(),
                 note("Перед проведением расчетов, особенно при изменении расчетного периода или данных о "
                      "фидере сначала произведите общий расчет потерь эл.энергии")}));
+    setSize(1120, 0); // wide enough for all columns
 }
 
 LineListForm::LineGrid& LineListForm::lineGrid(int method) {

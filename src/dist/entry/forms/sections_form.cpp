@@ -10,7 +10,7 @@
 namespace tiz::dist {
 namespace {
 
-constexpr int visibleSections = 16;
+constexpr int visibleSections = 14;
 
 } // namespace
 
@@ -21,7 +21,7 @@ SectionsForm<Scheme>::SectionsForm(Shell& shell, Context& context, const QString
       list_(grid(scheme_.tmplin)), section_(list_.currentRow()) {
     if (scheme_.tmplin.isEmpty())
         scheme_.tmplin.appendAll(starter);
-    list_.named("tmplin").statusTip("Ctrl+Tab - переход из таблицы к кнопкам и полям");
+    list_.named("tmplin").statusTip("Ctrl+Tab - переход из таблицы к полям участка");
     list_.setVisibleRows(visibleSections);
 }
 
@@ -32,11 +32,10 @@ void SectionsForm<Scheme>::arrange(const Layout& layout) {
                                                                    context_.preferences.pnuzl1);
     };
     setContent(column({
-        row({column({list_,
-                     row({note(sortingNote), button("Отменить сортировку", [this] { list_.unsort(); })}),
-                     searchRow()}),
-             column({pathBox(layout.caption), group("Участок", {nodeFields(), column(layout.details)}),
-                     stretch()})}),
+        row({column({pathBox(layout.caption), list_}),
+             group("Участок", {nodeFields(), column(layout.details)})}),
+        row({searchRow(), stretch(), label(sortingNote),
+             button("Отменить сортировку", [this] { list_.unsort(); })}),
         note(layout.note),
         row({row(layout.rowButtons), stretch(), button("УЗЛЫ", listNodes),
              outputButton("Просмотр", [this] { previewSections(context_, path(), shownSections()); }),
@@ -140,8 +139,12 @@ void SectionsForm<Scheme>::onOpen() {
 
 template <class Scheme>
 void SectionsForm<Scheme>::onEdit() {
-    if (section_.exists())
-        visit(section_.edit());
+    if (!section_.exists())
+        return;
+    Section visited = *section_;
+    visit(visited);
+    if (!equalRows(visited, *section_)) // or the list would be made anew at every step
+        section_.edit() = visited;
 }
 
 template <class Scheme>
