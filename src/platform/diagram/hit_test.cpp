@@ -38,11 +38,14 @@ const NodeShape* nodeNear(const Scene& scene, QPointF point, double reach) {
     });
 }
 
-const Segment* segmentNear(const Scene& scene, QPointF point) {
+bool passesNear(const QLineF& line, QPointF point) {
     constexpr QPointF reach(6, 6);
     constexpr int samples = 100;
-    const QRectF square(point - reach, point + reach);
-    return lastThat(scene.lins, [&](const Segment& one) { return passesThrough(one.line, square, samples); });
+    return passesThrough(line, {point - reach, point + reach}, samples);
+}
+
+const Segment* segmentNear(const Scene& scene, QPointF point) {
+    return lastThat(scene.lins, [&](const Segment& segment) { return passesNear(segment.line, point); });
 }
 
 QString tipAt(const Scene& scene, QPointF point) {

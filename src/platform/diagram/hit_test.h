@@ -19,7 +19,9 @@ Hit hitTest(const Scene& scene, QPointF point);
 /// The last node whose symbol, widened by `reach` pixels on each side, has the point strictly inside.
 const NodeShape* nodeNear(const Scene& scene, QPointF point, double reach);
 
-/// The last segment that passes within 6 pixels of the point, across and down.
+/// Whether the line passes within 6 pixels of the point, across and down.
+bool passesNear(const QLineF& line, QPointF point);
+/// The last segment that does.
 const Segment* segmentNear(const Scene& scene, QPointF point);
 
 /// The tool tip of what lies under or near the point, as plain text.

@@ -40,6 +40,10 @@ Hit Stage::hit(QPointF point) const {
     return frame_ && frame_->contains(point) ? Hit{Hit::Frame} : hitTest(shown_, point);
 }
 
+QString Stage::tip(QPointF point) const {
+    return rubberLine_ && passesNear(*rubberLine_, point) ? "Новая ветвь" : tipAt(shown_, point);
+}
+
 void Stage::press(QPointF point) {
     pressed_ = point;
 }

@@ -32,6 +32,8 @@ public:
 
     /// What receives a press at the point. The frame lies above everything.
     Hit hit(QPointF point) const;
+    /// The tool tip for the point, as plain text.
+    QString tip(QPointF point) const;
 
     /// Remembers where a gesture begins; the calls below follow its pointer.
     void press(QPointF point);

@@ -32,7 +32,7 @@ bool Canvas::event(QEvent* event) {
     if (event->type() != QEvent::ToolTip)
         return QWidget::event(event);
     const auto* help = static_cast<QHelpEvent*>(event);
-    const QString tip = tipAt(diagram_.stage().scene(), help->pos()).trimmed();
+    const QString tip = diagram_.stage().tip(help->pos()).trimmed();
     if (tip.isEmpty())
         QToolTip::hideText();
     else
