@@ -6,7 +6,6 @@
 namespace tiz::dist {
 namespace {
 
-constexpr int noteWidth = 48; ///< digits
 constexpr int largestNumber = 9999;
 
 TableBase& nodesOf(SchemeDiagram& diagram) {
@@ -30,8 +29,7 @@ NodeDialog::NodeDialog(Shell& shell, const std::shared_ptr<SchemeDiagram>& diagr
         }),
         field(cell("nazv")),
         note(
-            "Вы можете изменить номер узла.         При сохранении все ветви, соединенные с узлом, будут перенумерованы ")
-            .width(noteWidth),
+            "Вы можете изменить номер узла.         При сохранении все ветви, соединенные с узлом, будут перенумерованы "),
         row({stretch(),
              button("Cохранить изменения", save)
                  .tip("Вы можете изменить номер узла во всех присоединенных линиях"),

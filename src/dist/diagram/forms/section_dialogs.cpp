@@ -9,11 +9,6 @@
 #include <algorithm>
 
 namespace tiz::dist {
-namespace {
-
-constexpr int noteWidth = 68; ///< digits
-
-} // namespace
 
 Control& SectionDialog::ends(Binding start, Binding end) {
     return row({"Номер начала участка", display(std::move(start), "9999"), "Номер конца участка",
@@ -48,10 +43,9 @@ FeederSectionDialog::FeederSectionDialog(Shell& shell, const std::shared_ptr<Sch
         field(section_(&FeederSection::name)),
         markAndState(),
         row({load(), individualSettings()}).visibleWhen([this] { return !isLine(); }),
-        note("1. Вы можете изменить номера участков в окне информации  об узле. ").width(noteWidth),
+        note("1. Вы можете изменить номера участков в окне информации  об узле. "),
         note(
-            "2. Списки выводимых марок проводов и трансформаторов а также их размеры вы можете задать в соответствующих справочниках")
-            .width(noteWidth),
+            "2. Списки выводимых марок проводов и трансформаторов а также их размеры вы можете задать в соответствующих справочниках"),
         buttons([this] { section_.edit().err_name = false; }, [this] { return isLine(); }),
     }));
 }
@@ -157,9 +151,8 @@ LineSectionDialog::LineSectionDialog(Shell& shell, const std::shared_ptr<SchemeD
                                                         section_(&LineSection::tip_nagr))}),
              group("Расположение линии", {radioColumn({"Углом вниз", "Углом вверх", "По диагонали"},
                                                       section_(&LineSection::line_pol))})}),
-        note("Вы можете изменить номера участков в окне информации  об узле. ").width(noteWidth),
-        note("Список выводимых марок проводов и его размер вы можете задать в справочнике проводов")
-            .width(noteWidth),
+        note("Вы можете изменить номера участков в окне информации  об узле. "),
+        note("Список выводимых марок проводов и его размер вы можете задать в справочнике проводов"),
         buttons([this] { onShow(); }, [] { return true; }),
     }));
 }
