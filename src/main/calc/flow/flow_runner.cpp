@@ -46,6 +46,8 @@ FlowRunner::~FlowRunner() {
 }
 
 const FlowResult& FlowRunner::run(std::vector<Node> nodes, std::vector<Branch> branches) {
+    if (last_.hasFlows())
+        earlier_ = std::move(last_);
     last_ = {};
     if (acceptsCorrection()) {
         last_ = solvePowerFlow(std::move(nodes), std::move(branches), settings_, *this);
@@ -93,16 +95,17 @@ void FlowRunner::store() {
     if (!hasRun_)
         return;
     Tables& tables = context_.tables;
-    tables.tmpuzl.replaceAll(last_.nodes);
-    tables.tmpvtv.replaceAll(last_.branches);
+    const FlowResult& shown = !last_.hasFlows() && earlier_.hasFlows() ? earlier_ : last_;
+    tables.tmpuzl.replaceAll(shown.nodes);
+    tables.tmpvtv.replaceAll(shown.branches);
     if (last_.hasLog()) {
         tables.err_tab.clear();
         for (const QString& line : std::as_const(last_.log))
             tables.err_tab.append({line});
     }
-    if (last_.hasFlows()) {
-        tables.potoki.replaceAll(last_.potoki);
-        tables.poteri.replaceAll(last_.poteri);
+    if (shown.hasFlows()) {
+        tables.potoki.replaceAll(shown.potoki);
+        tables.poteri.replaceAll(shown.poteri);
         storeCorona(context_, settings_.corona);
     }
 }

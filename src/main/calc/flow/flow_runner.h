@@ -32,7 +32,8 @@ public:
     const CoronaLosses& corona() const { return settings_.corona; }
 
     /// Closes the run window and leaves the last run in `tmpuzl` and `tmpvtv` and, as far as it got, in
-    /// `err_tab`, `potoki`, `poteri` and `korona`. Does nothing when there was no run.
+    /// `err_tab`, `potoki`, `poteri` and `korona`. A last run without flows leaves only its log, if an
+    /// earlier one has them. Does nothing when there was no run.
     void store();
 
 private:
@@ -46,6 +47,7 @@ private:
     Context& context_;
     FlowSettings settings_;
     FlowResult last_;
+    FlowResult earlier_;   ///< the latest run before it that has flows
     QStringList shownLog_; ///< regimes that fail for the same reason show it once
     bool hasRun_ = false;
     bool correctionAccepted_ = false;

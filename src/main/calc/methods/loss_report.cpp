@@ -3,6 +3,7 @@
 #include "main/calc/methods/regime_energies.h"
 #include "main/calc/methods/supply_figures.h"
 #include "main/core/context.h"
+#include "platform/base/numbers.h"
 #include "platform/report/report_layout.h"
 
 #include <algorithm>
@@ -118,12 +119,26 @@ Report shortLossReport(const Context& context) {
 
 Report lastLossReport(const Context& context) {
     Report report = fullLossReport(context);
-    if (holdsLastTotals(context.tables)) {
-        const MethodTotal& stamp = *context.tables.potsum.begin();
-        report.period = periodLine(
-            periodAndMethod(monthOfTag(stamp.mec_god), yearOfTag(stamp.mec_god), LossMethod(stamp.nom_ras)));
-    }
+    report.period = periodLine(titleOfLastLosses(context));
     return report;
+}
+
+QString titleOfLastLosses(const Context& context) {
+    return holdsLastTotals(context.tables) ? titleOfTotals(*context.tables.potsum.begin())
+                                           : context.period.pname_mec;
+}
+
+QString titleOfTotals(const MethodTotal& total) {
+    const QString title =
+        periodAndMethod(monthOfTag(total.mec_god), yearOfTag(total.mec_god), LossMethod(total.nom_ras));
+    return total.t_miss == 0 ? title : title + " (" + coverage(total) + ')';
+}
+
+QString coverage(const MethodTotal& total) {
+    const int periodHours = tmec(monthOfTag(total.mec_god), yearOfTag(total.mec_god)) * hoursPerDay;
+    return QString("итоги охватывают %1 из %2 ч расчетного периода")
+        .arg(roundTo(periodHours - total.t_miss, 2))
+        .arg(periodHours);
 }
 
 QString periodAndMethod(int month, int year, LossMethod method) {

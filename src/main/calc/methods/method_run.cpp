@@ -8,15 +8,6 @@
 #include "platform/base/numbers.h"
 
 namespace tiz::mainnet {
-namespace {
-
-QString coverage(double bookedHours, double periodHours) {
-    return QString("итоги охватывают %1 из %2 ч расчетного периода")
-        .arg(roundTo(bookedHours, 2))
-        .arg(periodHours);
-}
-
-} // namespace
 
 MethodRun::MethodRun(Context& context, LossMethod method)
     : context_(context), method_(method), flow_(context, method), branches_(context.tables.vtv.rows()) {}
@@ -47,25 +38,36 @@ MethodOutcome MethodRun::finish() {
 
 /// Makes the totals the last result, and shows it.
 void MethodRun::rezult() {
-    Period& period = context_.period;
+    const MethodTotal stamp = stampOfRun();
+    storeTotals(stamp);
+    storeBranchResults();
+    context_.period.pname_mec = titleOfTotals(stamp);
+
+    if (context_.tables.poten.isEmpty())
+        context_.user.notice("Нет информации для печати");
+    if (stamp.t_miss != 0)
+        context_.user.tell("Не все режимы рассчитаны: " + coverage(stamp), "Предупреждение", Icon::Warning);
+    context_.user.preview(fullLossReport(context_), Preview::NotWaiting);
+}
+
+/// What every row of the totals says about the run.
+MethodTotal MethodRun::stampOfRun() const {
+    const Period& period = context_.period;
+    MethodTotal stamp;
+    stamp.nom_ras = static_cast<int>(method_);
+    stamp.mec_god = monthTag(period.pmec_top, period.pnom_god);
+    if (!sameDuration(*bookedHours_, period.hours()))
+        stamp.t_miss = period.hours() - *bookedHours_;
+    return stamp;
+}
+
+void MethodRun::storeTotals(const MethodTotal& stamp) {
     Tables& tables = context_.tables;
-    period.pname_mec = periodAndMethod(period.pmec_top, period.pnom_god, method_);
-    tables.comm_inf.edit(settingsRecord).n_ras = static_cast<int>(method_);
+    tables.comm_inf.edit(settingsRecord).n_ras = stamp.nom_ras;
     tables.poten.replaceAll(tmpsum_.rows());
     tables.potsum.clear();
     for (const EnergyLosses& row : tables.poten)
-        tables.potsum.append({row, static_cast<int>(method_), monthTag(period.pmec_top, period.pnom_god)});
-    storeBranchResults();
-
-    if (tables.poten.isEmpty())
-        context_.user.notice("Нет информации для печати");
-    Report report = fullLossReport(context_);
-    if (!sameDuration(*bookedHours_, period.hours())) {
-        const QString covered = coverage(*bookedHours_, period.hours());
-        report.period += " (" + covered + ')';
-        context_.user.tell("Не все режимы рассчитаны: " + covered, "Предупреждение", Icon::Warning);
-    }
-    context_.user.preview(report, Preview::NotWaiting);
+        tables.potsum.append({row, stamp.nom_ras, stamp.mec_god, stamp.t_miss});
 }
 
 void MethodRun::storeBranchResults() {

@@ -28,6 +28,8 @@ public:
 
 private:
     void rezult();
+    MethodTotal stampOfRun() const;
+    void storeTotals(const MethodTotal& stamp);
     void storeBranchResults();
 
     Context& context_;

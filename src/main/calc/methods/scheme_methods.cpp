@@ -66,11 +66,11 @@ MethodOutcome runSchemes(Context& context, SchemeList list,
     MethodRun run(context, methodOf(list));
     for (const Settings& scheme : context.tables.comm_inf.rows(schemeRecords(context.tables, list))) {
         const QString nodeFile = scheme.sxema.trimmed();
-        if (announce)
-            announce(nodeFile);
         std::optional<Network> network = readRegimeCase(context, nodeFile);
         if (!network)
             continue;
+        if (announce)
+            announce(nodeFile);
         if (list == SchemeList::AverageLoads)
             network = atMeanPowers(std::move(*network), context.period.hours());
         if (run.book(std::move(*network), weightsOf(scheme, list, context.options.pkzgr)).stopped())

@@ -23,9 +23,9 @@ namespace {
 /// The windows that cannot outlive the rows of a table, by the table's name.
 QStringList windowsOver(const TableBase& table) {
     static const QHash<QString, QStringList> windows{
-        {"uzl", {"gruzl", "gridener", "sxema", "rsxem", "grres"}},
+        {"uzl", {"gruzl", "gridener", "xar_day", "sxema", "rsxem", "grres"}},
         {"vtv", {"grvtv"}},
-        {"name_r", {"name_rn"}},
+        {"name_r", {"name_rn", "obmen"}},
         {"korona", {"korona"}},
         {"arx_pot", {"read_arx"}},
         {"kat_lines", {"kat_lines"}},

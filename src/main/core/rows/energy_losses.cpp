@@ -14,6 +14,7 @@ void MethodTotal::declare(Columns& list) const {
     EnergyLosses::declare(list);
     COLUMNS(list, nom_ras);
     TEXT_COLUMNS(list, 7, mec_god);
+    COLUMNS(list, t_miss);
 }
 
 } // namespace tiz::mainnet

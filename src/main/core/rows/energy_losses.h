@@ -39,8 +39,9 @@ struct EnergyLosses {
 /// Energy losses stamped with their method and month: a row of the last totals `potsum` and of
 /// the archive `arx_pot`.
 struct MethodTotal : EnergyLosses {
-    int nom_ras = 0; ///< method number
-    QString mec_god; ///< month tag such as " 3/2024"; month 13 is the whole year
+    int nom_ras = 0;   ///< method number
+    QString mec_god;   ///< month tag such as " 3/2024"; month 13 is the whole year
+    double t_miss = 0; ///< hours of the period that partial totals leave out
 
     void declare(Columns& list) const;
 };

@@ -29,10 +29,10 @@ struct CoronaGroup {
 
 /// A time during which a branch is switched off: a row of `linotkl`.
 struct Outage {
-    int n_vtv = 0; ///< start node of the branch; shown only
-    int e_vtv = 0; ///< end node of the branch; shown only
-    QString nazv;  ///< name of the branch; shown only
-    int nzap = 0;  ///< place of the branch among the live rows of `vtv`
+    int n_vtv = 0; ///< start node of the branch
+    int e_vtv = 0; ///< end node of the branch
+    QString nazv;  ///< name of the branch
+    int nzap = 0;  ///< place of the branch among the live rows of `vtv` when it was listed
     int date1 = 0; ///< day of the month of switching off
     int hour1 = 0; ///< its hour, 0..24
     int min1 = 0;  ///< its minute, 0..60

@@ -149,6 +149,19 @@ TEST_F(MethodIdentities, LoadLossesOfTheMeanRegimeDifferByEachMethodsFactor) {
     expectFactor("6", 1.03);
 }
 
+TEST_F(MethodIdentities, WhatEntersTheNetworkIsConsumedOrLost) {
+    changeSettings([](Settings& settings) { settings.max_neb = 1e-7; });
+    runConstantSets();
+
+    double inflow = lossRow(tables, "10019").sum_pl;
+    for (const Node& node : tables.uzl)
+        inflow += node.tip_uz == NodeType::Balancing ? -node.wp_load : node.wp_gen;
+    // Insulation, corona and extra losses are outside the equations of the network.
+    const EnergyLosses total = lossRow(tables, "10009");
+    const double noLoadLosses = total.pot_pxx - lossRow(tables, "10008").pot_pxx;
+    EXPECT_NEAR(inflow - total.sum_pl, networkLoadLosses() + noLoadLosses, 0.01);
+}
+
 TEST_F(MethodIdentities, DesignDayAgreesWithTelemetryOfTheSameGraph) {
     for (const RowId id : tables.uzl.ids()) {
         Node& node = tables.uzl.edit(id);

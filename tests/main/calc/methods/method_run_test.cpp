@@ -88,6 +88,10 @@ TEST_F(MethodRuns, SayHowManyHoursPartialTotalsCover) {
     EXPECT_TRUE(user.messages.last().contains("240 из 744 ч"));
     EXPECT_TRUE(user.previews.back().plainText().contains("240 из 744 ч"));
     EXPECT_NEAR(lossRow(tables).pot_sum, totalBefore * 10 / 31, 1e-9);
+
+    changeSettings([](Settings& settings) { settings.mec_top = 4; });
+    EXPECT_THAT(lastLossReport(context).period.toStdString(),
+                testing::AllOf(testing::HasSubstr("март"), testing::HasSubstr("240 из 744 ч")));
 }
 
 TEST_F(MethodRuns, RunWithoutAnyRegimeSaysSoAndKeepsThePreviousResult) {

@@ -140,6 +140,9 @@ TEST_F(Telemetry, StoppedHourlyRunTotalsTheSetsSoFarAndSaysSo) {
 
     EXPECT_NEAR(lossRow(tables).sum_pl, 2000, 1e-6);
     EXPECT_TRUE(user.messages.last().contains("100 из 744 ч"));
+    // The viewers get the last solved set, not the stopped one beside the flows of an older calculation.
+    EXPECT_NEAR(tables.tmpuzl[3].umod, 9.96, 0.01);
+    EXPECT_EQ(tables.poteri[1].nom_ras, 8);
 }
 
 } // namespace
