@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QScreen>
 #include <QStatusBar>
@@ -20,6 +21,16 @@ constexpr QSize toolIconSize(22, 22);
 bool takesText(const QWidget& widget) {
     return widget.inherits("QLineEdit") || widget.inherits("QAbstractSpinBox") ||
            widget.inherits("QComboBox");
+}
+
+/// A text box keeps its Ctrl keys, except an Undo that would do nothing in it.
+bool keepsKey(const QWidget& widget, const QKeyEvent& key) {
+    if (!key.modifiers().testFlag(Qt::ControlModifier) || !takesText(widget))
+        return false;
+    const auto* edit = qobject_cast<const QLineEdit*>(&widget);
+    if (!edit)
+        edit = widget.findChild<const QLineEdit*>();
+    return !key.matches(QKeySequence::Undo) || (edit && edit->isUndoAvailable());
 }
 
 } // namespace
@@ -69,7 +80,7 @@ bool MainWindow::takeKey(const QWidget& receiver, const QKeyEvent& key) {
         return true;
     }
     const QWidget* typingIn = focusWidget() ? focusWidget() : &receiver;
-    if (key.modifiers().testFlag(Qt::ControlModifier) && takesText(*typingIn))
+    if (keepsKey(*typingIn, key))
         return false;
     return commands_.pressKey(key.keyCombination(), windows.hasModal());
 }

@@ -73,7 +73,6 @@ TEST_F(DiagramJourney, AddsUndoesMovesAndKeeps) {
     EXPECT_EQ(ui().window("vv_vtv").text("Номер конца участка"), "6");
     EXPECT_EQ(mouse().scene().lins.size(), 5U);
 
-    ui().window("rsxem").activate();
     ui().key("Ctrl+Z");
     EXPECT_EQ(shownCells(), expected);
     EXPECT_EQ(mouse().scene().lins.size(), 4U);
