@@ -24,6 +24,9 @@ struct DataEntryJourney : testing::Test, Program {
 TEST_F(DataEntryJourney, FromAnEmptyFolderToTheLossReport) {
     Window form = ui().window("fid"), editor(ui(), "uch_fid");
     form.type("enerp", "100");
+    user().answers = {Answer::No};
+    form.press("Информация об участках фидера");
+    EXPECT_FALSE(ui().isOpen("uch_fid"));
     form.press("Информация об участках фидера");
     EXPECT_EQ(user().questions.last(), "Для данного фидера нет участков - добавить?");
     EXPECT_THAT(editor.grid().texts("Начало"), ElementsAre("0", "1"));
