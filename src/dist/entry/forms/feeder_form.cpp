@@ -79,41 +79,36 @@ Control& FeederForm::lowVoltageSupply() {
 }
 
 Control& FeederForm::ownLoadShape() {
-    const auto mode = [this] { return feederGraphMode(centre_->tip_graph); };
-    const auto inMode = [=, this](int wanted) -> Condition {
-        return [=, this] { return feeder_->ind_graf && mode() == wanted; };
-    };
-    const auto faulty = [this](QString GraphFaults::*fault) {
-        return redWhen([this, fault] { return !(faults().*fault).isEmpty(); });
-    };
-    const auto factor = [&](Binding value, Mask mask, int shownIn) -> Control& {
+    Control& tangent = checked(field(feeder_(&Feeder::tg_fid))).keepPlace();
+    tangent.visibleWhen([this] { return feeder_->ind_tg; }).colour(redWhen([this] {
+        return feeder_->tg_fid > greatestUsualTangent;
+    }));
+
+    Control& minimum = checked(field(feeder_(&Feeder::k_min))).keepPlace();
+    minimum.visibleWhen([this] { return feeder_->ind_graf && graphMode() != GraphMode::HourlyGraphs; })
+        .colour(redWhen([this] { return !faults().minimum.isEmpty(); }));
+
+    Control& shape = fields({
+        {checked(checkBox("Индивидуальный tgФ фидера", feeder_(&Feeder::ind_tg))), tangent},
+        {checked(checkBox("Индивидуальный график", feeder_(&Feeder::ind_graf)))
+             .tip("Индивидуальный коэффициент заполнения или номер графика")},
+        {liveLabel([this] { return feeder_->ind_graf ? factorCaption(graphMode()) : QString(); }),
+         graphFactor()},
+        {"Коэффициент минимальной  нагрузки", minimum},
+    });
+    return group("Отличия от ЦП", {row({shape, stretch()})});
+}
+
+/// One field for each mode of the centre, in one place.
+Control& FeederForm::graphFactor() {
+    const auto factor = [this](const Binding& value, Mask mask, int mode) -> Control& {
         return checked(field(value, mask).width(10))
-            .visibleWhen(inMode(shownIn))
-            .colour(faulty(&GraphFaults::factor));
+            .visibleWhen([this, mode] { return feeder_->ind_graf && graphMode() == mode; })
+            .colour(redWhen([this] { return !faults().factor.isEmpty(); }));
     };
-    return group(
-        "Отличия от ЦП",
-        {row({fields({
-                  {checked(checkBox("Индивидуальный tgФ фидера", feeder_(&Feeder::ind_tg))),
-                   checked(field(feeder_(&Feeder::tg_fid)))
-                       .keepPlace()
-                       .visibleWhen([this] { return feeder_->ind_tg; })
-                       .colour(redWhen([this] { return feeder_->tg_fid > greatestUsualTangent; }))},
-                  {checked(checkBox("Индивидуальный график", feeder_(&Feeder::ind_graf)))
-                       .tip("Индивидуальный коэффициент заполнения или номер графика")},
-                  {liveLabel([=, this] { return feeder_->ind_graf ? factorCaption(mode()) : QString(); }),
-                   row({factor(feeder_(&Feeder::k_zapol), "9.99", GraphMode::FillFactor),
-                        factor(feeder_(&Feeder::k_zapr), "9.99", GraphMode::FormFactor),
-                        factor(feeder_(&Feeder::nom_graf), "999", GraphMode::HourlyGraphs)})},
-                  {"Коэффициент минимальной  нагрузки", checked(field(feeder_(&Feeder::k_min)))
-                                                            .keepPlace()
-                                                            .visibleWhen([=, this] {
-                                                                return feeder_->ind_graf &&
-                                                                       mode() != GraphMode::HourlyGraphs;
-                                                            })
-                                                            .colour(faulty(&GraphFaults::minimum))},
-              }),
-              stretch()})});
+    return row({factor(feeder_(&Feeder::k_zapol), "9.99", GraphMode::FillFactor),
+                factor(feeder_(&Feeder::k_zapr), "9.99", GraphMode::FormFactor),
+                factor(feeder_(&Feeder::nom_graf), "999", GraphMode::HourlyGraphs)});
 }
 
 Control& FeederForm::structure() {

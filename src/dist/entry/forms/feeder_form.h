@@ -16,6 +16,7 @@ private:
     Control& headSection();
     Control& lowVoltageSupply();
     Control& ownLoadShape();
+    Control& graphFactor();
     Control& structure();
     Control& equivalents();
     Control& lineWorkbook();
@@ -23,6 +24,7 @@ private:
     /// The field, after whose entries the factors are checked.
     Control& checked(Control& field);
 
+    int graphMode() const { return feederGraphMode(centre_->tip_graph); }
     GraphFaults faults() const { return graphFaults(*feeder_, centre_->tip_graph); }
     void onOpen() override;
     void onActivate() override { announce(faults().messages()); }
