@@ -251,7 +251,7 @@ private:
     bool decideLowVoltageSupply(double supply, double delivered, double consumers) {
         constexpr double tolerance = 0.1; // thousand kWh
         const int source = options_.p_tranz ? int{LowVoltageSupply::GivenEnergy} : feeder_.ras_doli;
-        const double calculated = std::max(0.0, delivered - consumers);
+        const double calculated = energyLeft(delivered, consumers);
         feeder_.dola04a = percent(calculated, supply);
         if (source == LowVoltageSupply::GivenShare)
             feeder_.ener04 = supply * feeder_.dola04 / 100;

@@ -67,6 +67,11 @@ void noteDerivedSupply(FeederCase& feederCase, double energy) {
         feederCase.feeder.enerp = energy / correction;
 }
 
+double energyLeft(double energy, double taken) {
+    constexpr double noise = 1e-9; // thousand kWh
+    return energy - taken > noise ? energy - taken : 0;
+}
+
 void logLowVoltageExcess(FeederCase& feederCase, double lowVoltageSupply, double supply) {
     feederCase.log << " ** Энергия отпущенная в сеть 0.4кВ = " + formatFixed(lowVoltageSupply, 10) +
                           " превышает отпуск в фидер = " + formatFixed(supply, 10);

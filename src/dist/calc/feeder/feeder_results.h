@@ -32,6 +32,10 @@ double ratingStepBelow(double ratingRatio);
 /// one.
 void noteDerivedSupply(FeederCase& feederCase, double energy);
 
+/// What is left of an energy for the 0.4 kV lines: never negative, and free of the noise of subtracting,
+/// which would pass for a supply to which the lines' given energies must be cut.
+double energyLeft(double energy, double taken);
+
 /// Logs that the 0.4 kV supply is above that of the feeder.
 void logLowVoltageExcess(FeederCase& feederCase, double lowVoltageSupply, double supply);
 

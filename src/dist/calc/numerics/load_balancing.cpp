@@ -69,6 +69,18 @@ void setLoads(const FeederModel& model, const std::vector<double>& bases, const 
     }
 }
 
+/// Under a gross overload the sweeps can settle on a false solution, in which a drop exceeds the voltage and
+/// turns it round.
+bool isFalseSolution(const FeederModel& model, const FeederFlow& flow) {
+    for (std::size_t i = model.tree().firstFed(); i < flow.nodes.size(); ++i) {
+        const FeederModel::Node& node = model.nodes()[i];
+        const double sending = flow.nodes[node.parent].voltage;
+        if (voltageDrop(flow.nodes[i].flow, sending, node.branch.impedance).real() >= sending)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 FeederFlow balanceToSupply(const FeederModel& model, const std::vector<double>& bases,
@@ -103,7 +115,7 @@ FeederFlow balanceToSupply(const FeederModel& model, const std::vector<double>& 
             break;
     }
 
-    if (flow.outcome != SweepOutcome::Converged) {
+    if (flow.outcome != SweepOutcome::Converged || isFalseSolution(model, flow)) {
         flow.outcome = SweepOutcome::Collapsed;
         flow.losses = {};
     }

@@ -112,6 +112,17 @@ double solveNeutral(const FourWireLine& line, Nodes& nodes) {
     return losses;
 }
 
+/// A gross overload can slip past the voltage test: the sweeps either run away, or settle on a false solution
+/// in which the drop exceeds the voltage and turns it round.
+bool isImpossible(const FourWireFlow& flow, double load) {
+    if (flow.outcome == SweepOutcome::Unconverged && flow.losses.real() > load)
+        return true;
+    return std::ranges::any_of(flow.nodes, [](const FourWireNode& node) {
+        return std::ranges::any_of(node.phases,
+                                   [](const PhaseState& state) { return state.phasor.real() <= 0; });
+    });
+}
+
 double limitedStep(double relativeImbalance) {
     constexpr double largestStep = 0.5;
     return std::clamp(relativeImbalance, -largestStep, largestStep);
@@ -146,8 +157,7 @@ FourWireFlow solvePhaseFlow(const FourWireLine& line, const PhaseFlowTask& task)
             break;
     }
 
-    const bool diverged = flow.outcome == SweepOutcome::Unconverged && flow.losses.real() > loads.real();
-    if (diverged)
+    if (isImpossible(flow, loads.real()))
         flow.outcome = SweepOutcome::Collapsed;
     return flow;
 }

@@ -1,0 +1,161 @@
+// Measures the loss calculation on a working folder. The last line of the output is JSON.
+//
+//   dist_bench DIR               opens the folder, calculates and rolls up everything, commits
+//   dist_bench --open-only DIR   only opens and tidies it
+//   dist_bench --generate N DIR  fills a starter folder with N checked feeders
+
+#include "dist/calc/centre_run.h"
+#include "dist/calc/scheme/feeder_check.h"
+#include "dist/calc/scheme/line_check.h"
+#include "dist/calc/totals/roll_up.h"
+#include "dist/core/context.h"
+#include "dist/core/start_up.h"
+#include "dist/support/network_builder.h"
+#include "platform/base/fault.h"
+#include "support/measure.h"
+#include "support/scripted_user.h"
+
+#include <QCoreApplication>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <algorithm>
+#include <iostream>
+#include <random>
+
+namespace {
+
+using namespace tiz;
+using namespace tiz::dist;
+
+constexpr int feedersPerCentre = 10;
+constexpr int centresPerDistrict = 20;
+constexpr int substationsPerFeeder = 50; // each with its own line section
+constexpr int linesPerFeeder = 10;
+constexpr int firstSubstation = 101;
+constexpr double energyPerSubstation = 15; // thousand kWh
+
+/// Makes believable networks; the same ones in every run.
+class Generator {
+public:
+    explicit Generator(Context& context) : context_(context), tables_(context.tables) {}
+
+    void addFeeders(int count) {
+        KeyChain district;
+        KeyChain centre;
+        for (int i = 0; i < count; ++i) {
+            if (i % (feedersPerCentre * centresPerDistrict) == 0)
+                district = addDistrict(tables_, tables_.pes.begin()->enterpriseKey());
+            if (i % feedersPerCentre == 0)
+                centre = addCentre(tables_, district, [](Centre& row) { row.umax = 10.5; });
+            addCheckedFeeder(centre);
+        }
+    }
+
+private:
+    double between(double low, double high) { return std::uniform_real_distribution(low, high)(random_); }
+
+    /// A node hangs on one of the last few before it, which gives a trunk with short branches.
+    int parentOf(int node) { return node == 1 ? 0 : std::max(1, node - 1 - static_cast<int>(random_() % 4)); }
+
+    void addCheckedFeeder(const KeyChain& centre) {
+        std::vector<FeederSection> sections;
+        for (int node = 1; node <= substationsPerFeeder; ++node) {
+            sections.push_back(
+                wire(parentOf(node), node, between(0.1, 0.4), node == 1 ? "KA- 95" : "AC- 70"));
+            const double metered = node % 5 == 0 ? energyPerSubstation * between(0.5, 1.5) : 0;
+            sections.push_back(
+                transformer(node, firstSubstation + node - 1, node % 3 ? "TM- 100" : "TM- 250", metered));
+        }
+        const KeyChain feeder = addFeeder(tables_, centre, sections, [this](Feeder& row) {
+            row.enerp = energyPerSubstation * substationsPerFeeder * between(0.6, 1.1);
+            row.ras_doli = LowVoltageSupply::CalculatedShare;
+        });
+        checkFeederScheme(context_, feeder);
+        for (int line = 0; line < linesPerFeeder; ++line)
+            addLineAt(feeder, firstSubstation + line, line % 5 == 0);
+    }
+
+    void addLineAt(const KeyChain& feeder, int substation, bool byScheme) {
+        constexpr int spans = 8;
+        constexpr int linesInGroup = 12;
+        std::vector<LineSection> sections;
+        for (int node = 1; byScheme && node <= spans; ++node) {
+            sections.push_back(span(parentOf(node), node, between(30, 60), "AC- 70"));
+            sections.back().nagra = between(0.5, 2);
+        }
+        const KeyChain line = addLine(tables_, feeder, sections, [&](Line04& row) {
+            row.nyzlk = substation;
+            row.f_faz = 70;
+            row.kol_vo = byScheme ? 1 : linesInGroup;
+            row.dlina = row.kol_vo * between(0.2, 0.5);
+        });
+        if (byScheme)
+            checkLineScheme(tables_, line);
+    }
+
+    Context& context_;
+    Tables& tables_;
+    std::mt19937 random_;
+};
+
+void calculateEverything(Context& context) {
+    Tables& tables = context.tables;
+    tables.err_inf.clear();
+    for (const Centre& centre : tables.zentr.rows())
+        calculateCentre(context, centre.centreKey(), settingsPeriod(context));
+    for (const District& district : tables.res.rows())
+        ras_res(context, district.districtKey());
+    for (const Enterprise& enterprise : tables.pes.rows())
+        ras_pes(context, enterprise.enterpriseKey());
+}
+
+/// The targets are set for 1,000 feeders, and grow with a larger network.
+void printAgainstTargets(const Tables& tables, double seconds) {
+    const double scale = std::max(1.0, tables.fider.count() / 1000.0);
+    const bool byHours = tables.zentr.firstWhere(
+                             [](const Centre& c) { return c.tip_graph == GraphMode::HourlyGraphs; }) != noRow;
+    printFigure(QString("calculate and commit %1 feeders").arg(tables.fider.count()), seconds,
+                (byHours ? 15 : 3) * scale);
+    printFigure("peak memory", peakMegabytes(), 500 * scale, "MB");
+}
+
+QJsonObject measure(const QString& path, bool calculates, int feedersToGenerate) {
+    ScriptedUser user;
+    if (!isWorkingFolder(path, user))
+        throw std::runtime_error((user.statuses + user.messages).join('\n').toStdString());
+    Folder folder(path);
+    Context context(folder, user);
+    const double opening = secondsOf([&] { startUp(context, [](const Fault& fault) { throw fault; }); });
+    if (feedersToGenerate > 0)
+        Generator(context).addFeeders(feedersToGenerate);
+    const double calculating = calculates ? secondsOf([&] { calculateEverything(context); }) : 0;
+    const double committing = secondsOf([&] { folder.commit(); });
+
+    if (calculates)
+        printAgainstTargets(context.tables, calculating + committing);
+    return {{"sections", context.tables.uch_fid.count()},
+            {"open_s", opening},
+            {"calc_s", calculating},
+            {"commit_s", committing}};
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const QCoreApplication application(argc, argv);
+    const QStringList arguments = QCoreApplication::arguments().mid(1);
+    const bool calculates = arguments.size() == 1 && !arguments[0].startsWith("--");
+    const bool opensOnly = arguments.size() == 2 && arguments[0] == "--open-only";
+    const int feeders = arguments.size() == 3 && arguments[0] == "--generate" ? arguments[1].toInt() : 0;
+    if (!calculates && !opensOnly && feeders <= 0) {
+        std::cerr << "usage: dist_bench [--open-only | --generate N] DIR\n";
+        return EXIT_FAILURE;
+    }
+    try {
+        const QJsonObject figures = measure(arguments.last(), calculates, feeders);
+        std::cout << QJsonDocument(figures).toJson(QJsonDocument::Compact).toStdString() << std::endl;
+    } catch (const std::exception& error) {
+        std::cerr << error.what() << '\n';
+        return EXIT_FAILURE;
+    }
+}

@@ -1,0 +1,49 @@
+#include "dist/calc/example_feeder.h"
+
+#include "dist/core/settings.h"
+
+namespace tiz::dist {
+
+ExampleFeeder::ExampleFeeder() {
+    Settings& settings = tables.comm_inf.edit(settingsRecord);
+    settings.nom_god = 2024;
+    settings.mec_top = 4;
+    settings.t_sr = 10;
+    readSettings(context);
+
+    Wire& overhead =
+        tables.kat_lin.edit(tables.kat_lin.firstWhere([](const Wire& w) { return w.name == "AC- 35"; }));
+    overhead.zr = 0.85;
+    overhead.zx = 0.4;
+    centre().umax = 10.5;
+    feeder().enerp = 216;
+    feeder().ras_doli = LowVoltageSupply::CalculatedShare;
+    editScheme();
+}
+
+FeederSection& ExampleFeeder::section(int from, int to) {
+    return tables.uch_fid.edit(tables.uch_fid.firstWhere([&](const FeederSection& s) {
+        return s.feederKey() == feederKey && s.nyzln == from && s.nyzlk == to;
+    }));
+}
+
+void ExampleFeeder::addSection(FeederSection row) {
+    setKey(row, feederKey);
+    tables.uch_fid.append(row);
+}
+
+void ExampleFeeder::editScheme(const std::function<void(Table<FeederSection>&)>& change) {
+    FeederScheme scheme(tables, feederKey);
+    if (change)
+        change(scheme.tmplin);
+    rvs10(context, scheme);
+}
+
+QStringList ExampleFeeder::messages() const {
+    QStringList lines;
+    for (const MessageLine& line : tables.err_inf)
+        lines << line.texts;
+    return lines;
+}
+
+} // namespace tiz::dist
