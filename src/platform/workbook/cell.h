@@ -80,6 +80,7 @@ struct CellStyle {
     bool wrap = false;
     bool lineAbove = false;
     bool lineBelow = false;
+    bool heavyLineBelow = false;
     bool lineLeft = false;
     bool lineRight = false;
 

@@ -92,8 +92,18 @@ SheetRange SheetRange::frame() const {
 }
 
 SheetRange SheetRange::grid() const {
-    return restyle(
-        [](CellStyle& style) { style.lineAbove = style.lineBelow = style.lineLeft = style.lineRight = true; });
+    return restyle([](CellStyle& style) {
+        style.lineAbove = style.lineBelow = style.lineLeft = style.lineRight = true;
+    });
+}
+
+SheetRange SheetRange::columnLines() const {
+    return restyle([](CellStyle& style) { style.lineLeft = style.lineRight = true; });
+}
+
+SheetRange SheetRange::heavyLineBelow() const {
+    return restyle({area_.bottom, area_.left, area_.bottom, area_.right},
+                   [](CellStyle& style) { style.heavyLineBelow = true; });
 }
 
 SheetRange SheetRange::restyle(const std::function<void(CellStyle&)>& change) const {

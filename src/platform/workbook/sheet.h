@@ -55,6 +55,9 @@ public:
     SheetRange lineRight() const;
     SheetRange frame() const;
     SheetRange grid() const;
+    /// A thin line on both sides of each column.
+    SheetRange columnLines() const;
+    SheetRange heavyLineBelow() const;
 
 private:
     SheetRange restyle(const std::function<void(CellStyle&)>& change) const;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/base/numbers.h"
 #include "platform/workbook/sheet.h"
 
 #include <functional>
@@ -13,6 +14,19 @@ struct HeadingCell {
     int row = 1;
     CellValue text;
 };
+
+/// A heading whose pieces stand one under another from the sheet row `top`. An empty piece skips its row.
+inline std::vector<HeadingCell> down(int top, std::initializer_list<CellValue> pieces) {
+    std::vector<HeadingCell> heading;
+    for (const CellValue& piece : pieces)
+        heading.push_back({top++, piece});
+    return heading;
+}
+
+/// The value of a column: a member or a function of the row, rounded to so many decimals.
+auto rounded(auto figure, int decimals) {
+    return [=](const auto& row) { return roundTo(std::invoke(figure, row), decimals); };
+}
 
 /// A column of a sheet together with the way its value is taken from a row: a member or a function.
 template <class Row>
@@ -79,6 +93,16 @@ public:
     void frameHeadings(int top, int frozenColumns = 0) const {
         rows(top, firstRow_ - 1).frame();
         sheet_.freeze(firstRow_ - 1, frozenColumns);
+    }
+
+    /// The same, with a frame round each group of columns and lines between the columns of `columnHeadings`.
+    void ruleHeadings(int top, std::initializer_list<const char*> columnHeadings,
+                      std::initializer_list<const char*> groups, int frozenColumns = 1) const {
+        frameHeadings(top, frozenColumns);
+        for (const char* headings : columnHeadings)
+            sheet_.cells(headings).columnLines();
+        for (const char* group : groups)
+            sheet_.cells(group).frame();
     }
 
     int columnCount() const { return static_cast<int>(columns_.size()); }

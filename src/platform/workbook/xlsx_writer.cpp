@@ -51,7 +51,7 @@ void setAlignment(lxw_format* format, const CellStyle& style) {
 void setLines(lxw_format* format, const CellStyle& style) {
     const auto line = [](bool drawn) { return drawn ? LXW_BORDER_THIN : LXW_BORDER_NONE; };
     format_set_top(format, line(style.lineAbove));
-    format_set_bottom(format, line(style.lineBelow));
+    format_set_bottom(format, style.heavyLineBelow ? LXW_BORDER_MEDIUM : line(style.lineBelow));
     format_set_left(format, line(style.lineLeft));
     format_set_right(format, line(style.lineRight));
 }
@@ -70,7 +70,8 @@ public:
         setUpView();
         setUpPrinting(std::accumulate(widths.begin(), widths.end(), 0.0));
         for (const CellArea& area : setup_.merged)
-            worksheet_merge_range(target_, area.top - 1, area.left - 1, area.bottom - 1, area.right - 1, "", nullptr);
+            worksheet_merge_range(target_, area.top - 1, area.left - 1, area.bottom - 1, area.right - 1, "",
+                                  nullptr);
         for (const auto& [row, height] : setup_.heights)
             worksheet_set_row(target_, row - 1, height, formatOf(sheet_.rowStyle(row)));
         for (int row = 1; row <= sheet_.lastRow(); ++row) {

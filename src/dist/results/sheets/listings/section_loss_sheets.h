@@ -1,0 +1,15 @@
+#pragma once
+
+#include "dist/results/sheets/listings/class_listing.h"
+
+namespace tiz::dist {
+
+struct Context;
+
+/// The energy losses of every line section in a district's centres of one class.
+void potl6(Sheet& sheet, const Context& context, const ObjectPath& district, const CentreClass& voltage);
+
+/// The same for the transformer substations.
+void pott6(Sheet& sheet, const Context& context, const ObjectPath& district, const CentreClass& voltage);
+
+} // namespace tiz::dist
