@@ -16,4 +16,9 @@ constexpr int validTap(int position, int positions = 5) {
     return position >= 1 && position <= positions ? position : (positions + 1) / 2;
 }
 
+/// The setting of a tap position, from +5 to −5 %, on a changer with three positions or else with five.
+constexpr double tapPercent(int position, bool threePositions) {
+    return threePositions ? (2 - position) * 5.0 : (3 - position) * 2.5;
+}
+
 } // namespace tiz::dist

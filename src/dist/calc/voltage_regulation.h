@@ -40,11 +40,6 @@ struct RegulationRow {
     AtLoadExtremes drop; ///< along the line, or along the substation's worst line, %
     double energy = 0;   ///< thousand kWh
     VoltageQuality actual, recommended;
-
-    /// The setting of a tap position, from +5 to −5 %.
-    double tapPercent(int position) const {
-        return threePositions ? (2 - position) * 5.0 : (3 - position) * 2.5;
-    }
 };
 
 struct VoltageRegulation {

@@ -1,41 +1,17 @@
 #include "dist/calc/reports/loss_reports.h"
 
-#include "dist/calc/numerics/uncertainty.h"
 #include "dist/calc/reports/report_frame.h"
+#include "dist/calc/totals/loss_estimate.h"
 #include "dist/core/context.h"
 #include "platform/base/text.h"
 #include "platform/report/report_layout.h"
 
-#include <algorithm>
-#include <cmath>
+#include <array>
 
 namespace tiz::dist {
 namespace {
 
-/// A row of the summary with its mean losses, or with them moved to one end of their uncertainty.
-struct Estimate {
-    enum Side { Minimum = -1, Mean, Maximum };
-
-    const LossReportRow& row;
-    Side side = Mean;
-
-    double lines() const { return row.dwp_suml + moved(row.dwp_suml1); }
-    double transformers() const { return row.dwp_sumt + moved(row.dwp_sumt1); }
-    double load() const { return row.dwp_sum + moved(row.dwp_sum1); }
-    double noLoad() const { return row.dwp_sumxx + moved(row.dwp_sumxx1); }
-    double insulation() const { return row.dw_izol + moved(insulationUncertainty * row.dw_izol); }
-    double constant() const { return noLoad() + insulation(); }
-    double network() const { return row.dwps + moved(row.dwps1); }
-    double lowVoltage() const { return row.dwp04 + moved(row.dwp041); }
-    double all() const { return row.dwps + row.dwp04 + moved(std::hypot(row.dwps1, row.dwp041)); }
-
-    double networkPower() const { return row.dp_suml + row.dp_sumt + row.dp_sumx; }
-    double allPower() const { return networkPower() + row.dp04; }
-
-    bool isFeeder() const { return row.kod == ReportRowKind::Feeder; }
-    double moved(double uncertainty) const { return static_cast<int>(side) * uncertainty; }
-};
-
+using Estimate = LossEstimate;
 using Layout = ReportLayout<Estimate>;
 using Value = std::function<ReportCell(const Estimate&)>;
 using Row = LossReportRow;
@@ -45,14 +21,6 @@ Value stored(double Row::*column) {
     return [column](const Estimate& e) {
         return e.side == Estimate::Mean ? ReportCell(e.row.*column) : ReportCell();
     };
-}
-
-Value percentOf(double Row::*base, const std::function<double(const Estimate&)>& losses) {
-    return [=](const Estimate& e) { return 100 * shareOf(losses(e), e.row.*base); };
-}
-
-Value cappedPercentOf(double Row::*base, const std::function<double(const Estimate&)>& losses) {
-    return [=](const Estimate& e) { return std::clamp(100 * shareOf(losses(e), e.row.*base), 0.0, 100.0); };
 }
 
 QString captionOf(const Estimate& e) {
@@ -87,16 +55,15 @@ Layout energyLayout(const LossSummary& summary, bool ofLowVoltageSupply, bool wi
                                                    {"сеть 0,4 кВ", &Estimate::lowVoltage, 3},
                                                    {"всего", &Estimate::all, 3}});
     layout.add(ofLowVoltageSupply ? "Потери, % отпуска в линии 0,4 кВ" : "Потери, % отпуска в сеть",
-               {{"нагруз.", percentOf(base, &Estimate::load), 2},
-                {"хол. ход", percentOf(base, &Estimate::constant), 2},
-                {"всего 6-20 кВ", percentOf(base, &Estimate::network), 2},
-                {"сеть 0,4 кВ", cappedPercentOf(&Row::ener04, &Estimate::lowVoltage), 2},
-                {"всего", cappedPercentOf(base, &Estimate::all), 2}});
+               {{"нагруз.", LossPercent{&Estimate::load, base}, 2},
+                {"хол. ход", LossPercent{&Estimate::constant, base}, 2},
+                {"всего 6-20 кВ", LossPercent{&Estimate::network, base}, 2},
+                {"сеть 0,4 кВ", LossPercent{&Estimate::lowVoltage, &Row::ener04, true}, 2},
+                {"всего", LossPercent{&Estimate::all, base, true}, 2}});
     return layout;
 }
 
 Layout powerLayout(const LossSummary& summary) {
-    const auto lowVoltagePower = [](const Estimate& e) { return e.row.dp04; };
     return captionLayout(summary)
         .add("Потребляемая мощность, кВт",
              {{"фидеры 6-20 кВ", stored(&Row::p_sum)}, {"линии 0,4 кВ", stored(&Row::p04)}})
@@ -107,9 +74,9 @@ Layout powerLayout(const LossSummary& summary) {
                                       {"сеть 0,4 кВ", stored(&Row::dp04), 2},
                                       {"всего", &Estimate::allPower, 2}})
         .add("Потери, % потребляемой мощности",
-             {{"всего 6-20 кВ", percentOf(&Row::p_sum, &Estimate::networkPower), 2},
-              {"сеть 0,4 кВ", cappedPercentOf(&Row::p04, lowVoltagePower), 2},
-              {"всего", cappedPercentOf(&Row::p_sum, &Estimate::allPower), 2}});
+             {{"всего 6-20 кВ", LossPercent{&Estimate::networkPower, &Row::p_sum}, 2},
+              {"сеть 0,4 кВ", LossPercent{&Estimate::lowVoltagePower, &Row::p04, true}, 2},
+              {"всего", LossPercent{&Estimate::allPower, &Row::p_sum, true}, 2}});
 }
 
 Layout withEquipment(Layout layout) {

@@ -2,6 +2,7 @@
 
 #include "dist/calc/calculation_period.h"
 #include "dist/calc/reports/report_frame.h"
+#include "dist/calc/transformer_taps.h"
 #include "dist/calc/voltage_regulation.h"
 #include "dist/core/context.h"
 #include "platform/report/report_layout.h"
@@ -39,7 +40,8 @@ RowStyle styleOf(const Row& row) {
 
 /// The deviations are those at the substation's bus.
 std::vector<ReportField<Row>> qualityColumns(int Row::*tap, VoltageQuality Row::*quality) {
-    return {{"ответвление, %", ofSubstation([=](const Row& row) { return row.tapPercent(row.*tap); }), 1},
+    return {{"ответвление, %",
+             ofSubstation([=](const Row& row) { return tapPercent(row.*tap, row.threePositions); }), 1},
             {"откл. при макс., %",
              ofSubstation([=](const Row& row) { return (row.*quality).deviation.atMaximum; }), 1},
             {"откл. при мин., %",

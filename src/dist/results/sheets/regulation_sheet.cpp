@@ -1,5 +1,6 @@
 #include "dist/results/sheets/regulation_sheet.h"
 
+#include "dist/calc/transformer_taps.h"
 #include "dist/core/tables.h"
 #include "dist/results/sheets/sheet_parts.h"
 #include "platform/workbook/sheet_table.h"
@@ -62,9 +63,9 @@ std::vector<Column> columns() {
         {down(3, {" Балан-", "  совая", " принад-", "лежность"}),
          ofSubstation([](const Row& row) { return row.kbal ? " Абонент" : " ЭСО"; })},
         {down(3, {"     Ответвление", " трансформатора, %", "", " заданное"}),
-         ofSubstation([](const Row& row) { return row.tapPercent(row.tap); })},
+         ofSubstation([](const Row& row) { return tapPercent(row.tap, row.threePositions); })},
         {down(6, {"расчетное"}),
-         ofSubstation([](const Row& row) { return row.tapPercent(row.recommendedTap); })},
+         ofSubstation([](const Row& row) { return tapPercent(row.recommendedTap, row.threePositions); })},
 
         deviationColumn(down(4, {"    при фактическом U в ЦП", " в максимум", "   Vн"}), &Row::actual,
                         maximum, Point::Start),

@@ -1,5 +1,6 @@
 #include "dist/results/sheets/scheme_sheets.h"
 
+#include "dist/calc/low_voltage/phase_columns.h"
 #include "dist/calc/transformer_taps.h"
 #include "dist/results/sheets/sheet_parts.h"
 #include "platform/base/text.h"
@@ -163,25 +164,24 @@ WireRow totalRow(const LineSection& s) {
             .share = s.dpo};
 }
 
-WireRow phaseRow(const char* label, double load, double current, double active, double reactive,
-                 double voltage, double powerLosses, double energyLosses) {
+WireRow phaseRow(const char* label, const LineSection& section, const PhaseColumns& phase) {
     constexpr double percentPerVolt = 0.45;
+    const double voltage = section.*phase.voltage;
     return {.label = label,
-            .load = load,
-            .current = roundTo(current, 2),
-            .active = active,
-            .reactive = reactive,
+            .load = section.*phase.givenLoad,
+            .current = roundTo(section.*phase.current, 2),
+            .active = section.*phase.activeFlow,
+            .reactive = section.*phase.reactiveFlow,
             .voltage = voltage,
             .voltageLoss = voltage > 0 ? roundTo(100 - percentPerVolt * voltage, 2) : 0,
-            .powerLosses = powerLosses,
-            .energyLosses = roundTo(energyLosses, 1)};
+            .powerLosses = section.*phase.powerLoss,
+            .energyLosses = roundTo(section.*phase.energyLoss, 1)};
 }
 
 /// The rows of the phases also hold what belongs to the whole section.
 std::array<WireRow, 3> phaseRows(const LineSection& s) {
-    std::array rows{phaseRow(" \"A\"", s.nagra, s.i_raba, s.p_raba, s.q_raba, s.u_raba, s.dp_a, s.dw_a),
-                    phaseRow(" \"B\"", s.nagrb, s.i_rabb, s.p_rabb, s.q_rabb, s.u_rabb, s.dp_b, s.dw_b),
-                    phaseRow(" \"C\"", s.nagrc, s.i_rabc, s.p_rabc, s.q_rabc, s.u_rabc, s.dp_c, s.dw_c)};
+    std::array rows{phaseRow(" \"A\"", s, phaseColumns[0]), phaseRow(" \"B\"", s, phaseColumns[1]),
+                    phaseRow(" \"C\"", s, phaseColumns[2])};
     rows[0].comment = " " + s.name.trimmed();
     rows[0].mark = " " + s.kodel.trimmed();
     rows[0].node = s.nyzln;
