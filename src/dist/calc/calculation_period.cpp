@@ -21,6 +21,12 @@ int daysOff(int month, int year) {
     return count;
 }
 
+int dayOfYear(int day, int month, int year) {
+    for (int earlier = 1; earlier < month; ++earlier)
+        day += tmec(earlier, year);
+    return day;
+}
+
 QString twoDigits(int number) {
     return formatFixed(number, 2);
 }
@@ -32,19 +38,21 @@ CalculationPeriod settingsPeriod(const Context& context) {
     return {context.period.days(), title, title};
 }
 
-CalculationPeriod customPeriod(const Context& context, int days) {
-    const CustomPeriod& dates = context.customPeriod;
-    const QString lastYear = QString::number(context.period.pnom_god);
+CalculationPeriod customPeriod(const CustomPeriod& dates, int lastYear) {
+    const bool beginsEarlier = dates.pgod1 < lastYear;
+    const int firstYear = beginsEarlier ? dates.pgod1 : lastYear;
+    int days =
+        dayOfYear(dates.pday2, dates.pmec2, lastYear) - dayOfYear(dates.pday1, dates.pmec1, firstYear) + 1;
     QString firstDay = twoDigits(dates.pday1) + " " + n_mec2(dates.pmec1);
     QString firstDayInShort = twoDigits(dates.pday1) + "." + twoDigits(dates.pmec1);
-    if (dates.pgod1 < context.period.pnom_god) {
-        firstDay += " " + QString::number(dates.pgod1) + " г.";
-        firstDayInShort += "." + QString::number(dates.pgod1);
+    if (beginsEarlier) {
+        days += tmec(wholeYear, firstYear);
+        firstDay += " " + QString::number(firstYear) + " г.";
+        firstDayInShort += "." + QString::number(firstYear);
     }
-    return {days,
-            "c " + firstDay + " по " + twoDigits(dates.pday2) + " " + n_mec2(dates.pmec2) + " " + lastYear +
-                " г.",
-            firstDayInShort + "-" + twoDigits(dates.pday2) + "." + twoDigits(dates.pmec2) + "." + lastYear};
+    const QString lastDay = twoDigits(dates.pday2), year = QString::number(lastYear);
+    return {days, "c " + firstDay + " по " + lastDay + " " + n_mec2(dates.pmec2) + " " + year + " г.",
+            firstDayInShort + "-" + lastDay + "." + twoDigits(dates.pmec2) + "." + year};
 }
 
 double VDAY(int month, int year, double dayOffConsumption) {

@@ -5,6 +5,7 @@
 namespace tiz::dist {
 
 struct Context;
+struct CustomPeriod;
 
 /// The period that a calculation or a roll-up covers.
 struct CalculationPeriod {
@@ -15,8 +16,9 @@ struct CalculationPeriod {
 
 /// The month or the year of the settings.
 CalculationPeriod settingsPeriod(const Context& context);
-/// The non-standard period last entered, which has `days` days.
-CalculationPeriod customPeriod(const Context& context, int days);
+/// A non-standard period that ends in `lastYear`. Its days are counted from the numbers as they are, so
+/// "30 февраля" is accepted; the count is below 1 when the period ends before it begins.
+CalculationPeriod customPeriod(const CustomPeriod& dates, int lastYear);
 
 /// How much the difference between working days and days off raises the load losses of a month or of the
 /// whole year: the mean square of the daily energies over their squared mean.

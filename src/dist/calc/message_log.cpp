@@ -11,13 +11,16 @@ void appendMessages(Tables& tables, const QStringList& lines) {
         tables.err_inf.append({trimRight(line)});
 }
 
-void previewMessages(Context& context, Preview mode) {
+Report messageLogReport(const Tables& tables) {
     QStringList lines;
-    for (const MessageLine& line : context.tables.err_inf)
+    for (const MessageLine& line : tables.err_inf)
         lines << line.texts;
-    if (!lines.isEmpty())
-        context.user.preview(messageReport("err_inf", "Сообщения расчета и проверки исходных данных", lines),
-                             mode);
+    return messageReport("err_inf", "Сообщения расчета и проверки исходных данных", lines);
+}
+
+void previewMessages(Context& context, Preview mode) {
+    if (!context.tables.err_inf.isEmpty())
+        context.user.preview(messageLogReport(context.tables), mode);
 }
 
 QString nodeText(int node) {

@@ -15,7 +15,9 @@ struct Tables;
 
 void appendMessages(Tables& tables, const QStringList& lines);
 
-/// Previews the layout `err_inf` when there are messages.
+/// The layout `err_inf`.
+Report messageLogReport(const Tables& tables);
+/// Previews it when there are messages.
 void previewMessages(Context& context, Preview mode = Preview::Waiting);
 
 /// How messages name a node, "  12", and a section, "   3-  12".

@@ -24,6 +24,8 @@ struct Period {
 struct CustomPeriod {
     int pday1 = 1, pmec1 = 1, pgod1 = min_god; ///< day, month and year of the first day
     int pday2 = 30, pmec2 = 1;                 ///< day and month of the last day
+
+    bool operator==(const CustomPeriod&) const = default;
 };
 
 struct Options {

@@ -47,17 +47,24 @@ Line04 sumOfLines(const QString& caption, const std::vector<Line04>& lines, cons
     return sum;
 }
 
-std::vector<Line04> enterpriseLineSummary(const Tables& tables, const KeyChain& enterprise) {
+EnterpriseLineSums enterpriseLineSums(const Tables& tables, const KeyChain& enterprise) {
     const auto linesOf = [&](const KeyChain& key) { return tables.fid04.rows(tables.fid04.under(key)); };
-    std::vector<Line04> rows;
+    EnterpriseLineSums sums;
     for (const District& district : tables.res.rows(tables.res.under(enterprise)))
-        rows.push_back(sumOfLines(district.name, linesOf(district.districtKey())));
+        sums.districts.push_back(sumOfLines(district.name, linesOf(district.districtKey())));
 
     const std::vector<Line04> lines = linesOf(enterprise);
-    rows.push_back(sumOfLines("Всего по ПЭС", lines));
-    rows.push_back(sumOfLines("В т.ч. без абонентских линий", lines, isOwnLine));
-    rows.push_back(sumOfLines("В т.ч. для кабельных линий", lines, isCable));
-    rows.back().tip_lin = cableSummaryKind;
+    sums.total = sumOfLines("Всего по ПЭС", lines);
+    sums.ownLines = sumOfLines("В т.ч. без абонентских линий", lines, isOwnLine);
+    sums.cables = sumOfLines("В т.ч. для кабельных линий", lines, isCable);
+    sums.cables.tip_lin = cableSummaryKind;
+    return sums;
+}
+
+std::vector<Line04> enterpriseLineSummary(const Tables& tables, const KeyChain& enterprise) {
+    const EnterpriseLineSums sums = enterpriseLineSums(tables, enterprise);
+    std::vector<Line04> rows = sums.districts;
+    rows.insert(rows.end(), {sums.total, sums.ownLines, sums.cables});
     std::erase_if(rows, [](const Line04& row) { return row.w_ras <= 0 || row.kol_vo <= 0; });
     return rows;
 }

@@ -26,8 +26,15 @@ Line04 sumOfLines(const QString& caption, const std::vector<Line04>& lines, cons
 /// `tip_lin` of the summary row of cable lines.
 constexpr int cableSummaryKind = 5;
 
-/// The 0.4 kV summary of an enterprise: a row for each district, the total, and its parts without
-/// subscribers' lines and for cables. Rows without energy or without lines are left out.
+/// The 0.4 kV lines of an enterprise, summed by district and as a whole.
+struct EnterpriseLineSums {
+    std::vector<Line04> districts;
+    Line04 total;
+    Line04 ownLines, cables; ///< parts of the total
+};
+EnterpriseLineSums enterpriseLineSums(const Tables& tables, const KeyChain& enterprise);
+
+/// The same as one list, without the rows that have no energy or no lines.
 std::vector<Line04> enterpriseLineSummary(const Tables& tables, const KeyChain& enterprise);
 
 } // namespace tiz::dist

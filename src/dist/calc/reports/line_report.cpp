@@ -36,14 +36,12 @@ const char* methodName(const Line04& line) {
 }
 
 ReportLayout<Line04> lineLayout() {
-    return ReportLayout<Line04>{{"ТП", ofLineOnly(&Line04::nyzlk)},
+    ReportLayout<Line04> layout{{"ТП", ofLineOnly(&Line04::nyzlk)},
                                 {"Линия", &Line04::nazv},
                                 {"Метод расчета", ofLineOnly(methodName)},
                                 {"Число линий", &Line04::kol_vo},
-                                {"Сечение, мм²", ofLineOnly(&Line04::f_faz)}}
-        .add("Длина, км", {{"магистраль", &Line04::dlina, 3},
-                           {"3-фазные отпайки", &Line04::dlina3f, 3},
-                           {"1-фазные отпайки", &Line04::dlina1f, 3}})
+                                {"Сечение, мм²", ofLineOnly(&Line04::f_faz)}};
+    return addLengths(layout)
         .add({}, {{"Отпуск, тыс.кВтч", &Line04::w_ras, 3}})
         .add("Потери электроэнергии",
              {{"всего, тыс.кВтч", &Line04::dw, 3},
@@ -55,6 +53,12 @@ ReportLayout<Line04> lineLayout() {
 }
 
 } // namespace
+
+ReportLayout<Line04>& addLengths(ReportLayout<Line04>& layout) {
+    return layout.add("Длина, км", {{"магистраль", &Line04::dlina, 3},
+                                    {"3-фазные отпайки", &Line04::dlina3f, 3},
+                                    {"1-фазные отпайки", &Line04::dlina1f, 3}});
+}
 
 Report lineReport(const Context& context, const KeyChain& feeder, const QString& period) {
     const std::vector<Line04> lines = context.tables.fid04.rows(context.tables.fid04.under(feeder));

@@ -1,11 +1,14 @@
 #pragma once
 
-#include "platform/report/report.h"
-#include "platform/tables/key_chain.h"
+#include "dist/core/rows/objects.h"
+#include "platform/report/report_layout.h"
 
 namespace tiz::dist {
 
 struct Context;
+
+/// Appends the three lengths to a layout of 0.4 kV lines.
+ReportLayout<Line04>& addLengths(ReportLayout<Line04>& layout);
 
 /// The layout `fid04`: the 0.4 kV lines of a feeder by substation, with subtotals. Lines calculated from a
 /// measured voltage drop are listed but enter no total.

@@ -4,6 +4,7 @@
 #include "dist/core/context.h"
 #include "platform/base/numbers.h"
 #include "platform/base/text.h"
+#include "shared/month_archive.h"
 
 #include <cmath>
 #include <map>
@@ -208,16 +209,12 @@ Month archivedRows(const Table<MonthArchiveRow>& archive, const RowIds& ids, con
 
 } // namespace
 
-QString monthTag(int month, int year) {
-    return formatFixed(month, 2) + "/" + formatFixed(year, 4);
-}
-
 std::optional<LossSummary> ras_arx(Context& context, const KeyChain& object, int& pm_end,
                                    const QString& lmec) {
-    const int lastMonth = lmec.left(2).toInt();
-    const int year = lmec.mid(3, 4).toInt();
+    const int lastMonth = monthOfTag(lmec);
+    const int year = yearOfTag(lmec);
     if (pm_end > lastMonth || pm_end < 1 || lastMonth > wholeYear) {
-        context.user.notice("НЕВЕРНЫЙ ПЕРИОД");
+        tellWrongPeriod(context.user);
         return std::nullopt;
     }
     const Tables& tables = context.tables;

@@ -24,6 +24,10 @@ void EntryForm::openFor(const ObjectPath& object, const QString& name) {
     shell().open(name);
 }
 
+Action EntryForm::forObject(void (*command)(Context&, const KeyChain&)) {
+    return [this, command] { command(context_, path_.key); };
+}
+
 void EntryForm::announce(const QStringList& messages) const {
     for (const QString& message : messages)
         user().notice(message);

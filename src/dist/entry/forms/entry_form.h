@@ -26,6 +26,8 @@ protected:
     Control& pathBox(const QString& text);
     /// Makes the object the current one, and opens the window or runs the command that works on it.
     void openFor(const ObjectPath& object, const QString& name);
+    /// The action that applies a command to the form's object.
+    Action forObject(void (*command)(Context&, const KeyChain&));
     /// Shows the messages for a moment.
     void announce(const QStringList& messages) const;
 

@@ -1,0 +1,82 @@
+#include "dist/results/forms/district_screen.h"
+
+#include "dist/calc/message_log.h"
+#include "dist/calc/reports/statistics_report.h"
+#include "dist/core/context.h"
+#include "dist/results/archive/month_archive.h"
+#include "dist/results/batch_runs.h"
+#include "dist/results/feeder_analysis.h"
+#include "dist/results/line_summaries.h"
+#include "dist/results/sheets/workbooks.h"
+#include "platform/report/report.h"
+
+namespace tiz::dist {
+
+DistrictScreen::DistrictScreen(Shell& shell, Context& context)
+    : EntryForm(shell, context, context.current, "Режимы работы на уровне " + context.current.pcres(),
+                Modal) {
+    setContent(column({identity(), row({calculations(), reports()}), workbooks()}));
+}
+
+Control& DistrictScreen::identity() {
+    const RowRef<District> district = rowAt(context_.tables.res, Level::District);
+    return group(
+        "Диспетчерское наименование и номер РЭС",
+        {fields({
+            {"Номер и название РЭС",
+             row({display(district(&District::nres), "999999"), pathBox(path().pcres())})},
+            {"Диспетчерский номер РЭС", row({field(district(&District::dnres), "999999"), stretch()})},
+        })});
+}
+
+Control& DistrictScreen::calculations() {
+    return group("РАСЧЕТЫ",
+                 {button("Ввод ежемесячных данных по\nЦП, фидерам и ТП", [this] { leaveFor("enerfid"); }),
+                  button("Расчет потерь электроэнергии в сетях 6-20 и 0,4 кВ",
+                         [this] { calculate(CentreReport::None); })
+                      .bold(),
+                  button("Расчет потерь c пофидерной печатью", [this] { calculate(CentreReport::Preview); }),
+                  button("Запись результатов расчета в архив", [this] { archive(); }).enabledWhen([this] {
+                      return mayArchive_;
+                  }),
+                  button("Анализ состояния фидеров", forObject(analyseFeeders)), stretch()});
+}
+
+Control& DistrictScreen::reports() {
+    return group(
+        "ПРОСМОТР И ПЕЧАТЬ",
+        {button("Результаты последнего расчета", forObject(previewDistrictLosses)),
+         button("Потери в cетях 0,4 кВ", forObject(previewDistrictLines)),
+         button("Обобщенные параметры сетей", forObject(previewStatistics)),
+         button("Просмотр архива потерь", [this] { leaveFor("read_arx"); }),
+         button("Печать ошибок расчета", [this] { user().preview(messageLogReport(context_.tables)); })
+             .tip("Список ошибок расчета доступен после расчета потерь"),
+         checkBox("Выводить информацию по фидерам", &context_.options.p_fid)
+             .tip("При снятой галочке выводится информация только по ЦП")});
+}
+
+Control& DistrictScreen::workbooks() {
+    return group("ВЫВОД В EXCEL",
+                 {row({button("Структура потерь электроэнергии", [this] { respxls(context_, path()); }),
+                       button("Подробные параметры сетей", [this] {
+                           resxls(context_, path());
+                       }).tip("Дополнительная информация выводится при выдаче в EXEL")})});
+}
+
+void DistrictScreen::calculate(CentreReport centreReports) {
+    mayArchive_ = false; // a run that breaks off leaves old and new results mixed
+    calculateDistrict(context_, path().key, centreReports);
+    mayArchive_ = true;
+}
+
+void DistrictScreen::archive() {
+    if (archiveMonth(context_, path().key))
+        mayArchive_ = false;
+}
+
+void DistrictScreen::leaveFor(const QString& window) {
+    mayArchive_ = false;
+    openFor(path(), window);
+}
+
+} // namespace tiz::dist

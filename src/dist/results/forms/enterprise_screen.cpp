@@ -1,0 +1,24 @@
+#include "dist/results/forms/enterprise_screen.h"
+
+#include "dist/calc/reports/statistics_report.h"
+#include "dist/core/context.h"
+#include "dist/results/batch_runs.h"
+#include "dist/results/line_summaries.h"
+#include "dist/results/sheets/workbooks.h"
+
+namespace tiz::dist {
+
+EnterpriseScreen::EnterpriseScreen(Shell& shell, Context& context)
+    : EntryForm(shell, context, context.current, "Режимы работы на уровне ПЭС", Modal) {
+    setContent(column({
+        pathBox(path().pnamefd()),
+        button("Расчет потерь в сетях 6-20 и 0,4 кВ", forObject(calculateEnterprise)).bold(),
+        button("Cумма расчетов потерь по РЭС", forObject(previewEnterpriseLosses)),
+        button("Обобщенные параметры сетей", forObject(previewStatistics)),
+        button("Просмотр архива потерь", [this] { openFor(path(), "read_arx"); }),
+        button("Потери в cетях 0,4 кВ", forObject(previewEnterpriseLines)),
+        button("Вывод результатов в Excel", [this] { pesxls(context_, path()); }),
+    }));
+}
+
+} // namespace tiz::dist
