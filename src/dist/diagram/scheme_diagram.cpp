@@ -2,6 +2,7 @@
 
 #include "dist/core/context.h"
 #include "platform/base/dates.h"
+#include "platform/diagram/prompts.h"
 
 #include <array>
 
@@ -46,7 +47,7 @@ bool mayOpenDiagram(Context& context, const KeyChain& owner, DiagramMode mode) {
 
 SchemeDiagram::SchemeDiagram(Context& context, DiagramState& state, const KeyChain& owner, DiagramMode mode,
                              DiagramHost host)
-    : context_(context), state_(state), mode_(mode), host_(std::move(host)),
+    : Diagram(mode), context_(context), state_(state), host_(std::move(host)),
       pcfd_(pathOf(context.tables, owner).pcfd()), scheme_(openScheme(context, owner)) {}
 
 AddMode SchemeDiagram::addMode() const {
@@ -69,7 +70,7 @@ QString SchemeDiagram::caption() const {
     if (pred_sx())
         return "Редактор схемы - корректировка схемы " + pcfd_;
     if (!stage_.scene().view_graf)
-        return "Схема не задана. Воспользуйтесь редактором схемы или автоматическим графопостроителем";
+        return diagram::noDiagramCaption;
     return pcfd_ +
            (reg_w_ ? " - Режимные параметры (кВт, квар, квтч, кварч). Дата расчета: "
                    : " - Схемные параметры. Дата расчета: ") +

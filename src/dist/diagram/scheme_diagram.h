@@ -8,7 +8,7 @@
 
 namespace tiz::dist {
 
-enum class DiagramMode { View, Edit };
+using diagram::DiagramMode;
 
 /// What a diagram needs of the program's windows.
 struct DiagramHost {
@@ -30,7 +30,6 @@ public:
 
     Context& context() const { return context_; }
     DiagramState& state() const { return state_; }
-    bool pred_sx() const { return mode_ == DiagramMode::Edit; }
     /// One of the two is null.
     OpenFeeder* feeder() { return std::get_if<OpenFeeder>(&scheme_); }
     OpenLine* line() { return std::get_if<OpenLine>(&scheme_); }
@@ -52,7 +51,7 @@ public:
     bool deleteNode(int number);
     bool deleteSection(RowId section);
     bool addParallel(RowId section);
-    void dialogClosed() { reg_mouse_ = Mouse::Idle; }
+    void dialogClosed() override { reg_mouse_ = Mouse::Idle; }
 
     Qt::CursorShape pointerShape(QPointF pointer) const override;
     diagram::ShortcutMenu press(Qt::MouseButton button, QPointF point) override;
@@ -96,7 +95,7 @@ private:
     void pressNode(Qt::MouseButton button, int number);
     void pressLabel(Qt::MouseButton button, std::size_t label);
     diagram::ShortcutMenu pressFrame(Qt::MouseButton button);
-    diagram::ShortcutMenu pasteMenu(QPointF point);
+    diagram::ShortcutMenu offerPaste(QPointF point);
     void addBranchAt(QPointF point);
     /// The node at one end of a new connection; 0, with a message, when there is none or it is the supply
     /// node.
@@ -107,7 +106,6 @@ private:
 
     Context& context_;
     DiagramState& state_;
-    DiagramMode mode_;
     DiagramHost host_;
     QString pcfd_; ///< name of the feeder, also for one of its 0.4 kV lines
     std::variant<OpenFeeder, OpenLine> scheme_;

@@ -3,6 +3,7 @@
 
 #include "dist/core/context.h"
 #include "dist/diagram/scheme_diagram.h"
+#include "platform/diagram/prompts.h"
 
 #include <cmath>
 
@@ -14,10 +15,6 @@ namespace {
 
 constexpr double branchReach = 25;     ///< px round a node in which a press starts a branch with a new node
 constexpr double connectionReach = 15; ///< px round a node in which a connection starts or ends
-
-void askForCloserPoint(User& user) {
-    user.notice("Выберите точку, находящуюся ближе к узлу");
-}
 
 /// The cell where the upper left corner of a pasted fragment goes.
 Cell pasteCorner(const Viewport& viewport, QPointF point) {
@@ -65,7 +62,7 @@ ShortcutMenu SchemeDiagram::press(Qt::MouseButton button, QPointF point) {
         else if (button == Qt::LeftButton && pred_sx())
             pressBackground(point);
         else if (button == Qt::MiddleButton && pred_sx())
-            return pasteMenu(point);
+            return offerPaste(point);
         break;
     }
     return {};
@@ -118,27 +115,24 @@ ShortcutMenu SchemeDiagram::pressFrame(Qt::MouseButton button) {
     if (button != Qt::MiddleButton)
         return {};
     reg_mouse_ = Mouse::FragmentMenu;
-    const auto copy = [this, selection = stage_.selection()] {
+    const auto copy = [this](const Selection& selection) {
+        reg_mouse_ = Mouse::Idle;
         withEditor([&](auto editor) { editor.buff(selection); });
-        context_.user.notice("Выделенный фрагмент скопирован", 0.5);
-        finish();
     };
-    const auto remove = [this, selection = stage_.selection()] {
+    const auto remove = [this](const Selection& selection) {
+        reg_mouse_ = Mouse::Idle;
         withEditor([&](auto editor) { editor.deleteFragment(selection); });
-        finish();
     };
-    return {{"Копировать фрагмент", copy}, {}, {"Удалить фрагмент", remove}};
+    return fragmentMenu(context_.user, copy, remove);
 }
 
-ShortcutMenu SchemeDiagram::pasteMenu(QPointF point) {
+ShortcutMenu SchemeDiagram::offerPaste(QPointF point) {
     if (reg_mouse_ == Mouse::FragmentMenu)
         return {};
     reg_mouse_ = Mouse::Idle;
-    const auto paste = [this, corner = pasteCorner(stage_.viewport(), point)] {
+    return pasteMenu([this, corner = pasteCorner(stage_.viewport(), point)] {
         withEditor([&](auto editor) { editor.buffp(corner); });
-        finish();
-    };
-    return {{"Вставить фрагмент", paste}};
+    });
 }
 
 void SchemeDiagram::addBranchAt(QPointF point) {

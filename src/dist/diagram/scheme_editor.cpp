@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <map>
 #include <set>
 
@@ -35,16 +34,6 @@ Cell stepTowards(QPointF direction, Cell from) {
     if (std::abs(direction.x()) >= std::abs(direction.y()))
         return {1, 0};
     return direction.y() > 0 || from.row < 2 ? Cell{0, 1} : Cell{0, -1};
-}
-
-/// Moves the nodes into the corner of the grid.
-template <class Node>
-void moveToFirstCell(std::vector<Node>& nodes) {
-    Cell corner{std::numeric_limits<int>::max(), std::numeric_limits<int>::max()};
-    for (const Node& node : nodes)
-        corner = {std::min(corner.column, node.poz_h), std::min(corner.row, node.poz_v)};
-    for (Node& node : nodes)
-        putInCell(node, cellOf(node) - corner + Cell{1, 1});
 }
 
 } // namespace
@@ -136,16 +125,12 @@ void SchemeEditor<Scheme>::bend(const Segment& segment, QPointF shift, bool whol
 
 template <class Scheme>
 void SchemeEditor<Scheme>::moveLabel(const Label& label, QPointF shift) {
-    if (label.owner == LabelOwner::Node)
-        diagram::moveLabel(journal_, nodes_, label.record, shift);
-    else
-        diagram::moveLabel(journal_, sections_, label.record, shift);
+    diagram::moveLabel(journal_, nodes_, sections_, label, shift);
 }
 
 template <class Scheme>
 bool SchemeEditor<Scheme>::toggleLabel(const Label& label) {
-    return label.owner == LabelOwner::Node ? diagram::toggleLabel(journal_, nodes_, label.record)
-                                           : diagram::toggleLabel(journal_, sections_, label.record);
+    return diagram::toggleLabel(journal_, nodes_, sections_, label);
 }
 
 /// Deletes, in the open step, the nodes that no section touches.
@@ -250,16 +235,11 @@ void SchemeEditor<Scheme>::buff(const Selection& selection) const {
 
 template <class Scheme>
 void SchemeEditor<Scheme>::buffp(Cell corner) {
-    Cell size;
-    for (const Node& node : scheme_.clipboardNodes())
-        size = furthest(size, cellOf(node));
-    const Cell shift = freeBlock(takenCells(nodes_), corner, size, placesTriedForFragment) - Cell{1, 1};
     const int offset = nextNumber();
 
     journal_.openStep();
-    for (Node node : scheme_.clipboardNodes()) {
+    for (Node& node : fragmentAt(corner, scheme_.clipboardNodes(), nodes_, placesTriedForFragment)) {
         node.nyzl += offset;
-        putInCell(node, cellOf(node) + shift);
         journal_.add(nodes_, node);
     }
     for (Section section : scheme_.clipboardSections()) {

@@ -5,6 +5,7 @@
 #include "main/calc/forms/methods/method_windows.h"
 #include "main/core/forms/core_windows.h"
 #include "main/core/start_up.h"
+#include "main/diagram/forms/diagram_windows.h"
 #include "platform/base/fault.h"
 #include "shared/error_handler.h"
 
@@ -60,6 +61,7 @@ void Program::addAreas() {
     addCoreWindows(shell_, *context_);
     addMethodWindows(shell_, *context_);
     addFlowWindows(shell_, *context_);
+    addDiagramWindows(shell_, *context_);
 }
 
 } // namespace tiz::mainnet

@@ -103,6 +103,8 @@ struct Context {
 
     /// Closes the windows that work on a table, before all its rows are replaced.
     std::function<void(const TableBase&)> closeWindowsOf = [](const TableBase&) {};
+    /// Tells an open diagram that all nodes and branches have been replaced.
+    std::function<void()> networkReplaced = [] {};
 };
 
 } // namespace tiz::mainnet

@@ -36,6 +36,7 @@ void replaceNetwork(Context& context, const Network& network) {
     context.closeWindowsOf(tables.vtv);
     tables.uzl.replaceAll(network.nodes);
     tables.vtv.replaceAll(network.branches);
+    context.networkReplaced();
 }
 
 Network workingCopies(const Tables& tables) {

@@ -3,6 +3,8 @@
 #include "main/core/context.h"
 #include "main/core/registers.h"
 #include "main/core/settings.h"
+#include "platform/base/files.h"
+#include "platform/tables/loose_table.h"
 
 namespace tiz::mainnet {
 
@@ -14,6 +16,13 @@ template <class Row>
 void dropKeylessRows(Table<Row>& table, int Row::*key) {
     table.remove(table.where([key](const Row& row) { return row.*key == 0; }));
     table.pack();
+}
+
+/// A working copy is only made by a calculation, so a folder may come without it.
+template <class Row>
+void provide(const Folder& folder, const Table<Row>& workingCopy) {
+    if (!Folder::hasTable(folder.path(), workingCopy.name()))
+        replaceFile(folder.tablePath(workingCopy.name()), tableFileOf<Row>({}));
 }
 
 void takeSettings(Context& context) {
@@ -58,6 +67,10 @@ void ms_name(Context& context, const StepRunner& run) {
              &tables.potsum, &tables.err_tab, &tables.kat_tr, &tables.kat_lines, &tables.korona,
              &tables.nabor_ti, &tables.nxpe, &tables.regu, &tables.regv})
         run([table] { table->pack(); });
+    run([&] {
+        provide(context.folder, tables.tmpuzl);
+        provide(context.folder, tables.tmpvtv);
+    });
     run([&] { completeRegisters(tables.name_r); });
     run([&] { takeSettings(context); });
 }

@@ -33,4 +33,25 @@ bool Diagram::endScrollDrag(QPointF pointer) {
     return pScroll(scroll_, stage_.scene().limits, stage_.travel(pointer));
 }
 
+ShortcutMenu Diagram::fragmentMenu(User& user, const FragmentEdit& copy, const FragmentEdit& remove) {
+    const auto copyIt = [this, &user, copy, selection = stage_.selection()] {
+        copy(selection);
+        user.notice("Выделенный фрагмент скопирован", 0.5);
+        refresh();
+    };
+    const auto removeIt = [this, remove, selection = stage_.selection()] {
+        remove(selection);
+        refresh();
+    };
+    return {{"Копировать фрагмент", copyIt}, {}, {"Удалить фрагмент", removeIt}};
+}
+
+ShortcutMenu Diagram::pasteMenu(const std::function<void()>& paste) {
+    const auto pasteIt = [this, paste] {
+        paste();
+        refresh();
+    };
+    return {{"Вставить фрагмент", pasteIt}};
+}
+
 } // namespace tiz::diagram

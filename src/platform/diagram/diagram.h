@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/base/user.h"
 #include "platform/diagram/stage.h"
 #include "platform/diagram/undo_journal.h"
 
@@ -16,12 +17,17 @@ struct MenuItem {
 /// A shortcut menu that a press asks for; empty for none.
 using ShortcutMenu = std::vector<MenuItem>;
 
+enum class DiagramMode { View, Edit };
+
 /// An open diagram without its widgets: what its window and mini-map show, and where their input goes.
 /// Each program derives its own, with its scene builder and its mouse states.
 class Diagram {
 public:
+    explicit Diagram(DiagramMode mode) : mode_(mode) {}
     virtual ~Diagram() = default;
 
+    /// Whether this is the editor, not the viewer.
+    bool pred_sx() const { return mode_ == DiagramMode::Edit; }
     const Stage& stage() const { return stage_; }
     const UndoJournal& journal() const { return journal_; }
     virtual QString caption() const = 0;
@@ -36,6 +42,8 @@ public:
     void redo();
     /// What remains to be done when the window closes.
     virtual void close() {}
+    /// Frees the mouse, which the dialog of a picked row may have held.
+    virtual void dialogClosed() = 0;
 
     virtual ShortcutMenu press(Qt::MouseButton button, QPointF point) = 0;
     /// The pointer moves with the left button held. Changes no rows.
@@ -51,10 +59,18 @@ protected:
     /// then refreshes.
     bool endScrollDrag(QPointF pointer);
 
+    using FragmentEdit = std::function<void(const Selection&)>;
+    /// The menus of the middle button, on the selection frame and beside it. Each choice ends with a refresh.
+    ShortcutMenu fragmentMenu(User& user, const FragmentEdit& copy, const FragmentEdit& remove);
+    ShortcutMenu pasteMenu(const std::function<void()>& paste);
+
     Stage stage_;
     UndoJournal journal_;
     QSize form_{1356, 658}; ///< the drawing area; that of a small screen until a window tells its own
     Scroll scroll_;
+
+private:
+    DiagramMode mode_;
 };
 
 } // namespace tiz::diagram

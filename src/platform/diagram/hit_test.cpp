@@ -48,6 +48,13 @@ const Segment* segmentNear(const Scene& scene, QPointF point) {
     return lastThat(scene.lins, [&](const Segment& segment) { return passesNear(segment.line, point); });
 }
 
+bool isOnBranch(const Scene& scene, QPointF point) {
+    return std::ranges::any_of(scene.lins, [&](const Segment& segment) {
+        const QPointF half = QPointF(1, 1) * segment.stroke.width / 2;
+        return segment.record != noRow && within({segment.line.p1() - half, segment.line.p2() + half}, point);
+    });
+}
+
 QString tipAt(const Scene& scene, QPointF point) {
     const Hit hit = hitTest(scene, point);
     if (hit.kind == Hit::Node)

@@ -24,6 +24,9 @@ bool passesNear(const QLineF& line, QPointF point);
 /// The last segment that does.
 const Segment* segmentNear(const Scene& scene, QPointF point);
 
+/// Whether the point lies on the drawn line of a branch.
+bool isOnBranch(const Scene& scene, QPointF point);
+
 /// The tool tip of what lies under or near the point, as plain text.
 QString tipAt(const Scene& scene, QPointF point);
 

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "platform/diagram/scene.h"
 #include "platform/diagram/undo_journal.h"
 #include "platform/diagram/viewport.h"
 
 #include <algorithm>
+#include <limits>
 #include <set>
 
 /// Edits of where things are drawn. They serve any row that has the drawing columns: `poz_h`, `poz_v` and
@@ -68,6 +70,22 @@ bool toggleLabel(UndoJournal& journal, Table<Row>& table, RowId id) {
     return hide;
 }
 
+/// The same two for a label of the scene, whichever table its row is in.
+template <class Node, class Branch>
+void moveLabel(UndoJournal& journal, Table<Node>& nodes, Table<Branch>& branches, const Label& label,
+               QPointF shift) {
+    if (label.owner == LabelOwner::Node)
+        moveLabel(journal, nodes, label.record, shift);
+    else
+        moveLabel(journal, branches, label.record, shift);
+}
+
+template <class Node, class Branch>
+bool toggleLabel(UndoJournal& journal, Table<Node>& nodes, Table<Branch>& branches, const Label& label) {
+    return label.owner == LabelOwner::Node ? toggleLabel(journal, nodes, label.record)
+                                           : toggleLabel(journal, branches, label.record);
+}
+
 /// Lengthens or shortens a node's bus, which cannot be undone. Returns the new length.
 template <class Node>
 int stretchBus(Table<Node>& nodes, RowId id, int change) {
@@ -95,6 +113,30 @@ inline Cell freeBlock(const std::set<Cell>& taken, Cell corner, Cell size, int a
     for (; attempts > 0 && std::ranges::any_of(taken, inBlock); --attempts)
         ++corner.column;
     return corner;
+}
+
+/// Moves the nodes of a copied fragment into the corner of the grid.
+template <class Node>
+void moveToFirstCell(std::vector<Node>& nodes) {
+    Cell corner{std::numeric_limits<int>::max(), std::numeric_limits<int>::max()};
+    for (const Node& node : nodes)
+        corner = {std::min(corner.column, node.poz_h), std::min(corner.row, node.poz_v)};
+    for (Node& node : nodes)
+        putInCell(node, cellOf(node) - corner + Cell{1, 1});
+}
+
+/// The nodes of a copied fragment, moved to the first block among `nodes` that is free for them.
+template <class Node>
+std::vector<Node> fragmentAt(Cell corner, const Table<Node>& clipboard, const Table<Node>& nodes,
+                             int attempts) {
+    Cell size;
+    for (const Node& node : clipboard)
+        size = furthest(size, cellOf(node));
+    const Cell shift = freeBlock(takenCells(nodes), corner, size, attempts) - Cell{1, 1};
+    std::vector<Node> moved = clipboard.rows();
+    for (Node& node : moved)
+        putInCell(node, cellOf(node) + shift);
+    return moved;
 }
 
 enum class MoveResult { Done, CellTaken, OffTheGrid };

@@ -75,4 +75,12 @@ RowIds UndoJournal::rowsOf(const TableBase& table) const {
     return rows;
 }
 
+bool UndoJournal::writes(const Column& column, const QVariant& value) const {
+    const auto holdsValue = [&](const Change& change) {
+        return change.column == &column && (change.before == value || change.after == value);
+    };
+    return std::ranges::any_of(grafmemo_,
+                               [&](const Step& step) { return std::ranges::any_of(step, holdsValue); });
+}
+
 } // namespace tiz::diagram

@@ -46,6 +46,8 @@ public:
 
     /// The rows of the table that any step, undone or not, would change.
     RowIds rowsOf(const TableBase& table) const;
+    /// Whether undoing or redoing any step would put this value into the column.
+    bool writes(const Column& column, const QVariant& value) const;
 
 private:
     struct Change {

@@ -23,22 +23,14 @@ constexpr char feederSectionDialog[] = "vv_vtv";
 constexpr char lineSectionDialog[] = "vv_lin";
 constexpr char nodeSearch[] = "poisku";
 
-/// Opens the dialog on the row, or turns the open one to it.
-template <class Dialog>
-void showRow(Shell& shell, const QString& name, RowId row) {
-    if (RowDialog* dialog = shell.find<RowDialog>(name))
-        dialog->show(row);
-    shell.open<Dialog>(name, openDiagram<SchemeDiagram>(shell), row);
-}
-
 DiagramHost hostIn(Shell& shell, Level level) {
-    return {.showNode = [&shell](RowId row) { showRow<NodeDialog>(shell, nodeDialog, row); },
+    return {.showNode = [&shell](RowId row) { showRow<NodeDialog, SchemeDiagram>(shell, nodeDialog, row); },
             .showSection =
                 [&shell, level](RowId row) {
                     if (level == Level::Feeder)
-                        showRow<FeederSectionDialog>(shell, feederSectionDialog, row);
+                        showRow<FeederSectionDialog, SchemeDiagram>(shell, feederSectionDialog, row);
                     else
-                        showRow<LineSectionDialog>(shell, lineSectionDialog, row);
+                        showRow<LineSectionDialog, SchemeDiagram>(shell, lineSectionDialog, row);
                 },
             .textWidth = labelTextWidth};
 }
@@ -50,15 +42,6 @@ void openSchemeDiagram(Shell& shell, Context& context, DiagramState& state, Leve
     DiagramWindow::open(shell, mode == DiagramMode::Edit ? window::editor : window::viewer,
                         std::make_shared<SchemeDiagram>(context, state, owner, mode, hostIn(shell, level)),
                         {nodeDialog, feederSectionDialog, lineSectionDialog, nodeSearch});
-}
-
-/// A window that works on the open diagram.
-template <class Kind>
-void addCompanion(Shell& shell, const QString& name) {
-    shell.addCommand(name, [&shell, name] {
-        if (const auto scheme = openDiagram<SchemeDiagram>(shell))
-            shell.open<Kind>(name, scheme);
-    });
 }
 
 } // namespace
@@ -74,8 +57,8 @@ void addDiagramWindows(Shell& shell, Context& context) {
     addOpener("R_FID", Level::Feeder, DiagramMode::Edit);
     addOpener("S_UCH04", Level::Line, DiagramMode::View);
     addOpener("R_UCH04", Level::Line, DiagramMode::Edit);
-    addCompanion<NodeSearch>(shell, nodeSearch);
-    addCompanion<DisplaySettingsForm>(shell, window::displaySettings);
+    addCompanion<NodeSearch, SchemeDiagram>(shell, nodeSearch);
+    addCompanion<DisplaySettingsForm, SchemeDiagram>(shell, window::displaySettings);
     addToolbar(shell, context, *state, nodeSearch);
 }
 

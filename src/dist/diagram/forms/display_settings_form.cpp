@@ -4,6 +4,7 @@
 #include "dist/diagram/scene/feeder_scene.h"
 #include "dist/diagram/scheme_diagram.h"
 #include "platform/diagram/forms/legend_sample.h"
+#include "platform/diagram/forms/settings_parts.h"
 #include "platform/ui/row_ref.h"
 
 namespace tiz::dist {
@@ -26,7 +27,7 @@ DisplaySettingsForm::DisplaySettingsForm(Shell& shell, std::shared_ptr<SchemeDia
     : Form(shell, "Настройка отображения", OnTop), diagram_(std::move(diagram)) {
     setContent(pages({{"Отображение", switches()},
                       {"Обозначения", row({regimeLegend(), schemeLegend()})},
-                      {"Подсказка", hints()}}));
+                      {"Подсказка", mouseHints(*this)}}));
 }
 
 Control& DisplaySettingsForm::tick(const QString& caption, RowId record) {
@@ -63,9 +64,6 @@ Control& DisplaySettingsForm::regimeLegend() {
     const auto entry = [this](QWidget* sample, const QString& text) {
         return Items{custom(sample), label(text)};
     };
-    Control& density = fields(
-        {entry(wireSample(c_hblue), "- меньше 0,1 А/мм"), entry(wireSample(c_gray), "- в норме"),
-         entry(wireSample(c_hbrown), "- больше 1 А/мм"), entry(wireSample(c_yellow), "- больше 3 А/мм")});
     Control& voltage =
         fields({entry(nodeSample(c_rose), "- выше +5%"), entry(nodeSample(c_red), "- выше +10%"),
                 entry(nodeSample(c_blue), "- ниже -5%"), entry(nodeSample(c_hblue), "- ниже -10%")});
@@ -75,11 +73,11 @@ Control& DisplaySettingsForm::regimeLegend() {
                 entry(transformerSample(TransformerSymbol::Own), "- в норме"),
                 entry(transformerSample(TransformerSymbol::Overloaded), "- более  100%"),
                 entry(transformerSample(TransformerSymbol::HeavilyOverloaded), "- более  140%")});
-    return column({label("Режимные").bold(),
-                   row({column({group("Плотность тока .", {density}),
-                                group("Отклонение напряжения в максимум нагрузки", {voltage})}),
-                        group(" Загрузка трансформатора", {loading})}),
-                   stretch()});
+    return column(
+        {label("Режимные").bold(),
+         row({column({densityLegend(*this), group("Отклонение напряжения в максимум нагрузки", {voltage})}),
+              group(" Загрузка трансформатора", {loading})}),
+         stretch()});
 }
 
 Control& DisplaySettingsForm::schemeLegend() {
@@ -102,22 +100,6 @@ Control& DisplaySettingsForm::schemeLegend() {
                 entry(wireSample(c_rose), "Линия на балансе абонента"),
                 entry(lineSample({c_gray, 1, LineStyle::DashDot}), "- линия отключена")}),
         row({group("Материал провода", {wires}), group("Материал кабеля", {cables})}),
-        stretch(),
-    });
-}
-
-Control& DisplaySettingsForm::hints() {
-    return column({
-        note(
-            "Выделение и перемещение объектов в редакторе схем производится с помощью левой клавиши мыши (появляется зеленая рамка)"),
-        note(
-            "Навигация по схеме производится с помощью окна навигации или правой клавиши мыши (нажимаем-на пустом месте экрана, двигаем в нужном направлении и отпускаем)"),
-        note("Вызов меню линий и узлов производится с помощью щелчка правой клавиши мыши на нужном элементе"),
-        note(
-            "Копироование и удаление объектов в редакторе схем производится с помощью нажатия средней клавиши мыши (колесика)  в выделенной области"),
-        note(
-            "Вставка объектов в редакторе схем производится с помощью нажатия средней клавиши мыши (колесика)  в пустой области экрана"),
-        note("Вызов данного окна производится с помощью двойного щелчка клавиши мыши на пустом месте экрана"),
         stretch(),
     });
 }

@@ -19,7 +19,6 @@ private:
     Control& tick(const QString& caption, RowId record);
     Control& regimeLegend();
     Control& schemeLegend();
-    Control& hints();
 
     std::shared_ptr<SchemeDiagram> diagram_;
 };

@@ -18,10 +18,7 @@ TableBase& nodesOf(SchemeDiagram& diagram) {
 
 NodeDialog::NodeDialog(Shell& shell, const std::shared_ptr<SchemeDiagram>& diagram, RowId node)
     : RowDialog(shell, "Информация об узле", diagram, nodesOf(*diagram), node) {
-    const auto save = [this] {
-        if (scheme().renumberNode(storedNumber(), number_))
-            close();
-    };
+    const auto save = [this] { return shownDiagram<SchemeDiagram>().renumberNode(storedNumber(), number_); };
     setContent(column({
         fields({
             {"Номер узла", field(&number_, "9999").range(0, largestNumber)},
@@ -31,9 +28,10 @@ NodeDialog::NodeDialog(Shell& shell, const std::shared_ptr<SchemeDiagram>& diagr
         note(
             "Вы можете изменить номер узла.         При сохранении все ветви, соединенные с узлом, будут перенумерованы "),
         row({stretch(),
-             button("Cохранить изменения", save)
+             closingButton("Cохранить изменения", save)
                  .tip("Вы можете изменить номер узла во всех присоединенных линиях"),
-             editorButton("Удалить узел", [this] { return scheme().deleteNode(number_); })
+             editorButton("Удалить узел",
+                          [this] { return shownDiagram<SchemeDiagram>().deleteNode(number_); })
                  .tip("Удалить узел и все присоединенные ветви")}),
     }));
 }

@@ -1,11 +1,13 @@
 #pragma once
 
-#include "dist/diagram/forms/row_dialog.h"
+#include "platform/diagram/forms/row_dialog.h"
 
 namespace tiz::dist {
 
+class SchemeDiagram;
+
 /// The name, cell and number of one node of the open diagram.
-class NodeDialog : public RowDialog {
+class NodeDialog : public diagram::RowDialog {
 public:
     NodeDialog(Shell& shell, const std::shared_ptr<SchemeDiagram>& diagram, RowId node);
 

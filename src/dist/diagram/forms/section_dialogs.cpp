@@ -19,14 +19,16 @@ Control& SectionDialog::buttons(Action beforeSaving, Condition isLine) {
     const auto save = [this, beforeSaving = std::move(beforeSaving)] {
         beforeSaving();
         close();
-        scheme().refresh();
+        shownDiagram<SchemeDiagram>().refresh();
     };
     return row({
         stretch(),
         button("Cохранить изменения", save).tip("Сохранить изменения и закрыть окно"),
-        editorButton("Удалить ветвь", [this] { return scheme().deleteSection(shownRow()); })
+        editorButton("Удалить ветвь",
+                     [this] { return shownDiagram<SchemeDiagram>().deleteSection(shownRow()); })
             .tip("Удалить ветвь вместе с конечным узлом"),
-        editorButton("Добавить параллельную ветвь", [this] { return scheme().addParallel(shownRow()); })
+        editorButton("Добавить параллельную ветвь",
+                     [this] { return shownDiagram<SchemeDiagram>().addParallel(shownRow()); })
             .tip("Добавить ветвь")
             .visibleWhen(std::move(isLine)),
     });
@@ -51,8 +53,8 @@ FeederSectionDialog::FeederSectionDialog(Shell& shell, const std::shared_ptr<Sch
 }
 
 Control& FeederSectionDialog::markAndState() {
-    Context& context = scheme().context();
-    const double unom = scheme().feeder()->centre().unom;
+    Context& context = shownDiagram<SchemeDiagram>().context();
+    const double unom = shownDiagram<SchemeDiagram>().feeder()->centre().unom;
     const Condition line = [this] { return isLine(); };
     const Condition transformer = [this] { return !isLine(); };
     const Binding mark = section_(&FeederSection::kodel);
@@ -120,7 +122,7 @@ Control& FeederSectionDialog::individualSettings() {
 
 void FeederSectionDialog::onEdit() {
     if (section_.exists())
-        settleShownSection(scheme().context(), section_.edit(), pgraphic_);
+        settleShownSection(shownDiagram<SchemeDiagram>().context(), section_.edit(), pgraphic_);
 }
 
 LineSectionDialog::LineSectionDialog(Shell& shell, const std::shared_ptr<SchemeDiagram>& diagram,
@@ -158,7 +160,7 @@ LineSectionDialog::LineSectionDialog(Shell& shell, const std::shared_ptr<SchemeD
 }
 
 void LineSectionDialog::onShow() {
-    scheme().context().preferences.pmarkp = section_->kodel;
+    shownDiagram<SchemeDiagram>().context().preferences.pmarkp = section_->kodel;
 }
 
 } // namespace tiz::dist

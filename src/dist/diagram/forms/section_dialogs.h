@@ -1,13 +1,15 @@
 #pragma once
 
 #include "dist/core/rows/schemes.h"
-#include "dist/diagram/forms/row_dialog.h"
+#include "platform/diagram/forms/row_dialog.h"
 #include "platform/ui/row_ref.h"
 
 namespace tiz::dist {
 
+class SchemeDiagram;
+
 /// What the dialogs of both kinds of section have. Fields are stored as they are entered.
-class SectionDialog : public RowDialog {
+class SectionDialog : public diagram::RowDialog {
 public:
     using RowDialog::RowDialog;
 

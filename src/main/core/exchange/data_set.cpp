@@ -136,6 +136,7 @@ bool loadDataSet(Context& context, DataSetPart part) {
         context.closeWindowsOf(member.table);
     std::ranges::for_each(present, replaceTable);
     settleAfterLoad(context, nodeFile);
+    context.networkReplaced();
 
     for (const Member& member : wanted) {
         if (!member.records && member.whenMissing == WhenMissing::Tell)

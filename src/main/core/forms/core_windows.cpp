@@ -23,8 +23,8 @@ namespace {
 /// The windows that cannot outlive the rows of a table, by the table's name.
 QStringList windowsOver(const TableBase& table) {
     static const QHash<QString, QStringList> windows{
-        {"uzl", {"gruzl", "gridener", "xar_day", "sxema", "rsxem", "grres"}},
-        {"vtv", {"grvtv"}},
+        {"uzl", {"gruzl", "gridener", "xar_day", "vv_uzl", "grres"}},
+        {"vtv", {"grvtv", "vv_vtv"}},
         {"name_r", {"name_rn", "obmen"}},
         {"korona", {"korona"}},
         {"arx_pot", {"read_arx"}},

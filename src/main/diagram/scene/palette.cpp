@@ -76,7 +76,7 @@ bool ScenePalette::isSought(const DrawnBranch& branch) const {
 Colour ScenePalette::loadingColour(const DrawnBranch& branch) const {
     if (branch.rating <= 0)
         return c_gray;
-    const BranchResults results = request_.pred_sx ? BranchResults() : branch.row;
+    const BranchResults results = request_.pred_sx ? BranchResults() : BranchResults(branch.row);
     if (branch.row.isLine())
         return densityColour(results.tok / branch.rating);
     const double power = std::hypot(signedFlow(results.potok_p, results.potok_pm),

@@ -7,6 +7,7 @@
 #include "platform/ui/shell.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -35,8 +36,29 @@ Command& DiagramTools::add(ShownIn place, const QString& icon, const QString& ti
     return shell_.addTool(icon, tip, std::move(action)).visibleWhen(isOpen(place)).enabledWhen(isOpen(place));
 }
 
-void DiagramTools::addSeparator(ShownIn place) {
-    shell_.addToolSeparator().visibleWhen(isOpen(place));
+Command& DiagramTools::addSeparator(ShownIn place) {
+    return shell_.addToolSeparator().visibleWhen(isOpen(place));
+}
+
+void DiagramTools::addKey(ShownIn place, const QString& key, Action action) {
+    add(place, {}, key, std::move(action)).visibleWhen([] { return false; }).key(key);
+}
+
+void DiagramTools::addList(ShownIn place, const QStringList& entries,
+                           const std::function<void(int)>& choose) {
+    auto* list = new QComboBox;
+    list->addItems(entries);
+    list->setFocusPolicy(Qt::NoFocus);
+    QObject::connect(list, &QComboBox::activated,
+                     [&shell = shell_, choose](int index) { shell.run([&] { choose(index); }); });
+
+    // The list comes and goes with its separator, whose rules the shell applies.
+    QAction& separator = addSeparator(place).entry();
+    QAction* holder = shell_.toolBar().addWidget(list);
+    QObject::connect(&separator, &QAction::changed, holder, [&separator, holder] {
+        holder->setVisible(separator.isVisible());
+        holder->setEnabled(separator.isEnabled());
+    });
 }
 
 void DiagramTools::addZoom(const std::vector<int>& percents, const std::function<int()>& level,

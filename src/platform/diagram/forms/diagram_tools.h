@@ -2,7 +2,7 @@
 
 #include "platform/ui/action.h"
 
-#include <QString>
+#include <QStringList>
 
 #include <vector>
 
@@ -25,7 +25,11 @@ public:
     /// A button that is always there and opens a window or runs a command of the shell.
     void addAlways(const QString& icon, const QString& tip, const QString& name);
     Command& add(ShownIn place, const QString& icon, const QString& tip, Action action);
-    void addSeparator(ShownIn place);
+    Command& addSeparator(ShownIn place);
+    /// A hot key that works whether or not the button of the same action is enabled.
+    void addKey(ShownIn place, const QString& key, Action action);
+    /// A separator and a drop-down list, which starts at its first entry; `choose` gets the entry's index.
+    void addList(ShownIn place, const QStringList& entries, const std::function<void(int)>& choose);
 
     /// One button for each level; `percents` lists the scales from level 0, the largest.
     void addZoom(const std::vector<int>& percents, const std::function<int()>& level,

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ui/form.h"
+#include "platform/ui/shell.h"
 
 #include <memory>
 
@@ -39,6 +39,15 @@ template <class Kind>
 std::shared_ptr<Kind> openDiagram(const Shell& shell) {
     const DiagramWindow* window = DiagramWindow::find(shell);
     return window ? std::static_pointer_cast<Kind>(window->diagram()) : nullptr;
+}
+
+/// Lets the shell open by name a `Window` that works on the open diagram, which is a `Kind`.
+template <class Window, class Kind>
+void addCompanion(Shell& shell, const QString& name) {
+    shell.addCommand(name, [&shell, name] {
+        if (const auto diagram = openDiagram<Kind>(shell))
+            shell.open<Window>(name, diagram);
+    });
 }
 
 } // namespace tiz::diagram

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "main/diagram/edits/three_winding.h"
+#include "main/diagram/network_diagram.h"
+#include "platform/ui/form.h"
+
+namespace tiz::mainnet {
+
+/// The window `vv_tr3`: adds a three-winding transformer at a node of the editor.
+class ThreeWindingForm : public Form {
+public:
+    ThreeWindingForm(Shell& shell, NetworkDiagram& diagram, RowId highNode);
+
+private:
+    Control& numberBox(int& number);
+    Control& voltageBox(double& voltage);
+    Control& markBox(QString& mark);
+
+    ThreeWinding transformer_;
+};
+
+} // namespace tiz::mainnet
