@@ -40,7 +40,7 @@ Control& OutagesForm::outageList() {
     outages_.column("Число", &Outage::date2, "99");
     outages_.column("Час", &Outage::hour2, "99");
     outages_.column("Мин", &Outage::min2, "99");
-    Control& instantsHeading = label("Отключение       Включение").width(29); // centred on the six columns
+    Control& instantsHeading = label("Отключение       Включение").width(27); // centred on the six columns
     const auto unlist = [this] {
         if (outages_.current() != noRow)
             context_.tables.linotkl.remove(outages_.current());
