@@ -75,6 +75,17 @@ void prepare(QFileDialog& dialog, const FileRequest& request) {
     dialog.selectFile(request.suggestion);
 }
 
+/// Previews lie over the main window, so the latest of them gets the keys: a second Esc is to close it, and
+/// not a form hidden behind it.
+void activateTopmost(QWidget& main) {
+    QWidget* topmost = &main;
+    for (QObject* child : main.children()) {
+        if (auto* preview = dynamic_cast<ReportPreview*>(child); preview && preview->isVisible())
+            topmost = preview;
+    }
+    topmost->activateWindow();
+}
+
 } // namespace
 
 QtUser::QtUser(QWidget& area) : window_(*area.window()), board_(*new StatusBoard(area)) {
@@ -160,7 +171,7 @@ void QtUser::preview(const Report& report, Preview mode) {
     }
     auto* window = new ReportPreview(report, &window_);
     window->setAttribute(Qt::WA_DeleteOnClose);
-    QObject::connect(window, &QDialog::finished, &window_, &QWidget::activateWindow);
+    QObject::connect(window, &QDialog::finished, &window_, [&main = window_] { activateTopmost(main); });
     window->show();
     window->activateWindow();
 }

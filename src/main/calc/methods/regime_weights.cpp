@@ -23,6 +23,11 @@ constexpr double designDayError = 0.048;
 constexpr double designDayNoLoadError = 0.02;
 constexpr double telemetryError = 0.01;
 
+/// The empirical squared form factor of a load graph that is known only by its fill factor.
+double estimatedSquaredFormFactor(double kz) {
+    return 0.333 / kz + 0.667;
+}
+
 /// Relative uncertainty that comes from knowing a load graph only by its fill factor.
 double graphShapeError(double kz) {
     return 0.25 - 0.2 * kz;
@@ -50,7 +55,7 @@ RegimeWeights atMeanLoads(double hours, double squaredFormFactor, double formFac
 } // namespace
 
 RegimeWeights maximumLossWeights(double hours, double kz) {
-    const double tau = (0.333 + 0.667 * kz) * kz;
+    const double tau = estimatedSquaredFormFactor(kz) * kz * kz;
     return atMaximumLoads(hours, tau, std::hypot(graphShapeError(kz), estimatedTauError));
 }
 
@@ -59,8 +64,8 @@ RegimeWeights exactTauWeights(double hours, double tau, double tday) {
 }
 
 RegimeWeights averageLoadWeights(double hours, double kz) {
-    const double squaredFormFactor = 0.333 / kz + 0.667;
-    return atMeanLoads(hours, squaredFormFactor, std::hypot(graphShapeError(kz), estimatedFormFactorError));
+    return atMeanLoads(hours, estimatedSquaredFormFactor(kz),
+                       std::hypot(graphShapeError(kz), estimatedFormFactorError));
 }
 
 RegimeWeights exactFormFactorWeights(double hours, double squaredFormFactor, double vday) {

@@ -101,6 +101,18 @@ TEST_F(MethodForms, PreparedTelemetryRegimesFeedTheReverseFlowsMethod) {
     EXPECT_EQ(completedMethod(), 6);
 }
 
+TEST_F(MethodForms, PreparationLeftOpenDoesNotOverwriteLoadedBoundaryNodes) {
+    const TempFolder sets;
+    ui().user.choices = {sets.filePath("a.U"), sets.filePath("a.U")};
+    press("Сохранить данные");
+    inAverageLoads([](Window& averageLoads) { averageLoads.press("Подготовка данных ОИК"); });
+    ui().window("obmen").enter("Узел-1", "7");
+
+    press("Загрузить новые данные");
+    EXPECT_FALSE(ui().isOpen("obmen"));
+    EXPECT_EQ(tables().name_r[81].vetv2, 216);
+}
+
 TEST_F(MethodForms, OutagesAreListedForAMonthOnly) {
     inAverageLoads([this](Window& averageLoads) {
         ui().inModal("avar", [](Window& outages) {
