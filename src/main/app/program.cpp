@@ -6,6 +6,7 @@
 #include "main/core/forms/core_windows.h"
 #include "main/core/start_up.h"
 #include "main/diagram/forms/diagram_windows.h"
+#include "main/results/forms/result_windows.h"
 #include "platform/base/fault.h"
 #include "shared/error_handler.h"
 
@@ -62,6 +63,7 @@ void Program::addAreas() {
     addMethodWindows(shell_, *context_);
     addFlowWindows(shell_, *context_);
     addDiagramWindows(shell_, *context_);
+    addResultWindows(shell_, *context_);
 }
 
 } // namespace tiz::mainnet

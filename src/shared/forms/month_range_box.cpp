@@ -6,8 +6,8 @@
 namespace tiz {
 namespace {
 
-Control& firstMonthList(Form& form, int& firstMonth, QString& lastTag, int year, Control& periodList) {
-    return form.dropDown(genitiveMonthNames(), &firstMonth).onChange([&, year] {
+Control& firstMonthList(Form& form, int& firstMonth, QString& lastTag, const int& year, Control& periodList) {
+    return form.dropDown(genitiveMonthNames(), &firstMonth).onChange([&] {
         lastTag = monthTag(firstMonth, year);
         periodList.focus();
     });
@@ -15,7 +15,7 @@ Control& firstMonthList(Form& form, int& firstMonth, QString& lastTag, int year,
 
 } // namespace
 
-MonthRangeBox::MonthRangeBox(Form& form, int& firstMonth, QString& lastTag, int year, Choices periods)
+MonthRangeBox::MonthRangeBox(Form& form, int& firstMonth, QString& lastTag, const int& year, Choices periods)
     : periodList_(form.dropDown(std::move(periods), &lastTag).width(12)),
       content_(form.group("Архив за период:",
                           {form.row({"c: ", firstMonthList(form, firstMonth, lastTag, year, periodList_),

@@ -9,7 +9,7 @@ namespace tiz {
 class MonthRangeBox {
 public:
     /// The variables must outlive the form. `periods` gives the tags to offer.
-    MonthRangeBox(Form& form, int& firstMonth, QString& lastTag, int year, Choices periods);
+    MonthRangeBox(Form& form, int& firstMonth, QString& lastTag, const int& year, Choices periods);
 
     Control& content() const { return content_; }
     void focusPeriodList() const { periodList_.focus(); }

@@ -13,8 +13,28 @@ void addPowers(PowerLosses& sum, const PowerLosses& row) {
         sum.*figure += row.*figure;
 }
 
+double lineLosses(const PowerLosses& row) {
+    return row.pot_ppl + row.pot_pql;
+}
+
+double transformerLosses(const PowerLosses& row) {
+    return row.pot_ppt + row.pot_pqt;
+}
+
 double loadLosses(const PowerLosses& row) {
-    return row.pot_ppl + row.pot_pql + row.pot_ppt + row.pot_pqt;
+    return lineLosses(row) + transformerLosses(row);
+}
+
+double reactiveLoadLosses(const PowerLosses& row) {
+    return row.pot_ql + row.pot_qt;
+}
+
+double activeLosses(const PowerLosses& row) {
+    return loadLosses(row) + row.pot_pxx + row.pot_kor;
+}
+
+double reactiveLosses(const PowerLosses& row) {
+    return reactiveLoadLosses(row) + row.pot_qxx - row.gen_ql;
 }
 
 } // namespace tiz::mainnet

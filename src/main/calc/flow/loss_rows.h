@@ -16,7 +16,15 @@ constexpr int inflowDistrict = 1001;
 /// Adds every figure of `row` to `sum`.
 void addPowers(PowerLosses& sum, const PowerLosses& row);
 
-/// The active load losses of a row, in lines and transformers.
+// The load losses of a row: active in lines, in transformers and in both, and reactive in both.
+double lineLosses(const PowerLosses& row);
+double transformerLosses(const PowerLosses& row);
 double loadLosses(const PowerLosses& row);
+double reactiveLoadLosses(const PowerLosses& row);
+
+/// All the active losses of a row but those in the insulation of cables.
+double activeLosses(const PowerLosses& row);
+/// All its reactive losses, less the charging power of lines.
+double reactiveLosses(const PowerLosses& row);
 
 } // namespace tiz::mainnet

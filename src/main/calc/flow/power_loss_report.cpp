@@ -12,19 +12,16 @@ using Row = PowerLosses;
 
 ReportLayout<Row> lossLayout() {
     ReportLayout<Row> layout{{"Район, класс напряжения", &Row::nazv}};
-    layout.add("Нагрузочные потери",
-               {{"в линиях, МВт", [](const Row& r) { return r.pot_ppl + r.pot_pql; }, 3},
-                {"в тр-рах, МВт", [](const Row& r) { return r.pot_ppt + r.pot_pqt; }, 3},
-                {"всего, МВт", loadLosses, 3},
-                {"всего, Мвар", [](const Row& r) { return r.pot_ql + r.pot_qt; }, 3}});
+    layout.add("Нагрузочные потери", {{"в линиях, МВт", lineLosses, 3},
+                                      {"в тр-рах, МВт", transformerLosses, 3},
+                                      {"всего, МВт", loadLosses, 3},
+                                      {"всего, Мвар", reactiveLoadLosses, 3}});
     layout.add("Потери холостого хода", {{"в шунтах, МВт", &Row::pot_pxx, 3},
                                          {"в шунтах, Мвар", &Row::pot_qxx, 3},
                                          {"генерация ВЛ, Мвар", &Row::gen_ql, 3},
                                          {"на корону, МВт", &Row::pot_kor, 3},
                                          {"в изоляции КЛ, МВт", &Row::pot_piz, 3}});
-    layout.add("Суммарные потери",
-               {{"МВт", [](const Row& r) { return loadLosses(r) + r.pot_pxx + r.pot_kor; }, 3},
-                {"Мвар", [](const Row& r) { return r.pot_ql + r.pot_qt + r.pot_qxx - r.gen_ql; }, 2}});
+    layout.add("Суммарные потери", {{"МВт", activeLosses, 3}, {"Мвар", reactiveLosses, 2}});
     layout.add("Нагрузка", {{"МВт", &Row::p_nag, 2}, {"Мвар", &Row::q_nag, 2}});
     return layout;
 }

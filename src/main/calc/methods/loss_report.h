@@ -1,25 +1,30 @@
 #pragma once
 
 #include "main/core/loss_method.h"
+#include "main/core/rows/energy_losses.h"
 #include "platform/report/report.h"
+
+#include <vector>
 
 namespace tiz::mainnet {
 
 struct Context;
 struct MethodTotal;
 
-/// The layout `poteri`: the energy losses of `poten` with their bounds, and the supply of energy.
-Report fullLossReport(const Context& context);
+/// Energy losses together with the stretch of time that they belong to.
+struct PeriodLosses {
+    std::vector<EnergyLosses> rows;
+    QString period; ///< with the method, as titles end with it
+};
+
+/// The totals of the last method run under their own month and method, whatever the settings say by now.
+PeriodLosses lastLosses(const Context& context);
+
+/// The layout `poteri`: the energy losses with their bounds, and the supply of energy.
+Report fullLossReport(const Context& context, const PeriodLosses& losses);
 
 /// The layout `potsmall`: the same without the bounds.
-Report shortLossReport(const Context& context);
-
-/// The layout `poteri` at any later time, under `titleOfLastLosses`.
-Report lastLossReport(const Context& context);
-
-/// The end of a title for `poten`. While that holds the totals of the last method run it is their own,
-/// whatever the settings say by now; otherwise it is `pname_mec`.
-QString titleOfLastLosses(const Context& context);
+Report shortLossReport(const Context& context, const PeriodLosses& losses);
 
 /// The month and method of stamped totals, with their `coverage` when they are partial.
 QString titleOfTotals(const MethodTotal& total);

@@ -47,7 +47,8 @@ void MethodRun::rezult() {
         context_.user.notice("Нет информации для печати");
     if (stamp.t_miss != 0)
         context_.user.tell("Не все режимы рассчитаны: " + coverage(stamp), "Предупреждение", Icon::Warning);
-    context_.user.preview(fullLossReport(context_), Preview::NotWaiting);
+    context_.user.preview(fullLossReport(context_, {context_.tables.poten.rows(), context_.period.pname_mec}),
+                          Preview::NotWaiting);
 }
 
 /// What every row of the totals says about the run.

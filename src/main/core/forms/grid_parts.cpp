@@ -6,6 +6,12 @@ QColor highlight(bool unusual) {
     return unusual ? QColor(205, 245, 250) : QColor();
 }
 
+QColor colourOfType(const Node& node) {
+    if (node.tip_uz == NodeType::Load)
+        return Qt::black;
+    return node.tip_uz == NodeType::Balancing ? Qt::red : Qt::blue;
+}
+
 Control& lockWarning(Form& form, const Context& context, const QString& text) {
     return form.label(text)
         .colour(QColor(175, 0, 0))

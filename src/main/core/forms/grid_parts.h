@@ -28,6 +28,9 @@ GridColumn<Row> districtColumn(Grid<Row>& grid, const QString& heading, int Row:
 /// The tint of a cell that holds something unusual; no colour when it does not.
 QColor highlight(bool unusual);
 
+/// The colour of a node's number, which tells its type.
+QColor colourOfType(const Node& node);
+
 /// The warning that shows while the scheme is locked.
 Control&
 lockWarning(Form& form, const Context& context,

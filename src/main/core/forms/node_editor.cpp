@@ -8,16 +8,6 @@
 
 namespace tiz::mainnet {
 
-namespace {
-
-QColor colourOfType(const Node& node) {
-    if (node.tip_uz == NodeType::Load)
-        return Qt::black;
-    return node.tip_uz == NodeType::Balancing ? Qt::red : Qt::blue;
-}
-
-} // namespace
-
 NodeEditor::NodeEditor(Shell& shell, Context& context)
     : Form(shell, "Ввод и редактирование данных об узлах"), context_(context),
       grid_(sortableGrid(*this, context, context.tables.uzl)) {

@@ -45,11 +45,11 @@ Control& nodeNumberSearch(Form& form, Grid<Node>& grid, Browsing& sought, const 
          findButton(form, grid, noSuchNode, find).tip("Поиск узла по его номеру")});
 }
 
-Control& nodeNameSearch(Form& form, Grid<Node>& grid, Browsing& sought) {
+Control& nodeNameSearch(Form& form, Grid<Node>& grid, Browsing& sought, const QString& label) {
     const auto find = [&] {
         return grid.findNext([&](const Node& node) { return nameContains(node.name_uz, sought.nazvuv); });
     };
-    return form.row({"Название узла", nameBox(form, sought).tip("Введите название узла, которое нужно найти"),
+    return form.row({label, nameBox(form, sought).tip("Введите название узла, которое нужно найти"),
                      findButton(form, grid, noSuchNode, find).tip("Поиск узла по его названию")});
 }
 

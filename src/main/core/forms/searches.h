@@ -13,7 +13,8 @@ namespace tiz::mainnet {
 Control& nodeNumberSearch(Form& form, Grid<Node>& grid, Browsing& sought, const QString& label);
 
 /// Steps through the nodes whose names hold a text.
-Control& nodeNameSearch(Form& form, Grid<Node>& grid, Browsing& sought);
+Control& nodeNameSearch(Form& form, Grid<Node>& grid, Browsing& sought,
+                        const QString& label = "Название узла");
 
 /// Steps through the branches by their end nodes, or by name.
 Control& branchSearch(Form& form, Grid<Branch>& grid, Browsing& sought);

@@ -54,7 +54,7 @@ TEST_F(MethodRuns, StampTheTotalsAndShowTheReport) {
     EXPECT_NEAR(number(full.tables[0], 1), 367.1 * (1 - 0.1456), 1);
     EXPECT_NEAR(number(full.tables[0], 3), 367.1 * (1 + 0.1456), 1);
     EXPECT_NEAR(number(full.tables[1], 1), 14880 + 479.6, 1);
-    EXPECT_NEAR(number(shortLossReport(context).tables[0], 6), 479.6, 1);
+    EXPECT_NEAR(number(shortLossReport(context, lastLosses(context)).tables[0], 6), 479.6, 1);
 }
 
 TEST_F(MethodRuns, RefusedRunKeepsThePreviousResult) {
@@ -90,7 +90,7 @@ TEST_F(MethodRuns, SayHowManyHoursPartialTotalsCover) {
     EXPECT_NEAR(lossRow(tables).pot_sum, totalBefore * 10 / 31, 1e-9);
 
     changeSettings([](Settings& settings) { settings.mec_top = 4; });
-    EXPECT_THAT(lastLossReport(context).period.toStdString(),
+    EXPECT_THAT(lastLosses(context).period.toStdString(),
                 testing::AllOf(testing::HasSubstr("март"), testing::HasSubstr("240 из 744 ч")));
 }
 

@@ -16,7 +16,7 @@
 namespace tiz::mainnet {
 
 void addMethodWindows(Shell& shell, Context& context) {
-    shell.addCommand("poteri", [&] { context.user.preview(lastLossReport(context)); });
+    shell.addCommand("poteri", [&] { context.user.preview(fullLossReport(context, lastLosses(context))); });
 
     shell.addWindow<MaximumLossesForm>("menu1", context);
     shell.addWindow<AverageLoadsForm>("menum2", context);

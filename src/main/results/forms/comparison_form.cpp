@@ -1,0 +1,56 @@
+#include "main/results/forms/comparison_form.h"
+
+#include "main/core/context.h"
+#include "main/results/forms/regime_list.h"
+#include "main/results/regimes/comparison.h"
+#include "main/results/regimes/saved_regimes.h"
+
+namespace tiz::mainnet {
+namespace {
+
+/// A check box and a tolerance for each parameter, in columns of five.
+template <class Row>
+Control& parameterBox(Form& form, const QString& title, Parameters<Row>& parameters) {
+    std::vector<Items> lines(5);
+    for (size_t place = 0; Parameter<Row> & parameter : parameters) {
+        Items& line = lines[place++ % lines.size()];
+        line.push_back(form.checkBox(parameter.caption, &parameter.diff_par));
+        line.push_back(parameter.isCode
+                           ? Item()
+                           : form.field(&parameter.diff_range, "9999.99").named(parameter.caption + " ±"));
+    }
+    return form.group(title, {form.fields(lines)});
+}
+
+} // namespace
+
+ComparisonForm::ComparisonForm(Shell& shell, Context& context, ComparisonChoices& choices)
+    : Form(shell, "Сравнение режимов", OnTop), list_(regimeList(*this, context.tables.menu_reg)),
+      first_(namedRegime(context.tables, baseRegime)), second_(namedRegime(context.tables, 1)) {
+    list_.setVisibleRows(6);
+    setContent(column({
+        list_,
+        fields({
+            {chooser("Первый режим  >>", first_).tip("Выберите первый режим для сравнения"), nameOf(first_)},
+            {chooser("Второй режим  >>", second_), nameOf(second_)},
+        }),
+        label("Выберите необходимые параметры и задайте диапазон чувствительности для сравнения"),
+        row({parameterBox(*this, "Узлы", choices.nodes), parameterBox(*this, "Ветви", choices.branches)}),
+        row({stretch(), button("СРАВНИТЬ РЕЖИМЫ",
+                               [this, &context, &choices] { diffxls(context, first_, second_, choices); })
+                            .bold()}),
+    }));
+}
+
+Control& ComparisonForm::chooser(const QString& caption, NamedRegime& side) {
+    return button(caption, [this, &side] {
+        if (const RowRef<SavedRegime> regime = list_.currentRow(); regime.exists())
+            side = {regime->n_reg, regime->nazv_reg.trimmed()};
+    });
+}
+
+Control& ComparisonForm::nameOf(const NamedRegime& side) {
+    return liveLabel([&side] { return side.name; }).bold();
+}
+
+} // namespace tiz::mainnet

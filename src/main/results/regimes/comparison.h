@@ -1,0 +1,51 @@
+#pragma once
+
+#include "main/core/rows/branch.h"
+#include "main/core/rows/node.h"
+
+#include <functional>
+#include <vector>
+
+namespace tiz::mainnet {
+
+struct Tables;
+
+/// A quantity of a node or of a branch by which two regimes can be compared.
+template <class Row>
+struct Parameter {
+    QString caption;
+    std::function<double(const Row&)> value;
+    QString diff_name;     ///< first line of its heading in the workbook
+    QString diff_nam1;     ///< second line
+    bool diff_par = true;  ///< it is compared
+    double diff_range = 1; ///< the greatest difference that does not count, in the quantity's unit
+    bool isCode = false;   ///< any change counts, so the user sets no tolerance
+};
+
+template <class Row>
+using Parameters = std::vector<Parameter<Row>>;
+
+/// What is compared and how finely. The user's choices last until the program ends.
+struct ComparisonChoices {
+    ComparisonChoices();
+
+    Parameters<Node> nodes;
+    Parameters<Branch> branches;
+};
+
+/// One node or branch in both regimes.
+template <class Row>
+struct Difference {
+    Row first;
+    Row second;
+};
+
+// What differs between two stored regimes, in the order of the first. What only one of them has is left out.
+
+std::vector<Difference<Node>> differingNodes(const Tables& tables, int first, int second,
+                                             const Parameters<Node>& parameters);
+/// Branches are matched by both ends and the id.
+std::vector<Difference<Branch>> differingBranches(const Tables& tables, int first, int second,
+                                                  const Parameters<Branch>& parameters);
+
+} // namespace tiz::mainnet
