@@ -43,7 +43,7 @@ Layout energyLayout(const LossSummary& summary, bool ofLowVoltageSupply, bool wi
     const QString supply = "Отпуск, тыс.кВтч";
     Layout layout = captionLayout(summary);
     layout.add(supply,
-               {{"в фидеры 6-20 кВ", stored(&Row::enerp), 2}, {"в линии 0,4 кВ", stored(&Row::ener04), 2}});
+               {{"в фидеры 6-20 кВ", stored(&Row::enerp), 2}, {"в линии 0,4\u00a0кВ", stored(&Row::ener04), 2}});
     if (withAllSupplies)
         layout.add(supply,
                    {{"транзит", stored(&Row::w_stor), 2}, {"в абон. фидеры", stored(&Row::ener_stor), 2}});
@@ -52,13 +52,13 @@ Layout energyLayout(const LossSummary& summary, bool ofLowVoltageSupply, bool wi
                                                    {"хол. ход тр-ров", &Estimate::noLoad, 3},
                                                    {"изоляция КЛ", &Estimate::insulation, 3},
                                                    {"всего 6-20 кВ", &Estimate::network, 3},
-                                                   {"сеть 0,4 кВ", &Estimate::lowVoltage, 3},
+                                                   {"сеть 0,4\u00a0кВ", &Estimate::lowVoltage, 3},
                                                    {"всего", &Estimate::all, 3}});
     layout.add(ofLowVoltageSupply ? "Потери, % отпуска в линии 0,4 кВ" : "Потери, % отпуска в сеть",
                {{"нагруз.", LossPercent{&Estimate::load, base}, 2},
                 {"хол. ход", LossPercent{&Estimate::constant, base}, 2},
                 {"всего 6-20 кВ", LossPercent{&Estimate::network, base}, 2},
-                {"сеть 0,4 кВ", LossPercent{&Estimate::lowVoltage, &Row::ener04, true}, 2},
+                {"сеть 0,4\u00a0кВ", LossPercent{&Estimate::lowVoltage, &Row::ener04, true}, 2},
                 {"всего", LossPercent{&Estimate::all, base, true}, 2}});
     return layout;
 }
@@ -66,16 +66,16 @@ Layout energyLayout(const LossSummary& summary, bool ofLowVoltageSupply, bool wi
 Layout powerLayout(const LossSummary& summary) {
     return captionLayout(summary)
         .add("Потребляемая мощность, кВт",
-             {{"фидеры 6-20 кВ", stored(&Row::p_sum)}, {"линии 0,4 кВ", stored(&Row::p04)}})
+             {{"фидеры 6-20 кВ", stored(&Row::p_sum)}, {"линии 0,4\u00a0кВ", stored(&Row::p04)}})
         .add("Потери мощности, кВт", {{"нагруз. в линиях", stored(&Row::dp_suml), 2},
                                       {"нагруз. в тр-рах", stored(&Row::dp_sumt), 2},
                                       {"холостого хода", stored(&Row::dp_sumx), 2},
                                       {"всего 6-20 кВ", &Estimate::networkPower, 2},
-                                      {"сеть 0,4 кВ", stored(&Row::dp04), 2},
+                                      {"сеть 0,4\u00a0кВ", stored(&Row::dp04), 2},
                                       {"всего", &Estimate::allPower, 2}})
         .add("Потери, % потребляемой мощности",
              {{"всего 6-20 кВ", LossPercent{&Estimate::networkPower, &Row::p_sum}, 2},
-              {"сеть 0,4 кВ", LossPercent{&Estimate::lowVoltagePower, &Row::p04, true}, 2},
+              {"сеть 0,4\u00a0кВ", LossPercent{&Estimate::lowVoltagePower, &Row::p04, true}, 2},
               {"всего", LossPercent{&Estimate::allPower, &Row::p_sum, true}, 2}});
 }
 
