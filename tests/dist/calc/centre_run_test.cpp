@@ -300,11 +300,11 @@ TEST(Period, WeeklyFactorCountsWeekendsAndHolidays) {
 }
 
 TEST_F(CentreRun, NonStandardPeriodIsNamedByItsDays) {
-    context.customPeriod = {.pday1 = 15, .pmec1 = 3, .pgod1 = 2024, .pday2 = 20, .pmec2 = 4};
-    EXPECT_EQ(customPeriod(context, 37).pname_mec, "c 15 марта по 20 апреля 2024 г.");
-    context.customPeriod.pgod1 = 2023;
-    calculateCentre(context, centreKey, customPeriod(context, 60));
-    EXPECT_EQ(centre().ras_per, "15. 3.2023-20. 4.2024");
+    EXPECT_EQ(customPeriod({.pday1 = 15, .pmec1 = 3, .pgod1 = 2024, .pday2 = 20, .pmec2 = 4}, 2024).pname_mec,
+              "c 15 марта по 20 апреля 2024 г.");
+    const CustomPeriod sixtyDays{.pday1 = 15, .pmec1 = 12, .pgod1 = 2023, .pday2 = 12, .pmec2 = 2};
+    calculateCentre(context, centreKey, customPeriod(sixtyDays, 2024));
+    EXPECT_EQ(centre().ras_per, "15.12.2023-12. 2.2024");
     EXPECT_NEAR(centre().p_sum, 300, 1e-9);
 }
 
