@@ -5,6 +5,7 @@
 #include "dist/entry/forms/entry_windows.h"
 #include "dist/entry/forms/feeder_sections_form.h"
 #include "dist/entry/forms/line_sections_form.h"
+#include "dist/results/forms/results_windows.h"
 #include "dist/results/sheets/workbooks.h"
 #include "platform/ui/shell.h"
 
@@ -29,6 +30,7 @@ void addEntryWorkbooks(Shell& shell, Context& context) {
 void addAreas(Shell& shell, Context& context) {
     addDiagramWindows(shell, context);
     addEntryWindows(shell, context);
+    addResultsWindows(shell, context);
     addEntryWorkbooks(shell, context);
 }
 

@@ -107,7 +107,7 @@ struct DistrictMonth : ResultsJourney {
         EXPECT_EQ(
             ask(user().openedFiles.last(),
                 "len(sheets), any(c.fill.fgColor.rgb == 'FFDCDCFA' for s in sheets for r in s for c in r), "
-                "[sum(says(s, text) for s in sheets) for text in (' Нет линий', ' Нет ТП')], "
+                "[sum(says(s, text) for s in sheets) for text in (' Нет линий этого класса', ' Нет ТП')], "
                 "any(says(s, 'без учета вариантов фидеров') for s in sheets)"),
             "10 True [1, 1] True");
     }

@@ -23,9 +23,8 @@ Control& DistrictScreen::identity() {
     return group(
         "Диспетчерское наименование и номер РЭС",
         {fields({
-            {"Номер и название РЭС",
-             row({display(district(&District::nres), "999999"), pathBox(path().pcres())})},
-            {"Диспетчерский номер РЭС", row({field(district(&District::dnres), "999999"), stretch()})},
+            {"Номер и название РЭС", display(district(&District::nres), "999999"), pathBox(path().pcres())},
+            {"Диспетчерский номер РЭС", field(district(&District::dnres), "999999")},
         })});
 }
 
