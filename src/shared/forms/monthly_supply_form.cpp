@@ -40,6 +40,7 @@ private:
                 [&](const Month& month) { return table.value(month.number, supply).toDouble(); },
                 [&](RowId month, double energy) { table.setValue(month, supply, energy); }, "99999999.999")
             .width(18);
+        list.skipFirstColumn();
         list.hideRecordMarker();
         list.setVisibleRows(monthsOfYear);
         return list;

@@ -84,11 +84,34 @@ Layout withEquipment(Layout layout) {
                       {{"тр-ры, кВА", stored(&Row::sum_tr)}, {"линии, км", stored(&Row::sum_lin), 2}});
 }
 
-Layout withSavings(Layout layout) {
-    return layout.add(
-        "Возможное снижение, тыс.кВтч",
-        {{"нагруз.", [](const Estimate& e) { return e.isFeeder() ? e.row.garp : e.row.tok_real; }, 3},
-         {"хол. ход", [](const Estimate& e) { return e.isFeeder() ? e.row.garxx : e.row.xx_real; }, 3}});
+/// How far a feeder's indicator is above its norm of 1, %. Empty within the norm, and in a total.
+Value excessOf(double Row::*indicator) {
+    return [indicator](const Estimate& e) {
+        return e.isFeeder() && e.row.*indicator > 1 ? ReportCell(100 * (e.row.*indicator - 1)) : ReportCell();
+    };
+}
+
+/// The losses that could be saved, if any; a total holds them in the column of the feeders' indicator.
+Value savingOf(double Row::*ofFeeder, double Row::*ofTotal) {
+    return [=](const Estimate& e) {
+        const double saving = e.row.*(e.isFeeder() ? ofFeeder : ofTotal);
+        return saving > 0 ? ReportCell(saving) : ReportCell();
+    };
+}
+
+Layout stateLayout(const LossSummary& summary) {
+    const auto voltageDrop = [](const Estimate& e) {
+        return e.isFeeder() ? ReportCell(e.row.d_u) : ReportCell();
+    };
+    return withEquipment(captionLayout(summary))
+        .add("Отпуск, тыс.кВтч",
+             {{"транзит", stored(&Row::w_stor), 2}, {"в абон. фидеры", stored(&Row::ener_stor), 2}})
+        .add("Превышение экономической нормы по потерям, %",
+             {{"нагрузочным", excessOf(&Row::tok_real), 2}, {"холостого хода", excessOf(&Row::xx_real), 2}})
+        .add("Минимальный эффект от приведения потерь к норме, тыс.кВтч",
+             {{"нагрузочных", savingOf(&Row::garp, &Row::tok_real), 3},
+              {"холостого хода", savingOf(&Row::garxx, &Row::xx_real), 3}})
+        .add({}, {{"Потери напряжения, %", voltageDrop, 2}});
 }
 
 /// The districts of an enterprise are of the same kind as its total, which is the last row.
@@ -100,8 +123,9 @@ RowStyle styleOf(const LossSummary& summary, const Row& row) {
     return row.kod == ReportRowKind::Total ? RowStyle::Plain : RowStyle::Subtotal;
 }
 
-ReportTable shortTable(const Layout& layout, const LossSummary& summary) {
+ReportTable shortTable(const Layout& layout, const LossSummary& summary, const QString& caption = {}) {
     ReportTable table = layout.table();
+    table.caption = caption;
     for (const Row& row : summary.rows)
         table.add(layout.cells({row}), styleOf(summary, row));
     return table;
@@ -117,16 +141,16 @@ ReportTable fullTable(const Layout& layout, const LossSummary& summary) {
     return table;
 }
 
-ReportTable tableOf(const LossSummary& summary, LossLayout layout, bool pvel) {
+std::vector<ReportTable> tablesOf(const LossSummary& summary, LossLayout layout, bool pvel) {
     switch (layout) {
     case LossLayout::potres:
-        return shortTable(withSavings(energyLayout(summary, pvel, false)), summary);
     case LossLayout::potsmall:
-        return shortTable(withEquipment(energyLayout(summary, pvel, false)), summary);
+        return {shortTable(energyLayout(summary, pvel, false), summary),
+                shortTable(stateLayout(summary), summary, "Характеристики и режим сети 6-20 кВ")};
     case LossLayout::potp:
-        return shortTable(withEquipment(powerLayout(summary)), summary);
+        return {shortTable(withEquipment(powerLayout(summary)), summary)};
     default:
-        return fullTable(energyLayout(summary, layout == LossLayout::potery, true), summary);
+        return {fullTable(energyLayout(summary, layout == LossLayout::potery, true), summary)};
     }
 }
 
@@ -139,7 +163,7 @@ Report lossReport(const Context& context, const LossSummary& summary, LossLayout
                                  ofPower ? "Потери мощности в сетях 6-20 и 0,4 кВ"
                                          : "Потери электроэнергии в сетях 6-20 и 0,4 кВ",
                                  summary.object, summary.pname_mec);
-    report.tables = {tableOf(summary, layout, context.options.pvel)};
+    report.tables = tablesOf(summary, layout, context.options.pvel);
     if (!ofPower)
         report.footer = {"Отпуск в последовательные фидеры, тыс.кВтч: " + formatNumber(summary.ss_enerp, 1),
                          "Транзит по сети 6-20 кВ, тыс.кВтч: " + formatNumber(summary.ss_wstor, 1)};

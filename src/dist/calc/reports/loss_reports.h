@@ -9,8 +9,8 @@ namespace tiz::dist {
 enum class LossLayout {
     poteri,   ///< full form, every loss with its bounds, in per cent of the supply into the network
     potery,   ///< the same in per cent of the supply into the 0.4 kV lines
-    potres,   ///< a district or an enterprise: a row for each object, with the losses that could be saved
-    potsmall, ///< short form: a row for each object
+    potres,   ///< a district or an enterprise: the losses of each object, then the state of its network
+    potsmall, ///< short form: the same for an archive
     potp      ///< power losses
 };
 

@@ -46,7 +46,10 @@ Condition MonthArchiveForm::onDistrict() const {
 }
 
 std::optional<LossSummary> MonthArchiveForm::rollUp() {
-    return ras_arx(context_, path().key, pm_end_, lmec_);
+    std::optional<LossSummary> summary = ras_arx(context_, path().key, pm_end_, lmec_);
+    if (summary)
+        summary->object = path(); // as the window shows it, even if it has since been renamed or deleted
+    return summary;
 }
 
 void MonthArchiveForm::preview(LossLayout layout) {
