@@ -60,6 +60,10 @@ QColor GridDriver::colour(int row, const QString& column) const {
     return cell(row, column).data(Qt::ForegroundRole).value<QColor>();
 }
 
+QColor GridDriver::background(int row, const QString& column) const {
+    return cell(row, column).data(Qt::BackgroundRole).value<QColor>();
+}
+
 /// Activates the grid's form and scrolls to the cell; gives its centre.
 QPoint GridDriver::reach(const QModelIndex& index) {
     if (!view_.isEnabled() || !view_.isVisible())

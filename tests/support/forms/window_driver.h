@@ -27,6 +27,7 @@ public:
     QStringList headings() const;
     /// The colour of the cell's text; invalid for the usual one.
     QColor colour(int row, const QString& column) const;
+    QColor background(int row, const QString& column) const;
 
     /// Makes the row current without clicking a cell.
     void select(int row);
