@@ -55,10 +55,12 @@ struct RunningText {
     double width = 0;
 };
 
-/// The last of the empty cells that follow a cell, or 0 when the rest of the row is empty.
+/// The last of the empty cells that follow a cell up to a vertical line, or 0 when the rest of the row is
+/// free.
 int endOfFreeRun(const Sheet& sheet, int row, int column) {
-    for (int next = column + 1; next <= sheet.lastColumn(row); ++next) {
-        if (!sheet.value(row, next).isEmpty())
+    for (int next = column + 1; next <= sheet.lastColumn(row) + 1; ++next) {
+        const bool ruledOff = sheet.style(row, next - 1).lineRight || sheet.style(row, next).lineLeft;
+        if (ruledOff || !sheet.value(row, next).isEmpty())
             return next - 1;
     }
     return 0;

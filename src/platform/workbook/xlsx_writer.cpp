@@ -9,6 +9,7 @@
 
 #include <xlsxwriter.h>
 
+#include <algorithm>
 #include <clocale>
 #include <cmath>
 #include <numeric>
@@ -21,6 +22,7 @@ namespace {
 constexpr int longestSheetName = 31;
 constexpr int longestText = 32'767;
 constexpr double uprightPageWidth = 100; // characters that fit an upright page
+constexpr double lineSpacing = 1.3;      // font sizes
 constexpr uint8_t paperA4 = 9;
 
 lxw_color_t colourOf(Rgb colour) {
@@ -98,9 +100,22 @@ private:
             worksheet_repeat_rows(target_, 0, setup_.frozenRows - 1);
     }
 
+    /// Spreadsheet programs do not make room for a text of several lines by themselves.
+    double fittedHeight(int row) const {
+        double height = LXW_DEF_ROW_HEIGHT;
+        for (int column = 1; column <= sheet_.lastColumn(row); ++column) {
+            if (const auto breaks = static_cast<int>(sheet_.value(row, column).text().count('\n'));
+                breaks > 0)
+                height = std::max(height, (breaks + 1) * sheet_.style(row, column).fontSize * lineSpacing);
+        }
+        return height;
+    }
+
     bool writeRow(int row) {
-        if (sheet_.rowStyle(row) != CellStyle{} && !setup_.heights.contains(row))
-            worksheet_set_row(target_, row - 1, LXW_DEF_ROW_HEIGHT, formatOf(sheet_.rowStyle(row)));
+        const double height = fittedHeight(row);
+        if ((height > LXW_DEF_ROW_HEIGHT || sheet_.rowStyle(row) != CellStyle{}) &&
+            !setup_.heights.contains(row))
+            worksheet_set_row(target_, row - 1, height, formatOf(sheet_.rowStyle(row)));
         for (int column = 1; column <= sheet_.lastColumn(row); ++column) {
             if (writeCell(row, column) != LXW_NO_ERROR)
                 return false;

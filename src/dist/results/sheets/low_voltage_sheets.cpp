@@ -210,7 +210,8 @@ void pot04(Sheet& sheet, const Context& context, const ObjectPath& enterprise) {
     sheet.cell("A2").set(enterprise.pnamefd());
     SheetTable<Line04> table(sheet, 7, districtColumns());
     table.rows(4, 6).centre();
-    sheet.cells("B3:G3").centre();
+    for (const char* address : {"B3", "F3:G3"})
+        sheet.cells(address).centre();
     table.ruleHeadings(3, {"A3:B6", "C5:M6", "F3:G6"}, {"C3:E4", "H4:J4", "K4:M4"});
     for (const Line04& row : rows)
         table.add(row);

@@ -50,7 +50,7 @@ Column deviationColumn(std::vector<HeadingCell> heading, VoltageQuality Row::*se
         else if (deviation(row) < -permittedDeviation)
             cell.colour(palette::blue);
     };
-    return {std::move(heading), exceptFeeders(rounded(deviation, 2)), {}, mark};
+    return {std::move(heading), exceptFeeders(rounded(deviation, 2)), "0.00", mark};
 }
 
 std::vector<Column> columns() {
@@ -79,10 +79,10 @@ std::vector<Column> columns() {
         deviationColumn(down(5, {" в минимум", "   Vн"}), &Row::recommended, minimum, Point::Start),
         deviationColumn(down(6, {"   Vк"}), &Row::recommended, minimum, Point::End),
 
-        {down(3, {"   Энергия,", " отпущенная", "в сеть 0,4кВ,", "  тыс. кВтч"}), &Row::energy},
+        {down(3, {"   Энергия,", " отпущенная", "в сеть 0,4кВ,", "  тыс. кВтч"}), &Row::energy, "0.000"},
         {down(3, {"  % электроэнергии за", "  пределами 5% U ном.", "   при напряжении в ЦП", "фактическом"}),
-         [](const Row& row) { return row.actual.outOfBand; }},
-        {down(6, {"рекоменд."}), [](const Row& row) { return row.recommended.outOfBand; }},
+         [](const Row& row) { return row.actual.outOfBand; }, "0.0"},
+        {down(6, {"рекоменд."}), [](const Row& row) { return row.recommended.outOfBand; }, "0.0"},
     };
 }
 
@@ -122,6 +122,7 @@ void x_ru(Sheet& sheet, const ObjectPath& centre, const VoltageRegulation& regul
         else if (row.kind == Kind::Feeder)
             cells.bold().heavyLineBelow();
     }
+    table.body().column("B").centre();
     writeFooter(sheet, table.nextRow(), regulation);
 }
 

@@ -114,7 +114,7 @@ std::vector<SheetColumn<Section>> feederColumns(int puzp) {
 
         {down(3, {"Ток в конце линии", "    / НН тр-ра", " Рабочий,", " А (А/мм2)"}),
          byKind(lineCurrent, lowVoltageCurrent(puzp))},
-        {down(5, {"Ток КЗ,", "    А"}), &S::ikz_max},
+        {down(5, {"Ток КЗ,", "    А"}), &S::ikz_max, "0"},
     };
 }
 
@@ -215,6 +215,9 @@ void writeFeederSections(Sheet& sheet, const ObjectPath& feeder, int puzp,
         if (section.isTransformer())
             markAsTransformers(cells);
     }
+    table.body().columns("B", "C").centre();
+    table.body().column("J").centre();
+    table.body().column("Z").align(CellAlignment::Right);
     writeDate(sheet.cell(table.lastRow() + 2, "A"));
 }
 
@@ -229,6 +232,7 @@ void writeLineSections(Sheet& sheet, const ObjectPath& line, const std::vector<L
             table.add(phase);
         table.add(neutralRow(section)).lineBelow().columns("B", "N").fill(fills::grey(230));
     }
+    table.body().column("C").centre();
     writeDate(sheet.cell(table.lastRow() + 2, "A"));
 }
 

@@ -76,7 +76,7 @@ std::vector<SheetColumn<Feeder>> feederColumns() {
         {down(4, {"    Количество", "трансформаторов", "", "  Всего"}), &F::kol_tr},
         {down(7, {"Отключ."}), &F::kol_tro},
         {down(4, {"  Тип", "линии"}), kindOf},
-        {down(4, {" Сечение", "головного", " участка,", "   мм2"}), &F::ss_gol},
+        {down(4, {" Сечение", "головного", " участка,", "   мм2"}), &F::ss_gol, "0.0"},
 
         {down(5, {"      всего", "", "  ВЛ"}), rest(&F::dl_sum, &F::dl_k)},
         {down(7, {"  КЛ"}), &F::dl_k},
@@ -88,10 +88,10 @@ std::vector<SheetColumn<Feeder>> feederColumns() {
         {down(7, {"  КЛ"}), &F::dl_90k},
         {down(5, {"стальными", "проводами"}), &F::dl_ct},
 
-        {down(4, {"  Эквивалентные сопротивления", "", "        линий", " R, Ом"}), &F::re_lin},
-        {down(7, {" Х, Ом"}), &F::xe_lin},
-        {down(6, {"трансформаторов", " R, Ом"}), &F::re_tr},
-        {down(7, {" Х, Ом"}), &F::xe_tr},
+        {down(4, {"  Эквивалентные сопротивления", "", "        линий", " R, Ом"}), &F::re_lin, "0.000"},
+        {down(7, {" Х, Ом"}), &F::xe_lin, "0.000"},
+        {down(6, {"трансформаторов", " R, Ом"}), &F::re_tr, "0.000"},
+        {down(7, {" Х, Ом"}), &F::xe_tr, "0.000"},
         {down(4, {"      Потери", " холостого хода", "", "   кВт"}), &F::px},
         {down(7, {"  квар"}), &F::qx},
     };
@@ -111,6 +111,7 @@ void strucxls(Sheet& sheet, const Context& context, const ObjectPath& enterprise
                                {{{headingRow, "Sтр, МВА"}}, &TreeRow::rating, "0.000"},
                                {{{headingRow, "Отпуск, мВтч"}}, &TreeRow::supply, "0.0"}});
     table.rows(headingRow, headingRow).wrapCentred().grid();
+    sheet.setHeight(headingRow, 2 * 14); // two lines
     sheet.freeze(headingRow);
 
     const Table<District>& districts = context.tables.res;
@@ -136,6 +137,8 @@ void xfid(Sheet& sheet, const Context& context, const ObjectPath& centre) {
         {"D4:E6", "F4:G6", "J4:R4", "J5:K6", "L6:M6", "N6:O6", "P6:Q6", "R5:R7", "S6:T6", "U6:V6", "W4:X6"});
     for (const RowId id : feeders)
         table.add(context.tables.fider[id]);
+    table.body().columns("B", "C").centre();
+    table.body().column("H").centre();
     writeDate(sheet.cell(table.nextRow(), "A"));
 }
 

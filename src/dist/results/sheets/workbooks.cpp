@@ -20,8 +20,8 @@ namespace {
 constexpr const char* periodSuffix = ".xls";
 
 /// Begins the workbook named after the object and its parent.
-OutputWorkbook begin(Context& context, const QString& prefix, const ObjectPath& object,
-                     const QString& suffix = ".xlsx") {
+OutputWorkbook beginWorkbook(Context& context, const QString& prefix, const ObjectPath& object,
+                             const QString& suffix = ".xlsx") {
     const QStringList names = object.names.mid(std::max<qsizetype>(0, object.names.size() - 2));
     return xzag(context.user, context.folder.path(), prefix + names.join('-'), suffix);
 }
@@ -46,7 +46,7 @@ void addLossForms(Workbook& book, const Context& context, const LossSummary& sum
 /// The loss forms, followed by spare sheets for the user.
 void writeTenSheets(Context& context, const QString& prefix, const LossSummary& summary) {
     constexpr std::size_t sheetCount = 10;
-    OutputWorkbook book = begin(context, prefix, summary.object, periodSuffix);
+    OutputWorkbook book = beginWorkbook(context, prefix, summary.object, periodSuffix);
     addLossForms(book, context, summary);
     while (book.sheets().size() < sheetCount)
         book.addSheet(QString("Лист%1").arg(book.sheets().size() + 1));
@@ -59,7 +59,7 @@ void pesxls(Context& context, const ObjectPath& enterprise) {
     const std::optional<LossSummary> summary = ras_pes(context, enterprise.key);
     if (!summary)
         return;
-    OutputWorkbook book = begin(context, "Потери ", enterprise);
+    OutputWorkbook book = beginWorkbook(context, "Потери ", enterprise);
     xpot(next(book, 20, "Суммарные потери"), context, *summary);
     xpots(next(book, 30, "Потери энергии"), context, *summary);
     xpotp(next(book, 40, "Потери мощности"), context, *summary);
@@ -72,7 +72,7 @@ void pesxls(Context& context, const ObjectPath& enterprise) {
 }
 
 void respxls(Context& context, const ObjectPath& district) {
-    OutputWorkbook book = begin(context, "Потери ", district);
+    OutputWorkbook book = beginWorkbook(context, "Потери ", district);
     const LossSummary summary = ras_res(context, district.key);
     xpot(book.addSheet("Суммарные потери"), context, summary);
     xpots(next(book, 10, "Потери энергии"), context, summary);
@@ -88,7 +88,7 @@ void respxls(Context& context, const ObjectPath& district) {
 }
 
 void resxls(Context& context, const ObjectPath& district) {
-    OutputWorkbook book = begin(context, "Сети ", district);
+    OutputWorkbook book = beginWorkbook(context, "Сети ", district);
     const NetworkStatistics statistics = sum_res(context, district.key);
     oi_xls(next(book, 10, "Обобщенная информация"), context, district, statistics);
     pl04(next(book, 20, "ВЛ-0,4 кВ"), context, district);
@@ -102,7 +102,7 @@ void resxls(Context& context, const ObjectPath& district) {
 }
 
 void xcentre(Context& context, const ObjectPath& centre) {
-    OutputWorkbook book = begin(context, "Потери ", centre);
+    OutputWorkbook book = beginWorkbook(context, "Потери ", centre);
     const LossSummary summary = ras_god(context, centre.key, settingsPeriod(context));
     xpot(next(book, 10, "Потери энергии"), context, summary);
     xpots(next(book, 30, "Потери по фидерам"), context, summary);
@@ -116,7 +116,7 @@ void xcentre(Context& context, const ObjectPath& centre) {
 }
 
 void writeMonthArchiveWorkbook(Context& context, const LossSummary& summary) {
-    OutputWorkbook book = begin(context, "Архив ", summary.object);
+    OutputWorkbook book = beginWorkbook(context, "Архив ", summary.object);
     addLossForms(book, context, summary);
     book.saveAndOpen();
 }

@@ -12,7 +12,7 @@ using Section = FeederSection;
 using Size = double Section::*; ///< what the sheet sums: the length or the rating
 
 constexpr Rgb switchedOffFill = fills::grey(225);
-constexpr int totalsColumn = 4; ///< group headings are placed from here
+constexpr int groupHeadingColumn = ColumnRef("D").number; ///< moves right by half the number of entries
 
 /// The sections that get columns. They include those of a centre on the border of the class, which is not
 /// listed.
@@ -39,6 +39,7 @@ void markOwner(const Section& section, SheetRange cell) {
 }
 
 void markTransformer(const Section& transformer, SheetRange cell) {
+    cell.align(CellAlignment::Right);
     if (transformer.podkt)
         cell.fill(switchedOffFill);
     markOwner(transformer, cell);
@@ -103,7 +104,9 @@ Listing<Section> lineListing(const Tables& tables, const ObjectPath& district, c
         summedWithoutVariants<Section>(down(4, {" Cуммарная"}), &Section::dl, "0.00"),
     };
     listing.shares = ownerShares(whenPresent(&Section::dl, &Section::kbal));
-    listing.markFeeder = [](const Feeder& feeder, SheetRange row) { row.column("D").set(feeder.ss_gol); };
+    listing.markFeeder = [](const Feeder& feeder, SheetRange row) {
+        row.column("D").set(feeder.ss_gol).format("0.0");
+    };
     listing.markElement = [](const Section&, SheetRange row) { row.column("E").bold(); };
     listing.variantNote = lengthsWithoutVariants;
     return listing;
@@ -163,7 +166,7 @@ void plin6(Sheet& sheet, const Context& context, const ObjectPath& district, con
         return writeEmptyClass(sheet, ElementKind::Line, noticeRow + 2);
 
     const int count = static_cast<int>(marks.size());
-    sheet.cell(3, totalsColumn + std::max(1, count / 2)).set("Длина участков по маркам провода, км");
+    sheet.cell(3, groupHeadingColumn + std::max(1, count / 2)).set("Длина участков по маркам провода, км");
     write(sheet, context.tables, district, lineListing(context.tables, district, voltage), marks);
 }
 
@@ -175,7 +178,7 @@ void ptr6(Sheet& sheet, const Context& context, const ObjectPath& district, cons
         return writeEmptyClass(sheet, ElementKind::Transformer, noticeRow + 2);
 
     const int count = static_cast<int>(ratings.size());
-    sheet.cell(3, totalsColumn + (count - 1) / 2).set("Марка и мощность трансформаторов, КВА");
+    sheet.cell(3, groupHeadingColumn + (count - 1) / 2).set("Марка и мощность трансформаторов, КВА");
     write(sheet, context.tables, district, transformerListing(context.tables, district, voltage), ratings);
 }
 

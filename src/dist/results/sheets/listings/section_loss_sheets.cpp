@@ -25,6 +25,10 @@ SectionColumn ownerColumn() {
     return {down(3, {" Балансовая", "   принад-", "  лежность"}), sectionOwner};
 }
 
+SectionColumn energyColumn(std::vector<HeadingCell> heading, auto figure) {
+    return summed<Section>(std::move(heading), figure, "0.0");
+}
+
 std::vector<SectionColumn> lineColumns(const CentreClass& voltage) {
     return {
         numberColumn(),
@@ -36,11 +40,11 @@ std::vector<SectionColumn> lineColumns(const CentreClass& voltage) {
         {down(3, {"Плотность", "тока,А/мм", " (Кол-во)"}), rounded(&Section::i_rab, 2), repeatedCount, "",
          [](const Section&, SheetRange cell) { cell.format("0.00"); }},
         summedWithoutVariants<Section>(down(3, {"Длина", "линии,", "  км"}), &Section::dl, "0.00"),
-        summed<Section>(down(3, {"            Энергия", "  активная,", "    кВтч"}), &Section::wp_tek),
-        summed<Section>(down(4, {" реактивная", "   кварч"}), &Section::wq_tek),
-        summed<Section>(down(3, {"            Потери энергии, кВтч", "Нагрузочные"}), loadLosses),
-        summed<Section>(down(4, {" В изоляции", "     КЛ"}), &Section::dwx),
-        summed<Section>(down(4, {" Суммарные"}), &Section::dw),
+        energyColumn(down(3, {"            Энергия", "  активная,", "    кВтч"}), &Section::wp_tek),
+        energyColumn(down(4, {" реактивная", "   кварч"}), &Section::wq_tek),
+        energyColumn(down(3, {"            Потери энергии, кВтч", "Нагрузочные"}), loadLosses),
+        energyColumn(down(4, {" В изоляции", "     КЛ"}), &Section::dwx),
+        energyColumn(down(4, {" Суммарные"}), &Section::dw),
     };
 }
 
@@ -53,12 +57,11 @@ std::vector<SectionColumn> substationColumns(const CentreClass& voltage) {
         ownerColumn(),
         {down(3, {"      Марка", "трансформатора"}),
          [](const Section& transformer) { return " " + transformer.kodel; }, repeatedCount},
-        summed<Section>(down(3, {"            Энергия", "  активная,", "      кВтч"}), &Section::wp_tek),
-        summed<Section>(down(4, {"реактивная,", "     кварч"}), &Section::wq_tek),
-        summed<Section>(down(3, {"             Потери энергии, кВтч", " холостого", "    хода"}),
-                        &Section::dwx),
-        summed<Section>(down(4, {"нагрузочные"}), loadLosses),
-        summed<Section>(down(4, {"суммарные"}), &Section::dw),
+        energyColumn(down(3, {"            Энергия", "  активная,", "      кВтч"}), &Section::wp_tek),
+        energyColumn(down(4, {"реактивная,", "     кварч"}), &Section::wq_tek),
+        energyColumn(down(3, {"             Потери энергии, кВтч", " холостого", "    хода"}), &Section::dwx),
+        energyColumn(down(4, {"нагрузочные"}), loadLosses),
+        energyColumn(down(4, {"суммарные"}), &Section::dw),
     };
 }
 
