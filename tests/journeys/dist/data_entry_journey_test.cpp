@@ -1,4 +1,5 @@
 #include "dist/support/forms/program.h"
+#include "platform/workbook/xlsx_reader.h"
 
 #include <gmock/gmock.h>
 
@@ -18,6 +19,11 @@ struct DataEntryJourney : testing::Test, Program {
         enter(feeder);
     }
 
+    /// A sheet of the workbook that was opened last.
+    ImportedSheet sheet(int number = 1) {
+        return readSheet(user().openedFiles.value(user().openedFiles.size() - 1), number);
+    }
+
     const KeyChain district{1, 1}, centre{1, 1, 1}, feeder{1, 1, 1, 1};
 };
 
@@ -34,6 +40,8 @@ TEST_F(DataEntryJourney, FromAnEmptyFolderToTheLossReport) {
     editor.press("Просмотр");
     const QString printed = user().previews.at(0).plainText();
     EXPECT_TRUE(printed.contains("AC- 70") && printed.contains("TM- 400"));
+    editor.press("Вывод в Excel");
+    EXPECT_EQ(sheet().row(8)["D"].text(), "TM- 400"); // not yet stored
 
     editor.closeBox();
     EXPECT_EQ(user().previews.size(), 1u);
@@ -49,13 +57,18 @@ TEST_F(DataEntryJourney, FromAnEmptyFolderToTheLossReport) {
     EXPECT_EQ(tables().uch_fid.under(feeder).size(), 2u);
     form.escape();
 
-    ui().inModal("zp", [&](Window& centreForm) { centreForm.press("Расчет потерь"); });
+    ui().inModal("zp", [&](Window& centreForm) {
+        centreForm.press("Расчет потерь");
+        centreForm.press("Вывод в Excel");
+    });
     enter(centre);
     EXPECT_EQ(user().previews.at(1).layout, "potery");
     const Feeder& calculated = rowOf(tables().fider, feeder);
     EXPECT_EQ(calculated.enerp, 100);
     EXPECT_NEAR(calculated.dwp_sumxx, 0.95 * 744 / 1000, 0.08); // 0.95 kW through January
     EXPECT_GT(calculated.dwp_sum, 0);
+    EXPECT_NEAR(sheet(2).row(9)["I"].number(), calculated.dwps, 1e-9);
+    EXPECT_EQ(sheet(6).row(7)["C"].text(), "TM- 400");
 }
 
 TEST_F(DataEntryJourney, LinesAreGeneratedCopiedExchangedAndDeleted) {
@@ -71,8 +84,10 @@ TEST_F(DataEntryJourney, LinesAreGeneratedCopiedExchangedAndDeleted) {
         EXPECT_EQ(editor.text("dl"), "300");
         editor.grid().select(1);
         EXPECT_EQ(editor.text("dl"), "200");
+        editor.press("Вывод в Excel");
     });
     list.press("Информация об участках линии 0.4 кВ");
+    EXPECT_EQ(sheet().row(12)["E"].number(), 200);
     list.press("Копировать");
     list.grid("fid04_2").type(1, "Название", "Копия");
     feederForm.closeBox();
