@@ -8,6 +8,15 @@ constexpr int monthsOfYear = 12;
 /// The month number that stands for the whole year.
 constexpr int wholeYear = 13;
 
+/// The first and the last year that the settings accept.
+constexpr int min_god = 2000, max_god = 2080;
+
+/// The days of a month 1-12, or of the whole year. Any other number counts as January.
+int tmec(int month, int year);
+/// "январь" to "декабрь", then "год".
+QStringList monthNames();
+/// One of those, by its number. Any other number counts as January.
+QString n_mec(int month);
 /// "января" to "декабря".
 QStringList genitiveMonthNames();
 

@@ -8,9 +8,8 @@
 
 #include <QString>
 
-#include <memory>
-
 #include <functional>
+#include <memory>
 
 namespace tiz::mainnet {
 

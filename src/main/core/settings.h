@@ -10,9 +10,6 @@ struct Context;
 /// The row of `comm_inf` that holds the settings. Later rows are scheme records.
 inline constexpr RowId settingsRecord = 1;
 
-inline constexpr int min_god = 2000; ///< the first year that can be calculated
-inline constexpr int max_god = 2080; ///< and the last
-
 /// Corrects what is out of range in the settings record and copies it into `period` and `options`.
 void applySettings(Context& context);
 

@@ -119,6 +119,11 @@ TEST_F(DataSet, AnotherFolderReplacesTheArchiveAndAddsToTheCatalogues) {
     go_arx(context);
     EXPECT_EQ(user.messages.size(), 3) << "one damaged file and two missing ones";
     EXPECT_EQ(tables.arx_pot.count(), 1);
+
+    replaceFile(file("arx_pot.dbf"), tableFileOf(std::vector<EnergyLosses>(2)));
+    user.choices = {sets.path()};
+    go_arx(context);
+    EXPECT_EQ(tables.arx_pot.count(), 1) << "a table that only shares some columns is no archive";
 }
 
 } // namespace

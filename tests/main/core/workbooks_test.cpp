@@ -85,6 +85,11 @@ TEST_F(Workbooks, TelemetryIsReplacedRowByRow) {
     const TelemetrySet& last = tables.nabor_ti[3];
     EXPECT_EQ(last.time, "09:30");
     EXPECT_THAT((std::array{last.p_fakt, last.p[1], last.q[19]}), ElementsAre(80, -7, 3));
+
+    edit("nabor_ti.xlsx", "s.delete_rows(2, 2); s['C2'] = None");
+    ximpti(context);
+    ASSERT_EQ(tables.nabor_ti.count(), 1) << "flows without a total are telemetry too";
+    EXPECT_EQ(tables.nabor_ti[1].p[1], -7);
 }
 
 TEST_F(Workbooks, AWrongWorkbookIsReportedAndChangesNothing) {

@@ -2,10 +2,10 @@
 
 #include "dist/core/context.h"
 #include "dist/core/transfer/catalogue_merge.h"
-#include "dist/core/transfer/outside_files.h"
 #include "platform/base/fault.h"
 #include "platform/base/files.h"
 #include "platform/tables/loose_table.h"
+#include "shared/outside_files.h"
 
 #include <QDir>
 

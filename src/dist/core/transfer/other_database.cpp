@@ -6,7 +6,7 @@
 #include "dist/core/hierarchy/navigator_messages.h"
 #include "dist/core/hierarchy/object_table.h"
 #include "dist/core/transfer/catalogue_merge.h"
-#include "dist/core/transfer/outside_files.h"
+#include "shared/outside_files.h"
 
 #include <QFileInfo>
 

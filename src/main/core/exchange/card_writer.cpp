@@ -1,4 +1,5 @@
 #include "main/core/exchange/card_format.h"
+#include "platform/base/text.h"
 
 #include <algorithm>
 #include <optional>
@@ -20,12 +21,10 @@ public:
 
     /// Drops as many decimals as it takes to fit.
     CardWriter& number(double value, int width, int decimals = 0) {
-        QByteArray digits = QByteArray::number(value, 'f', decimals);
-        while (digits.size() > width && decimals > 0)
-            digits = QByteArray::number(value, 'f', --decimals);
-        if (digits.size() > width && !overflow_)
+        const QByteArray digits = formatFixed(value, width, decimals).toLatin1();
+        if (digits.contains('*') && !overflow_)
             overflow_ = CardOverflow{value};
-        return text(digits.rightJustified(width));
+        return text(digits);
     }
 
     CardWriter& field(double value, int decimals = 0) { return number(value, fieldWidth, decimals); }

@@ -5,6 +5,7 @@
 #include "main/core/exchange/chosen_file.h"
 #include "main/core/settings.h"
 #include "platform/base/files.h"
+#include "shared/outside_files.h"
 
 namespace tiz::mainnet {
 
@@ -14,7 +15,7 @@ void read_cdu(Context& context) {
         return;
     const QString path = chooseExistingFile(user, "Формат ЦДУ:", {});
     QByteArray file;
-    if (path.isEmpty() || !readOrComplain(user, [&] { file = readFile(path); }))
+    if (path.isEmpty() || !readsWell(user, [&] { file = readFile(path); }))
         return;
 
     Network network = parseCards(file, CodePage::Windows1251);

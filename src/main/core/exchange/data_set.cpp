@@ -7,10 +7,12 @@
 #include "main/core/settings.h"
 #include "platform/base/files.h"
 #include "platform/tables/loose_table.h"
+#include "shared/outside_files.h"
+
+#include <QDir>
 
 #include <algorithm>
 #include <array>
-#include <ranges>
 
 namespace tiz::mainnet {
 
@@ -25,7 +27,23 @@ struct Member {
     const char* keyColumn; ///< tells the file from that of another table
     DataSetPart part = DataSetPart::Network;
     WhenMissing whenMissing = WhenMissing::Tell;
-    std::optional<Records> records = {}; ///< once read
+};
+
+/// A member that has been read.
+struct Arrival {
+    TableBase& table;
+    Records records;
+};
+
+/// What a load has found.
+struct ReadSet {
+    std::vector<Arrival> arrivals;
+    QStringList missing; ///< the files that the user is to be told of
+
+    bool brings(const TableBase& table) const {
+        return std::ranges::any_of(arrivals,
+                                   [&](const Arrival& arrival) { return &arrival.table == &table; });
+    }
 };
 
 std::array<Member, 9> membersOf(const QString& nodeFile, Tables& tables) {
@@ -55,20 +73,34 @@ bool agreesToLoad(User& user, DataSetPart part) {
              : "Вместе с данными о схеме загрузятся справочники и архив, сохраненные вместе с ними.\nПродолжить?"});
 }
 
-void read(Member& member, const Tables& tables) {
-    if (!findFile(member.path))
-        return;
-    requireColumn(member.path, member.keyColumn);
-    Records records = readLiveRecords(member.table.type(), member.path);
-    // The program cannot do without a settings record.
-    if (!records.empty() || &member.table != &tables.comm_inf)
-        member.records = std::move(records);
+ReadSet readSet(const QString& nodeFile, DataSetPart part, Tables& tables) {
+    ReadSet set;
+    for (const Member& member : membersOf(nodeFile, tables)) {
+        if (member.part == DataSetPart::Everything && part != DataSetPart::Everything)
+            continue;
+        if (!findFile(member.path)) {
+            if (member.whenMissing == WhenMissing::Tell)
+                set.missing << member.path;
+            continue;
+        }
+        requireColumn(member.path, member.keyColumn);
+        Records records = readLiveRecords(member.table.type(), member.path);
+        // The program cannot do without a settings record.
+        if (!records.empty() || &member.table != &tables.comm_inf)
+            set.arrivals.push_back({member.table, std::move(records)});
+    }
+    return set;
 }
 
-void replaceTable(const Member& member) {
-    member.table.clear();
-    for (const Record& record : *member.records)
-        member.table.appendRaw(record.row.get());
+/// All windows close first, since closing one may write into another table.
+void replaceTables(Context& context, const std::vector<Arrival>& arrivals) {
+    for (const Arrival& arrival : arrivals)
+        context.closeWindowsOf(arrival.table);
+    for (const Arrival& arrival : arrivals) {
+        arrival.table.clear();
+        for (const Record& record : arrival.records)
+            arrival.table.appendRaw(record.row.get());
+    }
 }
 
 void settleAfterLoad(Context& context, const QString& nodeFile) {
@@ -117,33 +149,18 @@ void saveDataSet(Context& context) {
 
 bool loadDataSet(Context& context, DataSetPart part) {
     User& user = context.user;
-    const QString nodeFile =
-        agreesToLoad(user, part) ? chooseExistingFile(user, "Схема сети:", "U") : QString();
-    if (nodeFile.isEmpty())
+    if (!agreesToLoad(user, part))
+        return false;
+    const QString nodeFile = chooseExistingFile(user, "Схема сети:", "U");
+    ReadSet set;
+    if (nodeFile.isEmpty() || !readsWell(user, [&] { set = readSet(nodeFile, part, context.tables); }))
         return false;
 
-    auto members = membersOf(nodeFile, context.tables);
-    auto wanted = members | std::views::filter([part](const Member& member) { return member.part <= part; });
-    auto present =
-        members | std::views::filter([](const Member& member) { return member.records.has_value(); });
-    if (!readOrComplain(user, [&] {
-            for (Member& member : wanted)
-                read(member, context.tables);
-        }))
-        return false;
-
-    for (const Member& member : present)
-        context.closeWindowsOf(member.table);
-    std::ranges::for_each(present, replaceTable);
+    replaceTables(context, set.arrivals);
     settleAfterLoad(context, nodeFile);
-    context.networkReplaced();
-
-    for (const Member& member : wanted) {
-        if (!member.records && member.whenMissing == WhenMissing::Tell)
-            user.pause("Отсутствует файл " + member.path);
-    }
-    return std::ranges::any_of(
-        present, [&](const Member& member) { return &member.table == &context.tables.comm_inf; });
+    for (const QString& path : set.missing)
+        user.pause("Отсутствует файл " + QDir::toNativeSeparators(path));
+    return set.brings(context.tables.comm_inf);
 }
 
 void bd_null(Context& context) {

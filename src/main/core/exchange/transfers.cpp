@@ -3,13 +3,12 @@
 #include "main/core/context.h"
 #include "main/core/exchange/chosen_file.h"
 #include "main/core/network.h"
-#include "platform/base/files.h"
 #include "platform/tables/loose_table.h"
+#include "shared/outside_files.h"
 
 #include <QDir>
 #include <QHash>
 
-#include <algorithm>
 #include <map>
 
 namespace tiz::mainnet {
@@ -59,15 +58,15 @@ void takeBranchRoutes(Table<Branch>& vtv, const std::vector<Branch>& sources) {
 }
 
 /// The rows of the same table in another folder; nothing when the user has been told why not.
+/// `ownColumn` tells the table from a namesake, such as the archive of `tiz10`.
 template <class Row>
-std::optional<std::vector<Row>> rowsFrom(const QString& otherFolder, const Table<Row>& ours, User& user) {
+std::optional<std::vector<Row>> rowsFrom(const QString& otherFolder, const Table<Row>& ours,
+                                         const QString& ownColumn, User& user) {
     const QString path = QDir(otherFolder).filePath(ours.name() + ".dbf");
     std::optional<std::vector<Row>> rows;
-    if (!findFile(path)) {
-        user.tell("Файл " + QDir::toNativeSeparators(path) + " не существует");
-        return rows;
-    }
-    readOrComplain(user, [&] {
+    readsWell(user, [&] {
+        requireFile(path);
+        requireColumn(path, ownColumn);
         Folder folder(otherFolder, Folder::Access::ReadOnly);
         rows = Table<Row>(folder, ours.name()).rows();
     });
@@ -76,12 +75,9 @@ std::optional<std::vector<Row>> rowsFrom(const QString& otherFolder, const Table
 
 /// Our entries come first, so a mark that both catalogues have keeps its meaning.
 template <class Entry>
-void mergeCatalogue(Context& context, Table<Entry>& catalogue, const QString& otherFolder) {
-    const auto theirs = rowsFrom(otherFolder, catalogue, context.user);
-    if (!theirs)
-        return;
+void mergeCatalogue(Context& context, Table<Entry>& catalogue, const std::vector<Entry>& theirs) {
     context.closeWindowsOf(catalogue);
-    catalogue.appendAll(*theirs);
+    catalogue.appendAll(theirs);
     QMultiHash<QString, Entry> seen;
     for (RowId id : catalogue.ids()) {
         const Entry& entry = catalogue[id];
@@ -107,7 +103,7 @@ void read_graf(Context& context) {
         source = readNetworkCase(nodeFile);
         clearOutdatedDrawing(*source, nodeFile);
     };
-    if (nodeFile.isEmpty() || !readOrComplain(user, read))
+    if (nodeFile.isEmpty() || !readsWell(user, read))
         return;
     if (!source) {
         user.notice("Этот файл не содежит описания координат!");
@@ -130,12 +126,14 @@ void go_arx(Context& context) {
         return;
     }
     Tables& tables = context.tables;
-    if (const auto archive = rowsFrom(other, tables.arx_pot, user)) {
+    if (const auto archive = rowsFrom(other, tables.arx_pot, "nom_ras", user)) {
         context.closeWindowsOf(tables.arx_pot);
         tables.arx_pot.replaceAll(*archive);
     }
-    mergeCatalogue(context, tables.kat_lines, other);
-    mergeCatalogue(context, tables.kat_tr, other);
+    if (const auto wires = rowsFrom(other, tables.kat_lines, "zr", user))
+        mergeCatalogue(context, tables.kat_lines, *wires);
+    if (const auto transformers = rowsFrom(other, tables.kat_tr, "r_t", user))
+        mergeCatalogue(context, tables.kat_tr, *transformers);
 }
 
 } // namespace tiz::mainnet

@@ -138,7 +138,7 @@ WorkbookFormat<TelemetrySet> telemetryWorkbook() {
         columns.push_back(pointColumn("Переток Р%1, мВт", &TelemetrySet::p, point));
         columns.push_back(pointColumn("Переток Q%1, мвар", &TelemetrySet::q, point));
     }
-    return {"nabor_ti", "Данные о телеизмерениях", std::move(columns)};
+    return {"nabor_ti", "Данные о телеизмерениях", std::move(columns), {}, "C"};
 }
 
 } // namespace tiz::mainnet

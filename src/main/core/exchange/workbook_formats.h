@@ -14,6 +14,7 @@ struct WorkbookFormat {
     QString sheetName;
     ExchangeColumns<Row> columns;
     ExchangeLook look = {};
+    const char* numberColumn = "A"; ///< holds a number in any row of data
 };
 
 WorkbookFormat<Node> nodeWorkbook();

@@ -1,12 +1,11 @@
 #include "main/core/exchange/workbooks.h"
 
 #include "main/core/context.h"
-#include "main/core/exchange/chosen_file.h"
 #include "main/core/exchange/workbook_formats.h"
 #include "main/core/network.h"
 #include "platform/workbook/openers.h"
 
-#include <algorithm>
+#include <optional>
 
 namespace tiz::mainnet {
 
@@ -39,44 +38,34 @@ void showProgress(User& user, int row) {
         user.status(QString("Обработано %1 записей").arg(row, 5));
 }
 
-/// Whether a sheet has the headings of another of the exchange workbooks. The user's own headings
-/// are not held against it.
-bool belongsElsewhere(const ImportedSheet& sheet, const QString& stem) {
-    const auto isOf = [&](const auto& format) {
-        return format.stem != stem && sheet.row(1)[1].value == format.columns[0].heading &&
-               sheet.row(1)[2].value == format.columns[1].heading;
-    };
-    return isOf(nodeWorkbook()) || isOf(branchWorkbook()) || isOf(energyWorkbook()) ||
-           isOf(telemetryWorkbook());
+/// Whether a sheet begins with the headings of a format.
+template <class Row>
+bool isHeadedAs(const ImportedSheet& sheet, const WorkbookFormat<Row>& format) {
+    const ImportedRow& headings = sheet.row(1);
+    return headings["A"].value == format.columns[0].heading &&
+           headings["B"].value == format.columns[1].heading;
 }
 
-using RowPicker = std::vector<ImportedRow> (*)(const ImportedSheet&);
-
-/// The data rows of a workbook; none when the user declines or has been told what is wrong.
-std::vector<ImportedRow> rowsToImport(Context& context, const QString& stem, RowPicker dataRows) {
-    std::optional<ImportedSheet> sheet;
-    readOrComplain(context.user, [&] { sheet = ximpz(context.user, context.folder.path(), stem); });
-    if (!sheet)
-        return {};
-    std::vector<ImportedRow> rows =
-        belongsElsewhere(*sheet, stem) ? std::vector<ImportedRow>() : dataRows(*sheet);
-    if (rows.empty())
-        context.user.tell("В файле " + workbookFileName(stem) + " нет данных этой таблицы");
-    return rows;
+/// Under headings of the user's own a sheet is taken on trust, provided that its data begin
+/// as they should.
+template <class Row>
+bool fits(const ImportedSheet& sheet, const WorkbookFormat<Row>& format) {
+    if (isHeadedAs(sheet, format))
+        return true;
+    if (isHeadedAs(sheet, nodeWorkbook()) || isHeadedAs(sheet, branchWorkbook()) ||
+        isHeadedAs(sheet, energyWorkbook()) || isHeadedAs(sheet, telemetryWorkbook()))
+        return false;
+    return sheet.row(2)[format.numberColumn].isNumber();
 }
 
-std::vector<ImportedRow> keyedRows(const ImportedSheet& sheet) {
-    return sheet.keyedRows();
-}
-
-/// All rows under the headings, blank ones too; none when no row holds a total consumption.
-std::vector<ImportedRow> telemetryRows(const ImportedSheet& sheet) {
-    std::vector<ImportedRow> rows;
-    for (int number = 2; number <= sheet.lastRow(); ++number)
-        rows.push_back(sheet.row(number));
-    if (std::ranges::none_of(rows, [](const ImportedRow& row) { return row["C"].isNumber(); }))
-        rows.clear();
-    return rows;
+/// Nothing when the user declines or has been told what is wrong.
+template <class Row>
+std::optional<ImportedSheet> sheetToImport(Context& context, const WorkbookFormat<Row>& format) {
+    std::optional<ImportedSheet> sheet = ximpz(context.user, context.folder.path(), format.stem);
+    if (!sheet || fits(*sheet, format))
+        return sheet;
+    context.user.tell("В файле " + workbookFileName(format.stem) + " нет данных этой таблицы");
+    return std::nullopt;
 }
 
 void finishImport(Context& context) {
@@ -89,10 +78,10 @@ enum class UnknownKey { Append, Skip };
 template <class Row>
 void importByKey(Context& context, const WorkbookFormat<Row>& format, Table<Row>& table,
                  UnknownKey unknownKey) {
-    const std::vector<ImportedRow> rows = rowsToImport(context, format.stem, keyedRows);
-    if (rows.empty())
+    const std::optional<ImportedSheet> sheet = sheetToImport(context, format);
+    if (!sheet)
         return;
-    for (const ImportedRow& cells : rows) {
+    for (const ImportedRow& cells : sheet->keyedRows()) {
         int key = 0;
         cells["A"].readInto(key);
         RowId id = table.find({key});
@@ -145,13 +134,13 @@ void xexpti(Context& context) {
 
 void ximpti(Context& context) {
     const WorkbookFormat<TelemetrySet> format = telemetryWorkbook();
-    const std::vector<ImportedRow> rows = rowsToImport(context, format.stem, telemetryRows);
-    if (rows.empty())
+    const std::optional<ImportedSheet> sheet = sheetToImport(context, format);
+    if (!sheet)
         return;
     std::vector<TelemetrySet> sets;
-    for (const ImportedRow& cells : rows) {
-        readExchangeRow(cells, format.columns, sets.emplace_back());
-        showProgress(context.user, int(sets.size()) + 1);
+    for (int row = 2; row <= sheet->lastRow(); ++row) {
+        readExchangeRow(sheet->row(row), format.columns, sets.emplace_back());
+        showProgress(context.user, row);
     }
     context.tables.nabor_ti.replaceAll(sets);
     finishImport(context);

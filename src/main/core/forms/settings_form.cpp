@@ -9,13 +9,6 @@ namespace {
 /// Of the number fields that have no mask, in digits.
 constexpr int numberWidth = 8;
 
-QStringList periodNames() {
-    QStringList names;
-    for (int month = 1; month <= wholeYear; ++month)
-        names << n_mec(month);
-    return names;
-}
-
 } // namespace
 
 SettingsForm::SettingsForm(Shell& shell, Context& context)
@@ -35,7 +28,7 @@ Control& SettingsForm::lossesPage() {
         return field(settings_(member), mask).width(numberWidth);
     };
     return column({
-        row({"Расчет за", dropDown(periodNames(), settings_(&Settings::mec_top)).visibleItems(wholeYear),
+        row({"Расчет за", dropDown(monthNames(), settings_(&Settings::mec_top)).visibleItems(wholeYear),
              spinner(settings_(&Settings::nom_god), min_god, max_god), "г.", stretch()}),
         fields({
             {"Коэффициент заполнения графика", number(&Settings::kzgr)},

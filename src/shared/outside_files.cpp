@@ -1,12 +1,13 @@
-#include "dist/core/transfer/outside_files.h"
+#include "shared/outside_files.h"
 
 #include "platform/base/fault.h"
 #include "platform/base/files.h"
 #include "platform/base/user.h"
+#include "platform/tables/loose_table.h"
 
 #include <QDir>
 
-namespace tiz::dist {
+namespace tiz {
 
 bool readsWell(User& user, const std::function<void()>& read) {
     try {
@@ -25,4 +26,9 @@ void requireFile(const QString& path) {
         throw Fault(Fault::Kind::MissingFile, "Файл " + QDir::toNativeSeparators(path) + " не существует");
 }
 
-} // namespace tiz::dist
+void requireColumn(const QString& path, const QString& column) {
+    if (!fieldNamesOf(path).contains(column, Qt::CaseInsensitive))
+        throw Fault::damagedFile(path, "это другая таблица");
+}
+
+} // namespace tiz
