@@ -42,8 +42,8 @@ Layout energyLayout(const LossSummary& summary, bool ofLowVoltageSupply, bool wi
     const auto base = ofLowVoltageSupply ? &Row::ener04 : &Row::enerp;
     const QString supply = "Отпуск, тыс.кВтч";
     Layout layout = captionLayout(summary);
-    layout.add(supply,
-               {{"в фидеры 6-20 кВ", stored(&Row::enerp), 2}, {"в линии 0,4\u00a0кВ", stored(&Row::ener04), 2}});
+    layout.add(supply, {{"в фидеры 6-20 кВ", stored(&Row::enerp), 2},
+                        {"в линии 0,4\u00a0кВ", stored(&Row::ener04), 2}});
     if (withAllSupplies)
         layout.add(supply,
                    {{"транзит", stored(&Row::w_stor), 2}, {"в абон. фидеры", stored(&Row::ener_stor), 2}});
@@ -58,8 +58,8 @@ Layout energyLayout(const LossSummary& summary, bool ofLowVoltageSupply, bool wi
                {{"нагруз.", LossPercent{&Estimate::load, base}, 2},
                 {"хол. ход", LossPercent{&Estimate::constant, base}, 2},
                 {"всего 6-20 кВ", LossPercent{&Estimate::network, base}, 2},
-                {"сеть 0,4\u00a0кВ", LossPercent{&Estimate::lowVoltage, &Row::ener04, true}, 2},
-                {"всего", LossPercent{&Estimate::all, base, true}, 2}});
+                {"сеть 0,4\u00a0кВ", cappedPercent(&Estimate::lowVoltage, &Row::ener04), 2},
+                {"всего", cappedPercent(&Estimate::all, base), 2}});
     return layout;
 }
 
@@ -75,8 +75,8 @@ Layout powerLayout(const LossSummary& summary) {
                                       {"всего", &Estimate::allPower, 2}})
         .add("Потери, % потребляемой мощности",
              {{"всего 6-20 кВ", LossPercent{&Estimate::networkPower, &Row::p_sum}, 2},
-              {"сеть 0,4\u00a0кВ", LossPercent{&Estimate::lowVoltagePower, &Row::p04, true}, 2},
-              {"всего", LossPercent{&Estimate::allPower, &Row::p_sum, true}, 2}});
+              {"сеть 0,4\u00a0кВ", cappedPercent(&Estimate::lowVoltagePower, &Row::p04), 2},
+              {"всего", cappedPercent(&Estimate::allPower, &Row::p_sum), 2}});
 }
 
 Layout withEquipment(Layout layout) {

@@ -43,4 +43,8 @@ struct LossPercent {
     double operator()(const LossEstimate& estimate) const;
 };
 
+inline LossPercent cappedPercent(double (LossEstimate::*losses)() const, double LossReportRow::*base) {
+    return {losses, base, true};
+}
+
 } // namespace tiz::dist

@@ -53,8 +53,8 @@ std::vector<Column> columns(const Context& context, int days) {
          rounded(LossPercent{&E::load, base}, 2), "0.00"},
         {down(7, {"холос-", "того", "хода"}), rounded(LossPercent{&E::constant, base}, 2), "0.00"},
         {down(7, {"сум-", "марные"}), rounded(LossPercent{&E::network, base}, 2), "0.00"},
-        {down(7, {"0,4кВ"}), rounded(LossPercent{&E::lowVoltage, &Row::ener04, true}, 2), "0.00"},
-        {down(7, {"сум-", "марные"}), rounded(LossPercent{&E::all, base, true}, 2), "0.00"},
+        {down(7, {"0,4кВ"}), rounded(cappedPercent(&E::lowVoltage, &Row::ener04), 2), "0.00"},
+        {down(7, {"сум-", "марные"}), rounded(cappedPercent(&E::all, base), 2), "0.00"},
 
         {down(4, {" Коэффициенты ХТП", "", " 6-20 кВ/", "0,4 кВ/", "всего", "А*10**6"}),
          byRow(lossCoefficient(&Row::dwp_sum, &Row::enerp, days),

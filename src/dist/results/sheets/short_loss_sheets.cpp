@@ -71,8 +71,8 @@ std::vector<Column> energyColumns(const Context& context, const LossSummary& sum
          rounded(LossPercent{&E::load, base}, 2), "0.00"},
         {down(6, {" холос-", "того", "хода"}), rounded(LossPercent{&E::constant, base}, 2), "0.00"},
         {down(7, {"6-20кВ"}), rounded(LossPercent{&E::network, base}, 2), "0.00"},
-        {down(7, {"0,4кВ"}), rounded(LossPercent{&E::lowVoltage, &Row::ener04, true}, 2), "0.00"},
-        {down(6, {"   сум-", "мар-", "ные"}), rounded(LossPercent{&E::all, base, true}, 2), "0.00"},
+        {down(7, {"0,4кВ"}), rounded(cappedPercent(&E::lowVoltage, &Row::ener04), 2), "0.00"},
+        {down(6, {"   сум-", "мар-", "ные"}), rounded(cappedPercent(&E::all, base), 2), "0.00"},
 
         {down(4, {"    Характеристики", "      сети 6-20 кВ", "мощность", "транс-ров,", "кВА"}),
          stored(&Row::sum_tr), "0", markVariant},
@@ -105,8 +105,8 @@ std::vector<Column> powerColumns(const LossSummary& summary) {
 
         {down(4, {" Потери мощности, % от", " потребленной мощности", "", "", "6-20кВ"}),
          rounded(LossPercent{&E::networkPower, &Row::p_sum}, 2), "0.00"},
-        {down(8, {"0,4кВ"}), rounded(LossPercent{&E::lowVoltagePower, &Row::p04, true}, 2), "0.00"},
-        {down(7, {"суммар-", "ные"}), rounded(LossPercent{&E::allPower, &Row::p_sum, true}, 2), "0.00"},
+        {down(8, {"0,4кВ"}), rounded(cappedPercent(&E::lowVoltagePower, &Row::p04), 2), "0.00"},
+        {down(7, {"суммар-", "ные"}), rounded(cappedPercent(&E::allPower, &Row::p_sum), 2), "0.00"},
 
         {down(4, {"  Характеристики", "    сети 6-20 кВ", "мощность", "трансфор-", "маторов,", "кВА"}),
          stored(&Row::sum_tr), "0", markVariant},
