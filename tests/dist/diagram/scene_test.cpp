@@ -159,6 +159,23 @@ TEST_F(FeederSceneTest, TheEditorShowsNumbersAndHiddenLabels) {
     EXPECT_TRUE(scene().labs.empty());
 }
 
+TEST(LineScene, ASideBranchLeavesItsOwnNodeNotTheNextOneOfTheTrunk) {
+    Table<LineSection> sections;
+    sections.appendAll({span(0, 1, 40), span(1, 2, 40), span(2, 3, 40), span(1, 4, 40), span(4, 5, 40)});
+    Table<LineNode> nodes;
+    graf04(sections, nodes, {1, 1, 1, 1, 1}, Layout::Rebuild);
+    const auto scene = [&] { return sxem04(nodes, sections, {}, {.form = {1270, 914}}).scene; };
+
+    // Node 1 is in cell (2, 2), and node 4 in (3, 3), right under node 2.
+    EXPECT_EQ(scene().lins[3].line, QLineF(230, 230, 230, 410));
+    EXPECT_EQ(scene().lins[4].line, QLineF(230, 410, 410, 410));
+    EXPECT_EQ(scene().map.linm[3].line, QLineF(80, 80, 80, 120));
+
+    // Where no node is in the way, the line bends in the row of its upper node.
+    nodes.edit(nodes.firstWhere([](const LineNode& node) { return node.nyzl == 5; })).poz_v = 4;
+    EXPECT_EQ(scene().lins[5].line, QLineF(410, 410, 590, 410));
+}
+
 TEST(LineScene, ShowsEachPhase) {
     LineSection first = span(0, 1, 40);
     first.s_pr = 25;

@@ -7,6 +7,7 @@
 #include "platform/base/text.h"
 #include "platform/diagram/placement.h"
 
+#include <complex>
 #include <unordered_map>
 
 namespace tiz::dist {
@@ -19,9 +20,9 @@ constexpr SchemeStyle feederStyle{.zooms = {{{{270, 180, 1.5}, 12, 200},
                                              {{180, 120, 1}, 8, 150},
                                              {{120, 80, 0.67}, 6, 100},
                                              {{90, 60, 0.5}, 4, 80}}},
+                                  .bend = Bend::AtEndNode,
                                   .searchMargin = 5,
                                   .areaPerPixel = 50,
-                                  .bendsAtEndNode = true,
                                   .unplacedGetOwnCells = true};
 
 constexpr std::array<double, 4> transformerHeights{120, 80, 60, 40}; ///< px, by zoom level
@@ -29,7 +30,12 @@ constexpr double transformerAspect = 0.4;                            ///< width 
 constexpr int busPerTransformer = 5;                                 ///< node sizes
 constexpr double unknownCrossSection = 1000; ///< mm², so that a mark missing from the catalogue stands out
 
-/// Power over rating at maximum load.
+// The bounds between the drawings of a transformer by its loading, as shares of its rating.
+constexpr double idleLoading = 0.1;
+constexpr double lightLoading = 0.25;
+constexpr double heavyOverload = 1.4;
+
+/// Power over rating at maximum load; one half, which draws no attention, when the rating is unknown.
 double loadingOf(const FeederSection& transformer, double unom) {
     constexpr double sqrt3 = 1.73;
     if (transformer.podkt || transformer.podkn)
@@ -41,10 +47,10 @@ TransformerSymbol symbolOf(const FeederSection& transformer, double unom, bool b
     if (transformer.err_name)
         return TransformerSymbol::UnknownMark;
     const double loading = loadingOf(transformer, unom);
-    if (byLoading && loading < 0.25)
-        return loading < 0.1 ? TransformerSymbol::Idle : TransformerSymbol::LightlyLoaded;
+    if (byLoading && loading < lightLoading)
+        return loading < idleLoading ? TransformerSymbol::Idle : TransformerSymbol::LightlyLoaded;
     if (byLoading && loading > 1)
-        return loading > 1.4 ? TransformerSymbol::HeavilyOverloaded : TransformerSymbol::Overloaded;
+        return loading > heavyOverload ? TransformerSymbol::HeavilyOverloaded : TransformerSymbol::Overloaded;
     const bool metered = transformer.uchet_top && transformer.tip_nagr == LoadKind::Energy;
     return static_cast<TransformerSymbol>(1 + 3 * (transformer.kbal + metered) + transformer.podkt +
                                           2 * transformer.podkn);
@@ -83,10 +89,12 @@ QString markLine(const FeederSection& section) {
 }
 
 QStringList lossLines(const FeederSection& section, bool asEnergies) {
-    const auto lines = [](const char* load, const char* idle, QPointF total, QPointF noLoad) {
-        QStringList texts{load + sFormat(total.x() - noLoad.x(), total.y() - noLoad.y())};
-        if (noLoad.x() + noLoad.y() != 0)
-            texts << idle + sFormat(noLoad.x(), noLoad.y());
+    using Loss = std::complex<double>;
+    const auto lines = [](const char* load, const char* idle, Loss total, Loss noLoad) {
+        const Loss underLoad = total - noLoad;
+        QStringList texts{load + sFormat(underLoad.real(), underLoad.imag())};
+        if (noLoad.real() + noLoad.imag() != 0)
+            texts << idle + sFormat(noLoad.real(), noLoad.imag());
         return texts;
     };
     return asEnergies ? lines(" dW=", " dWx=", {section.dw, section.dwq}, {section.dwx, section.dwxq})

@@ -16,9 +16,9 @@ constexpr SchemeStyle lineStyle{.zooms = {{{{240, 240, 1.5}, 12, 200},
                                            {{180, 180, 1}, 9, 150},
                                            {{120, 120, 0.67}, 6, 100},
                                            {{90, 90, 0.5}, 5, 80}}},
+                                .bend = Bend::AtUpperNode,
                                 .searchMargin = 50,
                                 .areaPerPixel = 25,
-                                .bendsAtEndNode = false,
                                 .unplacedGetOwnCells = false};
 
 constexpr VoltageBounds phaseVoltageBounds{200, 210, 230, 240}; ///< V
@@ -193,8 +193,8 @@ private:
     const SceneRequest& request_;
     const DisplaySettings& display_;
     SceneDraft draft_;
-    std::unordered_map<int, const LineSection*>
-        feeding_; ///< by node number: the first section that ends there
+    /// By node number: the first section that ends there.
+    std::unordered_map<int, const LineSection*> feeding_;
 };
 
 } // namespace

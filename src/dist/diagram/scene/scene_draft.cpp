@@ -17,6 +17,11 @@ constexpr Cell editingRoom{5, 5};     ///< empty cells that the editor's mini-ma
 constexpr int mapMargin = 5;          ///< px
 constexpr double shortestMapSpan = 5; ///< px; a branch smaller both ways is left off the mini-map
 
+/// The three runs of a section, moved by its stored offsets at the scale `k`.
+Route routeOf(const SchemeSection& section, QPointF start, QPointF end, double middleRow, double k) {
+    return routeWithLegs(start, end, section.diff_h * k, section.diff_h1 * k, middleRow + section.diff_v * k);
+}
+
 /// Cuts segments at the right and the bottom edge of the usable area, and drops those beyond.
 void clip(std::vector<Segment>& segments, QSizeF usable) {
     std::erase_if(segments, [&](const Segment& segment) {
@@ -48,6 +53,7 @@ void SceneDraft::placeNodes() {
         if (!node.cell.placed() && style_.unplacedGetOwnCells)
             node.cell = extent_ + Cell{1, 1};
         extent_ = furthest(extent_, node.cell);
+        takenCells_.insert(node.cell);
     }
 }
 
@@ -69,6 +75,23 @@ Cell SceneDraft::cellOfNumber(int number) const {
     const auto node =
         std::ranges::lower_bound(nodes_, number, {}, [](const PlacedNode& one) { return one.row->nyzl; });
     return node != nodes_.end() && node->row->nyzl == number ? node->cell : nodes_.front().cell;
+}
+
+bool SceneDraft::meetsNode(Cell from, int column) const {
+    const int step = column > from.column ? 1 : -1;
+    while (from.column != column) {
+        from.column += step;
+        if (takenCells_.contains(from))
+            return true;
+    }
+    return false;
+}
+
+Cell SceneDraft::levelEnd(Cell start, Cell end, Bend bend) const {
+    const bool atEnd = bend == Bend::AtEndNode || end.row < start.row;
+    const Cell usual = atEnd ? end : start;
+    const Cell other = atEnd ? start : end;
+    return meetsNode(usual, other.column) && !meetsNode(other, usual.column) ? other : usual;
 }
 
 QString SceneDraft::nodeName(const SchemeNode& node) const {
@@ -129,9 +152,8 @@ void SceneDraft::addBranch(RowId record, const SchemeSection& section, const Bra
     const QPointF start = viewport.centre(startCell);
     const QPointF end = viewport.centre(endCell);
     const QPointF corner = QRectF(start, end).normalized().topLeft();
-    const double middleRow = style_.bendsAtEndNode ? end.y() : corner.y();
-    const Route route =
-        routeWithLegs(start, end, section.diff_h * k, section.diff_h1 * k, middleRow + section.diff_v * k);
+    const double middleRow = viewport.centre(levelEnd(startCell, endCell, style_.bend)).y();
+    const Route route = routeOf(section, start, end, middleRow, k);
     scene().add(route, stroke, look.tip, record);
 
     // The label stands over the middle, or beside the longer leg when there is no middle.
@@ -154,15 +176,16 @@ void SceneDraft::addBranchLabel(RowId record, const SchemeSection& section, cons
 
 void SceneDraft::addToMap(const SchemeSection& section, const Stroke& stroke, Colour colour) {
     MiniMap& map = scene().map;
-    const QPointF start = map.point(cellOfNumber(section.nyzln));
-    const QPointF end = map.point(cellOfNumber(section.nyzlk));
+    const Cell startCell = cellOfNumber(section.nyzln);
+    const Cell endCell = cellOfNumber(section.nyzlk);
+    const QPointF start = map.point(startCell);
+    const QPointF end = map.point(endCell);
     const QRectF box = QRectF(start, end).normalized();
     if (box.width() < shortestMapSpan && box.height() < shortestMapSpan)
         return;
-    const double k = map.offsetScale();
-    map.add(
-        routeWithLegs(start, end, section.diff_h * k, section.diff_h1 * k, box.top() + section.diff_v * k),
-        colour, section.podkt ? 1 : map.lineWidth(stroke.width));
+    const double middleRow = map.point(levelEnd(startCell, endCell, Bend::AtUpperNode)).y();
+    map.add(routeOf(section, start, end, middleRow, map.offsetScale()), colour,
+            section.podkt ? 1 : map.lineWidth(stroke.width));
 }
 
 BuiltScene SceneDraft::finish() {

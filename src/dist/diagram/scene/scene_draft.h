@@ -5,6 +5,7 @@
 #include "platform/tables/table.h"
 
 #include <array>
+#include <set>
 #include <vector>
 
 namespace tiz::dist {
@@ -19,12 +20,15 @@ struct ZoomStyle {
     double labelCap; ///< the greatest width of the label of a node or a transformer
 };
 
+/// The node in whose row the middle of a line runs, when the two stand in different rows.
+enum class Bend { AtEndNode, AtUpperNode };
+
 /// What differs between the drawings of feeders and of 0.4 kV lines, apart from texts and colours.
 struct SchemeStyle {
     std::array<ZoomStyle, 4> zooms;
+    Bend bend;
     int searchMargin;         ///< px by which a found node's cell is kept inside the window
     double areaPerPixel;      ///< mm² of cross-section that make a line one pixel wider
-    bool bendsAtEndNode;      ///< a line's middle runs in the row of its end node, not of its upper node
     bool unplacedGetOwnCells; ///< nodes without a cell are drawn beyond the others, not left out
 };
 
@@ -106,6 +110,11 @@ private:
     void frameWindow();
     /// A number that no node has stands for the first node.
     diagram::Cell cellOfNumber(int number) const;
+    /// Whether a node stands on the way from the cell along its row to the column, that column included.
+    bool meetsNode(diagram::Cell from, int column) const;
+    /// The end of a line that its middle is level with. That is the one that `bend` names, unless the line
+    /// would then run into a third node, and seem to leave from there, while the other end's row is free.
+    diagram::Cell levelEnd(diagram::Cell start, diagram::Cell end, Bend bend) const;
     void addBranchLabel(RowId record, const SchemeSection& section, const BranchLook& look,
                         const QRectF& box);
     void addToMap(const SchemeSection& section, const diagram::Stroke& stroke, diagram::Colour colour);
@@ -114,6 +123,7 @@ private:
     const SchemeStyle& style_;
     const ZoomStyle& zoom_;
     std::vector<PlacedNode> nodes_;
+    std::set<diagram::Cell> takenCells_;
     diagram::Cell extent_;
     BuiltScene built_;
 };
