@@ -5,21 +5,31 @@
 #include "main/results/regimes/comparison.h"
 #include "main/results/regimes/saved_regimes.h"
 
+#include <span>
+
 namespace tiz::mainnet {
 namespace {
 
-/// A check box and a tolerance for each parameter, in columns of five.
+/// A check box and a tolerance for each parameter.
+template <class Row>
+Control& parameterList(Form& form, std::span<Parameter<Row>> parameters) {
+    std::vector<Items> lines;
+    for (Parameter<Row>& parameter : parameters) {
+        lines.push_back({form.checkBox(parameter.caption, &parameter.diff_par)});
+        if (!parameter.isCode)
+            lines.back().push_back(
+                form.field(&parameter.diff_range, "9999.99").named(parameter.caption + " ±"));
+    }
+    return form.fields(lines);
+}
+
 template <class Row>
 Control& parameterBox(Form& form, const QString& title, Parameters<Row>& parameters) {
-    std::vector<Items> lines(5);
-    for (size_t place = 0; Parameter<Row> & parameter : parameters) {
-        Items& line = lines[place++ % lines.size()];
-        line.push_back(form.checkBox(parameter.caption, &parameter.diff_par));
-        line.push_back(parameter.isCode
-                           ? Item()
-                           : form.field(&parameter.diff_range, "9999.99").named(parameter.caption + " ±"));
-    }
-    return form.group(title, {form.fields(lines)});
+    const std::span all(parameters);
+    const size_t half = all.size() / 2;
+    Control& left = parameterList(form, all.first(half));
+    Control& gap = form.label("").width(2);
+    return form.group(title, {form.row({left, gap, parameterList(form, all.subspan(half))}), form.stretch()});
 }
 
 } // namespace

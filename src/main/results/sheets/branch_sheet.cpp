@@ -36,6 +36,11 @@ CellValue nameOf(const Branch& branch) {
     return " " + branch.name_vet.trimmed() + (isSwitchedOff(branch) ? "-откл" : "");
 }
 
+/// To whole kWh, since the general format would show every digit.
+auto energy(double Branch::*figure) {
+    return [figure](const Branch& branch) { return roundTo(branch.*figure, 3); };
+}
+
 auto inThousands(double Branch::*figure) {
     return [figure](const Branch& branch) { return branch.*figure / kilo; };
 }
@@ -54,10 +59,10 @@ std::vector<SheetColumn<Branch>> branchColumns() {
         {{{4, "  Марка провода"}, {5, " (трансформатора)"}},
          [](const B& branch) { return " " + branch.marka; }},
 
-        {{{4, "   активная, тыс.кВтч"}, {5, " от начала"}, {6, "    ветви"}}, &B::potokwp},
-        {{{3, "     Энергия по ветви"}, {5, "  к началу"}, {6, "    ветви"}}, &B::potokwpm},
-        {{{4, "  реактивная, тыс.кварч"}, {5, " от начала"}, {6, "   ветви"}}, &B::potokwq},
-        {{{5, "  к началу"}, {6, "    ветви"}}, &B::potokwqm},
+        {{{4, "   активная, тыс.кВтч"}, {5, " от начала"}, {6, "    ветви"}}, energy(&B::potokwp)},
+        {{{3, "     Энергия по ветви"}, {5, "  к началу"}, {6, "    ветви"}}, energy(&B::potokwpm)},
+        {{{4, "  реактивная, тыс.кварч"}, {5, " от начала"}, {6, "   ветви"}}, energy(&B::potokwq)},
+        {{{5, "  к началу"}, {6, "    ветви"}}, energy(&B::potokwqm)},
 
         {{{4, "    активные, тыс.кВтч"}, {5, "нагрузочные"}}, inThousands(&B::pot_w), "0.000"},
         {{{3, " Потери энергии"}, {5, "  холостого"}, {6, "     хода"}}, inThousands(&B::pot_wx), "0.000"},

@@ -48,7 +48,7 @@ void addSupplyColumns(EnergyColumns& columns) {
             columns.push_back({{}, [=](const Row& row) { return roundTo(energy(row).*part, 1); }, "0.0"});
     }
     columns.push_back({{}, &Row::sum_pg, "0.0"});
-    columns.push_back({{}, &Row::sum_qg, "0.0"});
+    columns.push_back({.value = &Row::sum_qg, .format = "0.0", .width = lastColumnWidth});
 }
 
 /// Writes all but the headings of the figures, and returns the rows of the table.

@@ -84,6 +84,7 @@ void x_mf(Sheet& sheet, const Context& context) {
     writeFooter(sheet, context, table.nextRow());
 
     table.frameHeadings(headingRow, 1);
+    sheet.setWidth("N", lastColumnWidth);
     frameEach(sheet, {"A4:A7", "B4:L4", "B5:E5", "F5:J5", "K5:L5", "M4:N5"});
     ruleColumns(sheet.cells("B6:N7"), {"B", "C", "D", "E", "G", "H", "I", "J", "K", "L", "M"});
     sheet.cells("F7:G7").grid();

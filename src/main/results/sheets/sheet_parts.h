@@ -12,6 +12,9 @@ namespace tiz::mainnet {
 
 struct Context;
 
+/// In characters. A heading in the last column has no neighbour to stop it, so it gets no fitted width.
+inline constexpr double lastColumnWidth = 13;
+
 /// "Расчет выполнен" and the period.
 QString periodLine(const QString& period);
 

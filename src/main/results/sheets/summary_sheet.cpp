@@ -69,6 +69,7 @@ int writeLengths(Sheet& sheet, int captionRow, const NetworkSummary& summary) {
     table.add(summary.totalLengths()).bold().lineAbove().column("A").set("Cумма по всем сечениям");
 
     sheet.cells(top + 1, "C", top + 1, "L").grid();
+    sheet.setWidth("L", lastColumnWidth);
     table.body().frame();
     ruleColumns(table.rows(top, table.lastRow()), {"A", "B", "D", "F", "H", "J"});
     return table.nextRow();
