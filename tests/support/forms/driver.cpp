@@ -5,6 +5,7 @@
 #include "platform/ui/window_stack.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QMenuBar>
 #include <QTest>
 #include <QToolBar>
@@ -134,6 +135,15 @@ void Driver::tool(const QString& tip) {
 
 bool Driver::toolShown(const QString& tip) {
     return entryOf(shell_.toolBar(), tip).isVisible();
+}
+
+void Driver::chooseTool(const QString& entry) {
+    auto* list = shell_.toolBar().findChild<QComboBox*>();
+    if (!list || !list->isVisible() || !list->isEnabled() || list->findText(entry) < 0)
+        fail("The toolbar does not offer " + entry);
+    list->setCurrentText(entry);
+    emit list->activated(list->currentIndex());
+    settle();
 }
 
 void Driver::popup(const QString& entry) {

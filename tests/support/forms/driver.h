@@ -43,6 +43,8 @@ public:
     /// Presses the toolbar button with that tip.
     void tool(const QString& tip);
     bool toolShown(const QString& tip);
+    /// Picks an entry of the toolbar's drop-down list.
+    void chooseTool(const QString& entry);
     /// Chooses from the shortcut menu that is showing.
     void popup(const QString& entry);
 

@@ -3,13 +3,15 @@
 #include "main/core/forms/sections_form.h"
 #include "main/diagram/scene/network_scene.h"
 
+#include <QWidget>
+
 namespace tiz::mainnet {
 
 BranchCard::BranchCard(Shell& shell, const std::shared_ptr<NetworkDiagram>& diagram, RowId branch)
     : RowDialog(shell, "Ввод данных о ветви", diagram, diagram->context().tables.vtv, branch),
       entry_(*diagram), draft_(entry_.draft().table(), RowDraft<Branch>::copyId) {
     entry_.load(branch);
-    setContent(column({identity(), row({kindAndMark(), parameters()}), drawing(), buttons()}));
+    setContent(column({identity(), row({kindAndMark(), stretch(), parameters()}), drawing(), buttons()}));
 }
 
 Control& BranchCard::identity() {
@@ -62,7 +64,9 @@ Control& BranchCard::parameters() {
 
 Control& BranchCard::drawing() {
     const auto shape = [this](const QString& icon, int code) -> Control& {
-        return radio({}, draft_(&Branch::line_pol), code).icon(icon).named(icon);
+        Control& option = radio({}, draft_(&Branch::line_pol), code).icon(icon).named(icon);
+        option.widget().setProperty("iconSize", QSize(40, 40));
+        return option;
     };
     const auto offset = [this](double Branch::*value) -> Control& {
         return field(draft_(value), "999").range(-diagram::largestOffset, diagram::largestOffset);

@@ -8,7 +8,7 @@ NodeCard::NodeCard(Shell& shell, const std::shared_ptr<NetworkDiagram>& diagram,
       draft_(entry_.draft().table(), RowDraft<Node>::copyId) {
     entry_.load(node);
     setContent(column({
-        row({identity(), powers()}),
+        row({identity(), stretch(), powers()}),
         voltageClasses(),
         typeAndBus(),
         note("Можно объединить узел с другим узлом того же класса напряжения, задав номер нужного узла."),
@@ -27,7 +27,7 @@ Control& NodeCard::identity() {
             {"Номер узла",
              field(draft_(&Node::n_uzl), "99999999")
                  .tip("При измении номера узла  изменятся номера  ветвей, присоединенные к данному узлу")},
-            {"Название узла", field(node_(&Node::name_uz)).width(24)},
+            {"Название узла", field(node_(&Node::name_uz)).width(22)},
             {"Координаты (Х, Y)",
              row({field(draft_(&Node::poz_h), "99999"), field(draft_(&Node::poz_v), "99999"), stretch()})},
             {"Рабочее напряжение, кВ", field(node_(&Node::umod), "9999.99")},

@@ -13,7 +13,7 @@ SearchForm::SearchForm(Shell& shell, std::shared_ptr<NetworkDiagram> diagram)
     };
     Browsing& sought = diagram_->context().browsing;
     setContent(fields({
-        {"Начальный узел", field(&sought.nom1, "99999999"), findNode(&NetworkSearch::nodeByNumber)},
+        {"Начальный узел", field(&sought.nom1, "99999999"), findNode(&NetworkSearch::nodeByNumber), {}},
         {"Конечный узел", field(&sought.nom2, "99999999"), {}, findBranch(&NetworkSearch::branchByEnds)},
         {"ID ветви", field(&sought.nom3, "99999999"), {}, findBranch(&NetworkSearch::branchById)},
         {"Название узла       или ветви",
