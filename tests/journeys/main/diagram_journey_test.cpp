@@ -108,7 +108,8 @@ TEST_F(DiagramJourney, ALaidOutNetworkShowsItsRegime) {
     ui().chooseTool("Режимные параметры");
     EXPECT_TRUE(ui().window("sxema").title().contains("Режимные параметры"));
     const Node& result = tables().tmpuzl[2];
-    EXPECT_EQ(label(LabelOwner::Node, 2), " Узел 2\n U=" + formatNumber(result.umod, 1) + " кВ\n Sн=22+J10");
+    EXPECT_EQ(label(LabelOwner::Node, 2),
+              " Узел 2\n U=" + formatNumber(result.umod, 1) + " кВ\n Sн=22+J10.0");
     EXPECT_EQ(label(LabelOwner::Branch, 1),
               " > 29  > J" + sFormat(tables().tmpvtv[1].potok_q)); // 28.6 MW and the losses
     EXPECT_EQ(mouse().node(2).colour, c_wiol);

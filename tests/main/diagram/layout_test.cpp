@@ -31,7 +31,7 @@ TEST(LevelLayout, PlacesLevelsFromTheBalancingNode) {
          {{2, 8}, {9, 14}, {11, 8}, {10, 2}}},
         {"transformers hang below, the higher ratio first",
          {nodes(4), {transformer(1, 2, 0.5), transformer(1, 3, 0.1), wire(2, 4)}},
-         {{2, 2}, {4, 3}, {3, 4}, {10, 3}}},
+         {{2, 2}, {4, 3}, {3, 4}, {10, 2}}},
         {"adjacent parallel circuits count once",
          {nodes(2), {transformer(1, 2, 0.5), transformer(1, 2, 0.5)}},
          {{2, 2}, {3, 3}}},

@@ -87,7 +87,6 @@ public:
                 addBranch(branch, stroke);
             addToMap(branch, stroke);
         }
-        holdSegmentsInWindow();
         return std::move(scene_);
     }
 
@@ -190,14 +189,6 @@ private:
             return;
         map.add(routeOf(branch.row, map.point(branch.start), map.point(branch.end), map.offsetScale(), 0),
                 stroke.colour, map.lineWidth(stroke.width));
-    }
-
-    /// A segment that begins beyond the right or the bottom edge is drawn along that edge.
-    void holdSegmentsInWindow() {
-        const QSizeF usable = viewport().usable();
-        for (Segment& segment : scene_.lins)
-            segment.line.translate(std::min(usable.width() - segment.line.x1(), 0.0),
-                                   std::min(usable.height() - segment.line.y1(), 0.0));
     }
 
     const SceneRequest& request_;
