@@ -107,9 +107,8 @@ TEST_F(DiagramJourney, ALaidOutNetworkShowsItsRegime) {
     ui().tool("УР");
     ui().chooseTool("Режимные параметры");
     EXPECT_TRUE(ui().window("sxema").title().contains("Режимные параметры"));
-    const Node& result = tables().tmpuzl[2];
-    EXPECT_EQ(label(LabelOwner::Node, 2),
-              " Узел 2\n U=" + formatNumber(result.umod, 1) + " кВ\n Sн=22+J10.0");
+    const double voltage = tables().tmpuzl[2].umod;
+    EXPECT_EQ(label(LabelOwner::Node, 2), " Узел 2\n U=" + formatNumber(voltage, 1) + " кВ\n Sн=22+J10.0");
     EXPECT_EQ(label(LabelOwner::Branch, 1),
               " > 29  > J" + sFormat(tables().tmpvtv[1].potok_q)); // 28.6 MW and the losses
     EXPECT_EQ(mouse().node(2).colour, c_wiol);
@@ -128,6 +127,12 @@ TEST_F(DiagramJourney, ALaidOutNetworkShowsItsRegime) {
     EXPECT_EQ(qFromLittleEndian<quint16>(readFile(snapshot).constData() + bitsPerPixelAt), 24);
     EXPECT_EQ(QImage(snapshot).pixelColor(mouse().node(5).box.center().toPoint()), QColor(255, 0, 255));
     EXPECT_EQ(ui().user.openedFiles, QStringList{snapshot});
+
+    ui().window("sxema").closeBox();
+    press("Напряжения и потоки");
+    const GridDriver viewer = ui().window("grres").grid("tmpuzl");
+    EXPECT_EQ(viewer.text(1, "Pн,МВт"), "22.000");
+    EXPECT_NEAR(viewer.text(1, "Uрас,кВ").toDouble(), voltage, 0.005);
 }
 
 } // namespace
