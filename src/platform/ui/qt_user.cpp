@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QUrl>
@@ -60,6 +61,9 @@ void prepare(QMessageBox& box, const QString& text, const QString& title, Icon i
     box.setText(text);
     box.setStyleSheet(
         "QMessageBox { border: 1px solid #8794a6 }"); // all the frame it has without a window manager
+    constexpr int leastTextWidth = 200;               // pixels; a narrower box would cut its title off
+    if (auto* layout = qobject_cast<QGridLayout*>(box.layout()))
+        layout->setColumnMinimumWidth(layout->columnCount() - 1, leastTextWidth);
 }
 
 void addButton(QMessageBox& box, QMessageBox::StandardButton button, const QString& caption) {

@@ -75,6 +75,11 @@ TEST(Cards, NoValueShiftsTheColumns) {
                             "0290          12Шахта  ствол ном 150", "0", ""));
 }
 
+TEST(Cards, ABranchWithoutAnEndDoesNotComeBackAsAShunt) {
+    const auto file = formatCards({{loadNode(1)}, {line(1, 0, 3, 4)}});
+    EXPECT_EQ(parseCards(std::get<QByteArray>(file), CodePage::Windows1251).nodes.at(0).g_sh, 0);
+}
+
 TEST(Cards, ANumberThatCannotFitWritesNoFile) {
     TestFolder work;
     work.user.choices = {work.dir.filePath("cards.txt")};

@@ -86,8 +86,10 @@ std::variant<QByteArray, CardOverflow> formatCards(const Network& network) {
     CardWriter out;
     for (const Node& node : network.nodes)
         writeNode(out, node);
-    for (const Branch& branch : network.branches)
-        writeBranch(out, branch);
+    for (const Branch& branch : network.branches) {
+        if (branch.nvk != 0) // else its R and X would be read back as a shunt of its start node
+            writeBranch(out, branch);
+    }
     for (const Node& node : network.nodes) {
         if (node.g_sh > 0 || node.b_sh != 0)
             writeShunt(out, node);
