@@ -8,6 +8,7 @@ namespace {
 constexpr double leastVoltage = 3;    ///< kV; anything lower has not been entered
 constexpr double defaultVoltage = 10; ///< kV
 constexpr double defaultLineFillFactor = 0.3;
+constexpr double leastUsualTangent = -1;
 
 constexpr auto badCentreFillFactor = "Коэффициент заполнения не может быть равен 0 или больше 1";
 constexpr auto badFillFactor = "Коэффициент заполнения графика не может быть равен 0 или больше 1";
@@ -63,6 +64,14 @@ void fillInVoltages(Centre& centre) {
         centre.umax = centre.unom;
     if (centre.umin < leastVoltage)
         centre.umin = centre.unom;
+}
+
+bool hasOddTangent(const Line04& line) {
+    return line.tg > greatestUsualTangent || line.tg < leastUsualTangent;
+}
+
+bool hasOddHouseholdShare(const Line04& line) {
+    return line.d_rasp > 1;
 }
 
 QStringList correctFactors(Line04& line) {

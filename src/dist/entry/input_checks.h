@@ -28,6 +28,10 @@ int feederGraphMode(int centreMode);
 /// Gives the centre a nominal voltage if it has none, and bus voltages equal to it.
 void fillInVoltages(Centre& centre);
 
+/// Values that a 0.4 kV line may keep, but that are most likely typing errors.
+bool hasOddTangent(const Line04& line);
+bool hasOddHouseholdShare(const Line04& line);
+
 /// Brings the line's fill factor and minimum-load factor into range. Returns a message for each change.
 QStringList correctFactors(Line04& line);
 

@@ -65,7 +65,7 @@ void Form::refresh() {
     onRefresh();
     for (const auto& control : controls_)
         control->refresh();
-    frame_->fit();
+    frame_->controlsRefreshed();
 }
 
 } // namespace tiz

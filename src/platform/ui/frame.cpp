@@ -188,15 +188,22 @@ void Frame::setActive(bool active) {
 
 void Frame::focusOn(QWidget& widget) {
     lastFocus_ = &widget;
+    awaitedFocus_ = nullptr;
     if (active_)
         widget.setFocus(Qt::TabFocusReason);
 }
 
 void Frame::restoreFocus() {
-    if (lastFocus_ && lastFocus_->isVisibleTo(this) && lastFocus_->isEnabled())
-        lastFocus_->setFocus(Qt::TabFocusReason);
-    else
-        tabStops(*body_).value(0, this)->setFocus(Qt::TabFocusReason);
+    const bool shown = lastFocus_ && lastFocus_->isVisibleTo(this);
+    awaitedFocus_ = shown && !lastFocus_->isEnabled() ? lastFocus_ : nullptr;
+    QWidget* target = shown && !awaitedFocus_ ? lastFocus_.data() : tabStops(*body_).value(0, this);
+    target->setFocus(Qt::TabFocusReason);
+}
+
+void Frame::controlsRefreshed() {
+    fit();
+    if (QWidget* awaited = std::exchange(awaitedFocus_, nullptr); awaited && awaited->isEnabled())
+        focusOn(*awaited);
 }
 
 bool Frame::focusNextPrevChild(bool next) {

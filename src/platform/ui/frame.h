@@ -40,6 +40,9 @@ public:
     void setActive(bool active);
     /// Gives the focus to `widget` now, or when the frame next becomes active.
     void focusOn(QWidget& widget);
+    /// Follows the form's refresh: makes room for its controls, and returns the focus to a button that was
+    /// disabled only while the window that it had opened was there.
+    void controlsRefreshed();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -61,6 +64,7 @@ private:
     QSizeGrip* grip_;
     Action beforeTravel_;
     QPointer<QWidget> lastFocus_;
+    QPointer<QWidget> awaitedFocus_; ///< had the focus, but was disabled when the form became active again
     QPoint grabbedAt_;
     Qt::Alignment anchor_; ///< where the frame keeps itself until the user drags it
     QSize wanted_;

@@ -69,6 +69,8 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (key)
         return takeKey(receiver, static_cast<QKeyEvent&>(*event));
     activateFormAround(receiver);
+    if (!receiver.isEnabled()) // the value being typed may be just what it is waiting for
+        shell_.run([] {});
     return false;
 }
 

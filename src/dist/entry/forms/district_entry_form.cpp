@@ -34,6 +34,7 @@ DistrictEntryForm::DistrictEntryForm(Shell& shell, Context& context)
 
 Control& DistrictEntryForm::centreList() {
     centres_.showRows([this] { return context_.tables.zentr.under(path().districtKey()); });
+    centres_.skipFirstColumn();
     centres_.setVisibleRows(4);
     centres_.column("ЦП", &Centre::name).readOnly().width(30);
     centres_.column("Wсоб,т.кВтч", &Centre::ener_stor);
@@ -92,6 +93,7 @@ Control& DistrictEntryForm::transformerList() {
             return section.isTransformer() && section.tip_nagr == LoadKind::Energy;
         });
     });
+    transformers_.skipFirstColumn();
     transformers_.setVisibleRows(5);
     transformers_.column("Трансформатор", &FeederSection::name).readOnly();
     transformers_.column("W, т. кВт·ч", &FeederSection::nagr);
@@ -104,6 +106,7 @@ Control& DistrictEntryForm::lineList() {
             return line.wp > 0 || (line.wp < 0 && listsGeneration_);
         });
     });
+    lines_.skipFirstColumn();
     lines_.setVisibleRows(5);
     lines_.column("Линия 0,4 кВ", &Line04::nazv).readOnly();
     lines_.column("W, т. кВт·ч", &Line04::wp);

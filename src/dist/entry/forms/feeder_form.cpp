@@ -33,7 +33,8 @@ FeederForm::FeederForm(Shell& shell, Context& context)
         checked(pages({
             {"Нагрузка головного участка",
              column({identity(), row({headSection(), ownLoadShape()}), lowVoltageSupply()})},
-            {"Обобщенные параметры", column({structure(), equivalents(), lineWorkbook()})},
+            {"Обобщенные параметры",
+             column({structure(), group("Эквивалентные параметры", {equivalents()}), lineWorkbook()})},
         })),
         commands(),
     }));
@@ -119,8 +120,8 @@ Control& FeederForm::structure() {
                  {fields({
                      {{},
                       label("всего"),
-                      label("из них отключенных"),
-                      label("в т.ч. на балансе энергосистемы"),
+                      label("из них отключенных").width(20),
+                      label("в т.ч. на балансе энергосистемы").width(31),
                       label("из них отключенных")},
                      {"Суммарная мощность РТ 6-20/0.4 кВ, кВ·A ", shown(&Feeder::st_sum),
                       shown(&Feeder::st_o), shown(&Feeder::st_bal), shown(&Feeder::st_ob)},

@@ -49,8 +49,12 @@ Items FeederSectionsForm::details() {
     const Condition isTransformer = [this] { return section_->isTransformer(); };
     return {row({radioRow({"Линия", "Трансформатор"}, section_(&Section::tip_el)), stretch(),
                  checkBox("На балансе потребителя", section_(&Section::kbal))}),
-            markField(), lineFields().visibleWhen(std::not_fn(isTransformer)),
-            column({transformerLoad(), transformerFields()}).keepPlace().visibleWhen(isTransformer)};
+            markField(),
+            lineFields().visibleWhen(std::not_fn(isTransformer)),
+            column({transformerLoad(), transformerFields()}).keepPlace().visibleWhen(isTransformer),
+            stretch(),
+            checkBox("Включить автоподстановку", &substitute_)
+                .tip("Автоподстановка вводит марки отсутствующих элементов")};
 }
 
 Control& FeederSectionsForm::markField() {
@@ -61,10 +65,7 @@ Control& FeederSectionsForm::markField() {
                     .visibleWhen([this] { return !section_->isTransformer(); }),
                 dropDown(marks_.transformers(), section_(&Section::kodel))
                     .visibleItems(preferences.p_katt)
-                    .visibleWhen([this] { return section_->isTransformer(); }),
-                stretch(),
-                checkBox("Включить автоподстановку", &substitute_)
-                    .tip("Автоподстановка вводит марки отсутствующих элементов")});
+                    .visibleWhen([this] { return section_->isTransformer(); })});
 }
 
 Control& FeederSectionsForm::lineFields() {

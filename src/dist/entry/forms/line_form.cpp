@@ -5,18 +5,13 @@
 #include "dist/entry/input_checks.h"
 
 namespace tiz::dist {
-namespace {
-
-constexpr double leastUsualTangent = -1;
-
-} // namespace
 
 LineForm::LineForm(Shell& shell, Context& context)
     : SchemeOpeningForm(shell, context, context.current, "Информация о линии 0,4 кВ"),
       line_(rowAt(context.tables.fid04, Level::Line)) {
     setContent(column({
         identity(),
-        row({commonData(), methodAndLoadShape()}),
+        row({commonData(), methodChoice(), loadShape()}),
         generalisedData(),
         voltageDropData(),
         stretch(),
@@ -24,6 +19,7 @@ LineForm::LineForm(Shell& shell, Context& context)
         row({schemeButton("Информация об участках линии", "P_UCH04"), stretch(),
              schemeButton("Схема линии 0,4 кВ", "S_UCH04"), schemeButton("Редактор схемы", "R_UCH04")}),
     }));
+    setSize(0, 520); // tall enough for the fields of any method, so that choosing one moves nothing
 }
 
 Control& LineForm::checked(Control& field) {
@@ -44,47 +40,42 @@ Control& LineForm::identity() {
 }
 
 Control& LineForm::commonData() {
-    return group("Линия", {fields({
-                              {"Номер питающей ТП 6-20 кВ", field(line_(&Line04::nyzlk)).width(10)},
-                              {"Заданная энергия, тыс.кВт·ч", field(line_(&Line04::wp))},
-                              {"Количество линий", field(line_(&Line04::kol_vo)).width(10)},
-                              {"Сечение магистрали, мм2",
-                               field(line_(&Line04::f_faz))
-                                   .tip("Задается для автоматического распределения энергии между линиями")},
-                          })});
+    Control& crossSection =
+        field(line_(&Line04::f_faz)).tip("Задается для автоматического распределения энергии между линиями");
+    Control& data = fields({
+        {"Номер питающей ТП 6-20 кВ", field(line_(&Line04::nyzlk)).width(10)},
+        {"Заданная энергия, тыс.кВт·ч", field(line_(&Line04::wp))},
+        {"Количество линий", field(line_(&Line04::kol_vo)).width(10)},
+        {"Сечение магистрали, мм2", crossSection},
+    });
+    return group("Линия", {data});
 }
 
-Control& LineForm::methodAndLoadShape() {
-    const auto method = [this](const QString& caption, int code) -> Control& {
-        const Binding shown{[this] { return methodOf(*line_); },
-                            [this](int chosen) { line_.edit().n_sx = chosen; }};
-        return checked(radio(caption, shown, code));
-    };
+Control& LineForm::methodChoice() {
+    const Binding method{[this] { return methodOf(*line_); },
+                         [this](int chosen) { line_.edit().n_sx = chosen; }};
+    return group("Вид расчета",
+                 {checked(radio("по обобщенным параметрам сетей", method, LineMethod::Generalised)),
+                  checked(radio("по полной схеме сети", method, LineMethod::Scheme)),
+                  checked(radio("по величине падения напряжения", method, LineMethod::VoltageDrop))});
+}
+
+Control& LineForm::loadShape() {
     const Condition byDrop = methodIs(LineMethod::VoltageDrop);
-    const Condition oddTangent = [this] {
-        return line_->tg > greatestUsualTangent || line_->tg < leastUsualTangent;
+    const auto factorCaption = [byDrop]() -> QString {
+        return byDrop() ? "Отношение t/Тмах" : "Коэффициент заполнения графика";
     };
-    return row({
-        group("Вид расчета", {method("по обобщенным параметрам сетей", LineMethod::Generalised),
-                              method("по полной схеме сети", LineMethod::Scheme),
-                              method("по величине падения напряжения", LineMethod::VoltageDrop)}),
-        group("График нагрузки", {fields({
-                                     {liveLabel([byDrop] {
-                                          return byDrop() ? "Отношение t/Тмах"
-                                                          : QString("Коэффициент заполнения графика");
-                                      }),
-                                      checked(field(line_(&Line04::k_zap), "9.99").width(10))},
-                                     {"Тангенс \"Фи\"", checked(field(line_(&Line04::tg)))
-                                                            .keepPlace()
-                                                            .visibleWhen(std::not_fn(byDrop))
-                                                            .colour(redWhen(oddTangent))},
-                                     {"Коэффициент минимальной  нагрузки",
-                                      checked(field(line_(&Line04::k_min)))
-                                          .keepPlace()
-                                          .visibleWhen(methodIs(LineMethod::Scheme))
-                                          .tip("Задается для расчета минимального режима по полной схеме")},
-                                 })}),
+    Control& tangent = checked(field(line_(&Line04::tg))).keepPlace().visibleWhen(std::not_fn(byDrop));
+    tangent.colour(redWhen([this] { return hasOddTangent(*line_); }));
+    Control& minimum = checked(field(line_(&Line04::k_min))).keepPlace();
+    minimum.visibleWhen(methodIs(LineMethod::Scheme))
+        .tip("Задается для расчета минимального режима по полной схеме");
+    Control& factors = fields({
+        {liveLabel(factorCaption), checked(field(line_(&Line04::k_zap), "9.99").width(10))},
+        {"Тангенс \"Фи\"", tangent},
+        {"Коэффициент минимальной  нагрузки", minimum},
     });
+    return group("График нагрузки", {factors});
 }
 
 Control& LineForm::generalisedData() {
@@ -93,18 +84,17 @@ Control& LineForm::generalisedData() {
     const auto length = [this](double Line04::*member) -> Control& {
         return field(line_(member), "999.99").width(10);
     };
+    const Condition oddShare = [this] { return hasOddHouseholdShare(*line_); };
+    Control& data = fields({
+        {"Длина магистрали, км", length(&Line04::dlina)},
+        {"Длина трехфазных ответвлений, км", length(&Line04::dlina3f)},
+        {"Длина однофазных ответвлений, км", length(&Line04::dlina1f)},
+        {"Доля населения", checked(field(line_(&Line04::d_rasp))).colour(redWhen(oddShare))},
+        {"Доля электроэнергии, потребляемая на расстоянии 1-2 пролета от ТП",
+         checked(field(line_(&Line04::d_n)))},
+    });
     return group("Обобщенные параметры",
-                 {row({radioColumn(kinds, line_(&Line04::tip_lin)), stretch(),
-                       fields({
-                           {"Длина магистрали, км", length(&Line04::dlina)},
-                           {"Длина трехфазных ответвлений, км", length(&Line04::dlina3f)},
-                           {"Длина однофазных ответвлений, км", length(&Line04::dlina1f)},
-                           {"Доля населения", checked(field(line_(&Line04::d_rasp))).colour(redWhen([this] {
-                                return line_->d_rasp > 1;
-                            }))},
-                           {"Доля электроэнергии, потребляемая на расстоянии 1-2 пролета от ТП",
-                            checked(field(line_(&Line04::d_n)))},
-                       })})})
+                 {row({radioColumn(kinds, line_(&Line04::tip_lin)), stretch(), data})})
         .visibleWhen(methodIs(LineMethod::Generalised));
 }
 

@@ -17,7 +17,8 @@ public:
 private:
     Control& identity();
     Control& commonData();
-    Control& methodAndLoadShape();
+    Control& methodChoice();
+    Control& loadShape();
     Control& generalisedData();
     Control& voltageDropData();
     /// The field, after whose entries the factors are corrected.

@@ -4,6 +4,7 @@
 #include "dist/core/context.h"
 #include "dist/core/hierarchy/object_table.h"
 #include "dist/entry/forms/line_form.h"
+#include "dist/entry/input_checks.h"
 #include "platform/ui/grid.h"
 
 #include <QTabWidget>
@@ -66,6 +67,7 @@ LineListForm::LineGrid& LineListForm::lineGrid(int method) {
     lines.named(QString("fid04_%1").arg(method));
     lines.showRows([this, method] { return linesOfMethod(context_.tables, path().key, method); });
     lines.setVisibleRows(visibleLines);
+    lines.skipFirstColumn();
     lines.column("N лин", &Line04::npp).readOnly();
     lines.column("Название", &Line04::nazv).width(24);
     lines.column("N% ТП", &Line04::nyzlk).tip("Номер ТП, к которому присоединены линии");
@@ -86,9 +88,7 @@ Control& LineListForm::generalisedPage() {
     lines.column("Dn", &Line04::d_n)
         .tip("Доля электроэнергии, потребляемая на расстоянии 1-2 пролета от ТП, по отношению к суммарному "
              "отпуску в сеть 0,4 кВ.");
-    lines.column("Dр", &Line04::d_rasp).tip("Доля населения").colour(redWhere<Line04>([](const Line04& line) {
-        return line.d_rasp > 1;
-    }));
+    lines.column("Dр", &Line04::d_rasp).tip("Доля населения").colour(redWhere<Line04>(hasOddHouseholdShare));
     addFillFactor(lines);
     addTangent(lines);
     addEnergy(lines);

@@ -8,11 +8,14 @@ namespace tiz::dist {
 
 constexpr auto sortingNote = "Сортировка производится нажатием ЛКМ на заголовок поля";
 
-/// Asks, deletes the current row and goes to the one before it.
-inline void deleteAndStepBack(GridBase& list) {
-    const int position = list.position();
-    if (list.deleteCurrent())
+/// Asks, deletes the current row if there is one, and goes to the row before it.
+inline void deleteAndStepBack(GridBase& list, TableBase& table, User& user) {
+    if (user.agrees({"Удалить запись?"}) && list.count() > 0) {
+        const int position = list.position();
+        table.remove(list.current());
         list.setPosition(position - 1);
+    }
+    list.focus();
 }
 
 /// Goes to the next match after the current row; when there is none, says so and goes to the first row.

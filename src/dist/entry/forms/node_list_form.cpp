@@ -17,8 +17,9 @@ NodeListForm<Node>::NodeListForm(Shell& shell, Table<Node>& tmpuzl, int& searche
     setContent(column({
         nodes_,
         note(sortingNote),
-        row({button("Копия", [this] { copy(); }), button("Удалить", [this] { deleteAndStepBack(nodes_); }),
-             stretch(), button("Отменить сортировку", [this] { nodes_.unsort(); })}),
+        row({button("Копия", [this] { copy(); }),
+             button("Удалить", [this, &tmpuzl] { deleteAndStepBack(nodes_, tmpuzl, user()); }), stretch(),
+             button("Отменить сортировку", [this] { nodes_.unsort(); })}),
         row({"Для поиска узла введите его номер", field(&searched_, "9999"),
              button("Найти", [this] { find(); })}),
         note("Названия узлов формируются автоматически по данным \"комментарий-2\" при создании схемы"),

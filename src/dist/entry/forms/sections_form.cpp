@@ -21,7 +21,8 @@ SectionsForm<Scheme>::SectionsForm(Shell& shell, Context& context, const QString
       list_(grid(scheme_.tmplin)), section_(list_.currentRow()) {
     if (scheme_.tmplin.isEmpty())
         scheme_.tmplin.appendAll(starter);
-    list_.named("tmplin").statusTip("Ctrl+Tab - переход из таблицы к полям участка");
+    list_.named("tmplin");
+    list_.keepTabInRow();
     list_.setVisibleRows(visibleSections);
 }
 
@@ -94,17 +95,15 @@ Control& SectionsForm<Scheme>::copyButton() {
 
 template <class Scheme>
 Control& SectionsForm<Scheme>::deleteButton(int leastCount) {
-    return button("Удалить", [this] { deleteAndStepBack(list_); }).enabledWhen([this, leastCount] {
-        return scheme_.tmplin.count() > leastCount;
-    });
+    const Condition hasSpare = [this, leastCount] { return scheme_.tmplin.count() > leastCount; };
+    return button("Удалить", [this] { deleteAndStepBack(list_, scheme_.tmplin, user()); })
+        .enabledWhen(hasSpare);
 }
 
 template <class Scheme>
 void SectionsForm<Scheme>::insert(const Section& section) {
-    if (!hasRoom())
-        return;
-    list_.setCurrent(insertAfter(scheme_.tmplin, list_.current(), section));
-    list_.focus();
+    if (hasRoom())
+        list_.goToNew(insertAfter(scheme_.tmplin, list_.current(), section));
 }
 
 template <class Scheme>

@@ -70,6 +70,10 @@ void GridBase::skipFirstColumn() {
     view_.skipFirstColumn();
 }
 
+void GridBase::keepTabInRow() {
+    view_.keepTabInRow();
+}
+
 void GridBase::hideHeadings() {
     view_.horizontalHeader()->hide();
 }
@@ -103,11 +107,14 @@ void GridBase::catchUp() {
     std::erase_if(listed, [this](RowId id) { return !table_.isLive(id); });
     if (sortKey_)
         listed = sorted(listed, sortKey_, ascending_);
+    // An entry that takes its own row off the list leaves the cursor in its place.
+    const bool sameList =
+        revision_ && tableChanged && !listed.empty() && std::ranges::count(model_.rows(), listed.front()) > 0;
     revision_ = table_.revision();
 
     if (const auto kept = std::ranges::find(listed, current_); kept != listed.end())
         position_ = int(kept - listed.begin());
-    else if (table_.isLive(current_)) // the grid lists other rows now
+    else if (table_.isLive(current_) && !sameList) // the grid lists other rows now
         position_ = 0;
     position_ = std::min(std::max(position_, 0), int(listed.size()) - 1);
     current_ = listed.empty() ? noRow : listed[position_];
@@ -178,6 +185,7 @@ void GridBase::unsort() {
 
 void GridBase::goToNew(RowId id) {
     setCurrent(id);
+    view_.goToFirstColumn();
     focus();
 }
 

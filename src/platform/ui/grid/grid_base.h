@@ -27,6 +27,8 @@ public:
     void hideHeadings();
     /// Keeps the cursor out of the first column.
     void skipFirstColumn();
+    /// For a row whose other fields follow the grid: Tab goes on to them, and only Enter to the next row.
+    void keepTabInRow();
     /// Runs when another row becomes current, and for the first one.
     void onCurrent(Action action) { onCurrent_ = std::move(action); }
     /// Runs on a double click in a cell that cannot be edited.
@@ -38,6 +40,8 @@ public:
     /// `noRow` in an empty grid. When the current row goes, the one that takes its place becomes current.
     RowId current();
     void setCurrent(RowId id);
+    /// Makes a row just added current, and puts the cursor into its first cell.
+    void goToNew(RowId id);
     /// The current row's place in the order shown, from 0; -1 in an empty grid.
     int position();
     /// A position beyond the ends means the first or the last row.
@@ -60,7 +64,6 @@ protected:
     ColumnRules& addStored(const QString& heading, const Column& column);
     void sortByKey(std::function<QVariant(RowId)> key, bool ascending);
     bool findFrom(int position, const std::function<bool(RowId)>& matches);
-    void goToNew(RowId id);
 
 private:
     friend class GridView;

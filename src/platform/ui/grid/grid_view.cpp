@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QScopedValueRollback>
 #include <QScrollBar>
+#include <QStatusTipEvent>
 #include <QTimer>
 
 #include <algorithm>
@@ -86,6 +87,10 @@ void GridView::showCurrent(int row) {
         updateGeometries(); // so that a row just added can be scrolled to
         setCurrentIndex(wanted);
     }
+}
+
+void GridView::goToFirstColumn() {
+    setCurrentIndex(currentIndex().siblingAtColumn(firstColumn_));
 }
 
 void GridView::showSortedBy(int column, bool ascending) {
@@ -241,15 +246,18 @@ void GridView::currentChanged(const QModelIndex& current, const QModelIndex& pre
 
 QModelIndex GridView::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
     const QModelIndex to = QTableView::moveCursor(action, modifiers);
+    if (action == MovePrevious && to.column() < firstColumn_ && to.row() > 0)
+        return model_->index(to.row() - 1, model_->columnCount() - 1);
     return to.siblingAtColumn(std::max(to.column(), firstColumn_));
 }
 
-void GridView::travel(bool forward, bool leaveAtEnd) {
+void GridView::travel(bool forward, bool byTab) {
     const QModelIndex from = currentIndex();
     const QModelIndex to = moveCursor(forward ? MoveNext : MovePrevious, Qt::NoModifier);
-    if (to.isValid() && (forward ? from < to : to < from))
+    const bool inReach = !(byTab && tabKeepsRow_) || to.row() == from.row();
+    if (to.isValid() && inReach && (forward ? from < to : to < from))
         setCurrentIndex(to);
-    else if (leaveAtEnd)
+    else if (byTab)
         QWidget::focusNextPrevChild(forward);
 }
 
@@ -266,6 +274,22 @@ bool GridView::event(QEvent* event) {
         travel(forward, true);
     event->accept();
     return true;
+}
+
+void GridView::showInStatusLine(const QString& text) {
+    QStatusTipEvent tip(text);
+    QCoreApplication::sendEvent(window(), &tip);
+}
+
+void GridView::focusInEvent(QFocusEvent* event) {
+    QTableView::focusInEvent(event);
+    showInStatusLine("Ctrl+Tab — перейти из таблицы к следующему элементу окна");
+}
+
+void GridView::focusOutEvent(QFocusEvent* event) {
+    QTableView::focusOutEvent(event);
+    if (!isAncestorOf(window()->focusWidget())) // not into the box over a cell
+        showInStatusLine({});
 }
 
 void GridView::keyPressEvent(QKeyEvent* event) {

@@ -23,8 +23,10 @@ public:
     void setVisibleRows(int count) { visibleRows_ = count; }
     void setFontSize(int points);
     void skipFirstColumn() { firstColumn_ = 1; }
+    void keepTabInRow() { tabKeepsRow_ = true; }
     void setRows(RowIds rows, int current);
     void showCurrent(int row);
+    void goToFirstColumn();
     void showSortedBy(int column, bool ascending);
     void refresh();
     void finishEditing();
@@ -36,6 +38,8 @@ protected:
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
     bool event(QEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -49,7 +53,8 @@ private:
     void fitColumns();
     QSize sizeFor(int rows) const;
 
-    void travel(bool forward, bool leaveAtEnd);
+    void travel(bool forward, bool byTab);
+    void showInStatusLine(const QString& text);
     bool beginEditing();
     void press(const QModelIndex& index);
 
@@ -59,7 +64,8 @@ private:
     CellEditor* editor_ = nullptr;
     std::vector<int> widths_; ///< what each column needs; spare room is shared out on top
     int visibleRows_ = 12;
-    int firstColumn_ = 0;    ///< the first that takes the focus
+    int firstColumn_ = 0; ///< the first that takes the focus
+    bool tabKeepsRow_ = false;
     bool following_ = false; ///< the current cell is being moved by the program, not by the user
     QModelIndex pressed_;
     bool pressedCurrent_ = false;

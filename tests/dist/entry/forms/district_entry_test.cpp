@@ -47,6 +47,24 @@ TEST_F(DistrictEntry, ListsFollowTheCurrentCentreAndFeeder) {
     EXPECT_EQ(rowOf(tables().fid04, line).wp, 6);
 }
 
+TEST_F(DistrictEntry, EnergiesAreTypedOneAfterAnother) {
+    for (int i = 0; i < 3; ++i)
+        addLine(tables(), feeder, {}, [](Line04& row) { row.wp = 1; });
+    inForm(district, [&](Window& form) {
+        GridDriver lines = form.grid("fid04");
+        lines.type(0, "W, т. кВт·ч", "5");
+        ui().key("Return");
+        ui().type("0");
+        form.press("12");
+        EXPECT_EQ(lines.currentRow(), 1); // the line without energy has left the list
+        lines.type(1, "W, т. кВт·ч", "7");
+    });
+    std::vector<double> energies;
+    for (const Line04& row : tables().fid04)
+        energies.push_back(row.wp);
+    EXPECT_THAT(energies, ElementsAre(0, 5, 0, 7));
+}
+
 TEST_F(DistrictEntry, CommonValuesGoToTheCentreOrTheDistrict) {
     addLine(tables(), addFeeder(tables(), centre));
     addLine(tables(), addFeeder(tables(), addCentre(tables(), district)));

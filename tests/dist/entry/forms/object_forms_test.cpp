@@ -1,5 +1,7 @@
 #include "dist/entry/forms/entry_fixture.h"
 
+#include <QTest>
+
 namespace tiz::dist {
 namespace {
 
@@ -22,6 +24,10 @@ TEST_F(ObjectForms, CentreGetsVoltagesAndIsNotCalculatedWithABadFactor) {
         EXPECT_EQ(user().statuses.last(), "Коэффициент формы не может быть меньше 1");
         EXPECT_TRUE(isRed(form.widget("k_zapol")));
         EXPECT_FALSE(form.isEnabled("Расчет потерь"));
+
+        form.type("k_zapol", "1.1");
+        QTest::mouseClick(&form.widget("Расчет потерь"), Qt::LeftButton); // still disabled
+        EXPECT_FALSE(user().previews.empty());
 
         form.press("по cуточным графикам на ТП");
         EXPECT_TRUE(form.isEnabled("Расчет потерь") && form.shows("Номер типового графика"));

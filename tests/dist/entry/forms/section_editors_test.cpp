@@ -94,6 +94,21 @@ TEST_F(SectionEditors, FieldsFollowTheSection) {
     EXPECT_FALSE(editor.isVisible("Отключен по ВН"));
 }
 
+TEST_F(SectionEditors, SectionIsEnteredByKeysAloneAndTheFocusComesBack) {
+    Window editor = openEditor();
+    ui().key("End");
+    editor.press("Добавить");
+    for (const char* entry : {"Отпайка", "", "5", "6", "", "", "", "", "", "", "", "0,75"}) {
+        ui().type(entry);
+        ui().key("Tab");
+    }
+    ui().key("Esc");
+
+    const FeederSection& added = tables().uch_fid[tables().uch_fid.under(feeder).back()];
+    EXPECT_EQ(std::tuple(added.name, added.nyzln, added.nyzlk, added.dl), std::tuple("Отпайка", 5, 6, 0.75));
+    EXPECT_TRUE(ui().window("fid").hasFocus("Информация об участках фидера"));
+}
+
 TEST_F(SectionEditors, TakeNoMoreThanTheLimit) {
     const auto copied = tables().uch_fid[1];
     while (tables().uch_fid.count() < kol_uzl - 1)
@@ -121,6 +136,9 @@ TEST_F(SectionEditors, LineEditorStoresItsSectionsAndNodes) {
 
         editor.press("УЗЛЫ");
         Window nodes = ui().window("uzl10");
+        user().questions.clear();
+        nodes.press("Удалить");
+        EXPECT_THAT(user().questions, ElementsAre("Удалить запись?"));
         nodes.press("Копия");
         nodes.grid().enter(0, "Номер", "5");
         nodes.press("Копия");
