@@ -62,7 +62,7 @@ Control& FeederSectionDialog::markAndState() {
         {"Марка", comboBox([&context, unom] { return FeederMarks(context, unom).wires(); }, mark)
                       .visibleItems(context.preferences.p_katl)
                       .visibleWhen(line)},
-        {"Длина, км ", field(section_(&FeederSection::dl), "999.999").visibleWhen(line)},
+        {"Длина, км ", field(section_(&FeederSection::dl)).visibleWhen(line)},
         {"Марка", comboBox([&context, unom] { return FeederMarks(context, unom).transformers(); }, mark)
                       .visibleItems(context.preferences.p_katt)
                       .visibleWhen(transformer)},
@@ -88,29 +88,26 @@ Control& FeederSectionDialog::load() {
     const Binding kind = section_(&FeederSection::tip_nagr);
     const auto givenAs = [this](int code) { return [this, code] { return section_->tip_nagr == code; }; };
     const auto limitLoadFactor = [this] { section_.edit().nagr = std::min(section_->nagr, 1.0); };
-    return group(
-        "Вид задания нагрузки",
-        {
-            radio("Энергия", kind, LoadKind::Energy),
-            radio("Коэффициент загрузки", kind, LoadKind::LoadFactor).onChange(limitLoadFactor),
-            radio("Пропорциональное распредел.", kind, LoadKind::Proportional),
-            fields({
-                {"Энергия, тыс.кВт·ч",
-                 field(section_(&FeederSection::nagr), "99999.999").visibleWhen(givenAs(LoadKind::Energy))},
-                {"Коэффициент загрузки,о.е.",
-                 field(section_(&FeederSection::nagr), "9.999").visibleWhen(givenAs(LoadKind::LoadFactor))},
-            }),
-            checkBox("Учет на стороне ВН", section_(&FeederSection::uchet_top))
-                .visibleWhen(givenAs(LoadKind::Energy)),
-        });
+    return group("Вид задания нагрузки",
+                 {
+                     radio("Энергия", kind, LoadKind::Energy),
+                     radio("Коэффициент загрузки", kind, LoadKind::LoadFactor).onChange(limitLoadFactor),
+                     radio("Пропорциональное распредел.", kind, LoadKind::Proportional),
+                     fields({
+                         {"Энергия, тыс.кВт·ч",
+                          field(section_(&FeederSection::nagr)).visibleWhen(givenAs(LoadKind::Energy))},
+                         {"Коэффициент загрузки,о.е.",
+                          field(section_(&FeederSection::nagr)).visibleWhen(givenAs(LoadKind::LoadFactor))},
+                     }),
+                     checkBox("Учет на стороне ВН", section_(&FeederSection::uchet_top))
+                         .visibleWhen(givenAs(LoadKind::Energy)),
+                 });
 }
 
 Control& FeederSectionDialog::individualSettings() {
     return fields({
         {checkBox("Индивидуальный tgФ", section_(&FeederSection::ind_tg)),
-         field(section_(&FeederSection::tg_tp), "9.99")
-             .visibleWhen([this] { return section_->ind_tg; })
-             .keepPlace()},
+         field(section_(&FeederSection::tg_tp)).visibleWhen([this] { return section_->ind_tg; }).keepPlace()},
         {checkBox("Индивидуальный график", section_(&FeederSection::ind_graf))},
         {"Номер типового графика", field(section_(&FeederSection::tip_graf), "999").visibleWhen([this] {
              return section_->ind_graf && !hasOwnFillFactor();
@@ -135,20 +132,17 @@ LineSectionDialog::LineSectionDialog(Shell& shell, const std::shared_ptr<SchemeD
         return comboBox([&context] { return LineMarks(context).wires(); }, section_(mark))
             .visibleItems(context.preferences.p_katl);
     };
-    const auto phaseLoad = [this](double LineSection::*load) -> Control& {
-        return field(section_(load), "999999.99");
-    };
     setContent(column({
         ends(section_(&LineSection::nyzln), section_(&LineSection::nyzlk)),
         field(section_(&LineSection::name)),
         fields({
-            {"Длина, м", field(section_(&LineSection::dl), "99999.9"),
+            {"Длина, м", field(section_(&LineSection::dl)),
              checkBox("Отключенa", section_(&LineSection::podkt))},
             {"Марка фазного провода", wire(&LineSection::kodel)},
             {"Марка нулевого провода", wire(&LineSection::kodel0)},
         }),
-        row({"Нагрузка по фазам А - В - С", phaseLoad(&LineSection::nagra), phaseLoad(&LineSection::nagrb),
-             phaseLoad(&LineSection::nagrc), stretch()}),
+        row({"Нагрузка по фазам А - В - С", field(section_(&LineSection::nagra)),
+             field(section_(&LineSection::nagrb)), field(section_(&LineSection::nagrc)), stretch()}),
         row({group("Вид задания нагрузки", {radioColumn({"Энергия, кВт·ч", "Весовой коэффициент"},
                                                         section_(&LineSection::tip_nagr))}),
              group("Расположение линии", {radioColumn({"Углом вниз", "Углом вверх", "По диагонали"},

@@ -137,6 +137,8 @@ TEST_F(DiagramWindowsTest, TheSectionDialogFollowsTheKindOfItsSection) {
     dialog.press("Индивидуальный график");
     EXPECT_EQ(dialog.text("Коэф-т заполнения графика "), "0.50");
     EXPECT_EQ(user().statuses.size(), 1);
+    dialog.press("Индивидуальный tgФ");
+    dialog.enter("tg_tp", "0.484");
     EXPECT_TRUE(dialog.fitsScreen());
 
     rightClick(onHeadSection(), "vv_vtv");
@@ -147,6 +149,7 @@ TEST_F(DiagramWindowsTest, TheSectionDialogFollowsTheKindOfItsSection) {
     const std::vector<FeederSection> sections = storedSections();
     ASSERT_EQ(sections.size(), 4U);
     EXPECT_EQ(sections[2].nagr, 1);
+    EXPECT_EQ(sections[2].tg_tp, 0.484);
     EXPECT_EQ(sections[3].kodel, "AC- 35");
     EXPECT_EQ(sections[3].diff_v, 4);
     EXPECT_EQ(context().preferences.pmarkp, "AC- 35");
