@@ -29,15 +29,16 @@ FileChange reversed(const FileChange& change) {
     return undo;
 }
 
-QByteArray journalOf(const std::vector<FileChange>& changes) {
+/// A journal lists the changes, and the bytes of all their patches follow the list.
+QByteArray listOf(const std::vector<FileChange>& undos) {
     QByteArray bytes;
     QDataStream out(&bytes, QIODevice::WriteOnly);
     out.setVersion(QDataStream::Qt_6_0);
-    for (const FileChange& change : changes) {
-        const FileChange undo = reversed(change);
-        out << undo.fileName << undo.newSize << static_cast<qint32>(undo.patches.size());
+    out << qint64{std::ssize(undos)};
+    for (const FileChange& undo : undos) {
+        out << undo.fileName << undo.newSize << qint64{std::ssize(undo.patches)};
         for (const Patch& patch : undo.patches)
-            out << patch.offset << patch.bytes;
+            out << patch.offset << qint64{patch.bytes.size()};
     }
     return bytes;
 }
@@ -52,20 +53,35 @@ bool isSound(const FileChange& undo) {
 }
 
 std::vector<FileChange> readJournal(const QString& path) {
-    QDataStream in(readFile(path));
+    const QByteArray journal = readFile(path);
+    QDataStream in(journal);
     in.setVersion(QDataStream::Qt_6_0);
-    std::vector<FileChange> undos;
-    while (!in.atEnd()) {
-        FileChange& undo = undos.emplace_back();
-        qint32 patchCount = 0;
-        in >> undo.fileName >> undo.newSize >> patchCount;
-        for (int i = 0; i < patchCount && in.status() == QDataStream::Ok; ++i) {
-            Patch& patch = undo.patches.emplace_back();
-            in >> patch.offset >> patch.bytes;
-        }
-        if (in.status() != QDataStream::Ok || !isSound(undo))
+    const auto require = [&](bool holds) {
+        if (!holds || in.status() != QDataStream::Ok)
             throw Fault::damagedFile(path, "журнал прерванной записи не читается");
+    };
+    qint64 unclaimed = journal.size(); // whatever is counted takes bytes of the journal
+    const auto readCount = [&] {
+        qint64 count = 0;
+        in >> count;
+        require(count >= 0 && count <= unclaimed);
+        unclaimed -= count;
+        return count;
+    };
+
+    std::vector<FileChange> undos(readCount());
+    for (FileChange& undo : undos) {
+        in >> undo.fileName >> undo.newSize;
+        undo.patches.resize(readCount());
+        for (Patch& patch : undo.patches) {
+            in >> patch.offset;
+            patch.bytes.resize(readCount());
+        }
+        require(isSound(undo));
     }
+    for (FileChange& undo : undos)
+        for (Patch& patch : undo.patches)
+            require(in.device()->read(patch.bytes.data(), patch.bytes.size()) == patch.bytes.size());
     return undos;
 }
 
@@ -122,8 +138,21 @@ void Journal::checkUnchanged(const FileChange& change) const {
 }
 
 void Journal::writeJournal(const std::vector<FileChange>& changes) {
-    disk_.create(pathOf(draftName), journalOf(changes));
-    disk_.rename(pathOf(draftName), pathOf(journalName));
+    std::vector<FileChange> undos;
+    std::ranges::transform(changes, std::back_inserter(undos), reversed);
+
+    const QString draft = pathOf(draftName);
+    qint64 size = 0;
+    const auto append = [&](const QByteArray& bytes) {
+        disk_.write(draft, size, bytes);
+        size += bytes.size();
+    };
+    append(listOf(undos));
+    for (const FileChange& undo : undos)
+        for (const Patch& patch : undo.patches)
+            append(patch.bytes);
+    disk_.flush(draft);
+    disk_.rename(draft, pathOf(journalName));
     disk_.flush(folder_);
 }
 

@@ -22,7 +22,7 @@ public:
     TroubledDisk(Trouble trouble, int n) : trouble_(trouble), untilTrouble_(n) {}
 
     bool struck() const { return untilTrouble_ <= 0; }
-    void mend() { untilTrouble_ = std::numeric_limits<int>::max(); }
+    void mend() { trouble_ = Trouble::OneFailure; }
 
     void write(const QString& path, qint64 offset, const QByteArray& bytes) override {
         if (untilTrouble_ == 1)
@@ -119,19 +119,18 @@ TEST(Commit, AKillAtAnyOperationAndDuringRecoveryLeavesTheFolderBeforeOrAfter) {
 }
 
 TEST(Commit, WorkGoesOnOnceTheDiskIsBack) {
-    const TempFolder place;
-    createSampleTables(place);
-    TroubledDisk disk(Trouble::DiskGone, 8); // the journal is written, and one table changed
-    {
-        SampleTables tables(place, disk);
-        changeAllTables(tables);
-        ASSERT_TRUE(faultOf([&] { tables.folder.commit(); }));
-        tables.folder.rollback();
+    forEveryOperation(Trouble::DiskGone, [](const TempFolder& place, TroubledDisk& disk) {
+        std::optional<SampleTables> tables(std::in_place, place, disk);
+        changeAllTables(*tables);
+        if (!faultOf([&] { tables->folder.commit(); }))
+            return;
+        tables->folder.rollback();
         disk.mend();
-        tables.second.edit(1).name = "A";
-        tables.folder.commit();
-    }
-    EXPECT_EQ(contentOf(SampleTables(place)), "abc Abc abc");
+        tables->second.edit(1).name = "A";
+        tables->folder.commit();
+        tables.reset();
+        EXPECT_EQ(contentOf(SampleTables(place)), "abc Abc abc");
+    });
 }
 
 TEST(Commit, AReadOnlyOrReplacedFileStopsTheWholeCommit) {
