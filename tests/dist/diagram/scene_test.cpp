@@ -134,6 +134,14 @@ TEST_F(FeederSceneTest, ASideBranchBendsAtItsEndNodeAndItsLabelFollows) {
     EXPECT_EQ(labelOf(built, LabelOwner::Branch, side).box.top(), 290 - 28 - 0.5);
 }
 
+TEST_F(FeederSceneTest, ASectionsLabelStepsAsideForItsNodesLabelAndStillFollowsADrag) {
+    request.display = {.nodeVoltages = true, .marks = true};
+    const QRectF box = labelOf(scene(), LabelOwner::Branch, line).box;
+    EXPECT_GT(box.left(), labelOf(scene(), LabelOwner::Node, 1).box.right());
+    sections.edit(line).text_h = -10;
+    EXPECT_EQ(labelOf(scene(), LabelOwner::Branch, line).box, box.translated(-10, 0));
+}
+
 TEST_F(FeederSceneTest, OnlyTheWindowIsDrawnAndASearchScrollsIt) {
     nodes.edit(3).poz_h = 20;
     EXPECT_EQ(scene().shaps.size(), 2U);

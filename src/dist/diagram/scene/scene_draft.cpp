@@ -160,9 +160,19 @@ void SceneDraft::addBranch(RowId record, const SchemeSection& section, const Bra
     const double span = route[1].length();
     const double upright = span > 0 ? 0 : std::max(route[0].length(), route[2].length());
     const QPointF base = span > 0 ? QPointF(corner.x(), middleRow) : corner;
-    const QPointF shift = QPointF(section.diff_h, section.diff_v) * k + labelOffset(section, zoom_.grid);
+    const QPointF shift = QPointF(section.diff_h, section.diff_v) * k;
+    const QRectF box = branchLabelBox(base + shift, span, upright, look.label.size, stroke);
     addBranchLabel(record, section, look,
-                   branchLabelBox(base + shift, span, upright, look.label.size, stroke));
+                   clearOfNodeLabels(box, route[1].line.x2()).translated(labelOffset(section, zoom_.grid)));
+}
+
+QRectF SceneDraft::clearOfNodeLabels(const QRectF& box, double rightLimit) const {
+    constexpr double gap = 3; // px
+    QRectF moved = box;
+    for (const Label& label : built_.scene.labs)
+        if (label.owner == LabelOwner::Node && label.box.intersects(moved))
+            moved.moveLeft(label.box.right() + gap);
+    return moved.right() <= rightLimit ? moved : box;
 }
 
 void SceneDraft::addBranchLabel(RowId record, const SchemeSection& section, const BranchLook& look,

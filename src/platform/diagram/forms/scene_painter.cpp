@@ -68,6 +68,19 @@ QPixmap symbolPixmap(const QString& symbol, QSize size) {
     return pixmap;
 }
 
+/// Draws a line of a label. One that is a little too long is set tighter, so that no digit is lost; what
+/// still does not fit is cut.
+void drawFitted(QPainter& painter, QFont font, const QRectF& row, const QString& line) {
+    constexpr double tightest = -0.5; // px between letters
+    const double spare = row.width() - 1 - QFontMetricsF(font).horizontalAdvance(line);
+    if (spare < 0)
+        font.setLetterSpacing(QFont::AbsoluteSpacing,
+                              std::max(spare / static_cast<double>(line.size()), tightest));
+    painter.setFont(font);
+    painter.drawText(row, Qt::AlignVCenter | Qt::TextDontClip,
+                     QFontMetricsF(font).elidedText(line, Qt::ElideRight, row.width() + textIndent));
+}
+
 void paint(QPainter& painter, const Label& label, bool large) {
     if (label.text.trimmed().isEmpty())
         return;
@@ -76,9 +89,7 @@ void paint(QPainter& painter, const Label& label, bool large) {
     painter.drawRoundedRect(outline(label.box), 2, 2);
 
     QFont font = labelFont(large);
-    const QFontMetricsF metrics(font);
     font.setBold(label.selected);
-    painter.setFont(font);
     painter.setPen(legible(toQColor(label.colour)));
     const QStringList lines = label.text.split('\n');
     const qsizetype shown =
@@ -86,9 +97,7 @@ void paint(QPainter& painter, const Label& label, bool large) {
     QRectF row = outline(label.box);
     row.setHeight(row.height() / static_cast<double>(shown));
     for (const QString& line : lines.first(shown)) {
-        painter.drawText(row.translated(line.startsWith(' ') ? 0 : textIndent, 0),
-                         Qt::AlignVCenter | Qt::TextDontClip,
-                         metrics.elidedText(line, Qt::ElideRight, row.width()));
+        drawFitted(painter, font, row.adjusted(line.startsWith(' ') ? 0 : textIndent, 0, 0, 0), line);
         row.translate(0, row.height());
     }
 }
