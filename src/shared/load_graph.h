@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/tables/table.h"
+#include "platform/tables/unknown_cells.h"
 
 #include <array>
 #include <optional>
@@ -15,6 +16,8 @@ struct LoadGraph {
     std::array<double, loadGraphSteps> stup{}; ///< load of each hour from midnight on, in any one unit
     double stsum = 0;                          ///< sum of the steps
     double stmax = 1;                          ///< divisor of the hourly stages of the main network
+
+    UnknownCells unknown;
 
     void declare(Columns& list) const;
     double sumOfSteps() const;

@@ -74,7 +74,6 @@ bool ximpgr(User& user, const QDir& folder, Table<LoadGraph>& tip_gr) {
         return false;
     tip_gr.remove(tip_gr.ids());
     tip_gr.appendAll(graphs);
-    user.notice("Ввод данных закончен ");
     return true;
 }
 

@@ -14,7 +14,8 @@ QString loadGraphFileName();
 /// Writes the catalogue to its workbook.
 void xexpgr(User& user, const QDir& folder, const Table<LoadGraph>& tip_gr);
 
-/// Replaces the catalogue by the graphs of its workbook, after asking. Tells whether it did.
+/// Replaces the catalogue by the graphs of its workbook, after asking. Tells whether it did; the caller
+/// reports that once the graphs are stored.
 bool ximpgr(User& user, const QDir& folder, Table<LoadGraph>& tip_gr);
 
 } // namespace tiz

@@ -37,11 +37,14 @@ void takeSettings(Context& context) {
         .pmec1 = year ? 1 : period.pm_top, .pgod1 = period.pnom_god, .pmec2 = year ? 12 : period.pm_top};
 }
 
+/// All findings share one notice, because many notices would push each other off the screen.
 void warnOfCatalogues(Context& context) {
+    constexpr double secondsPerFinding = 3, longestSeconds = 20;
     if (!context.options.p_ann)
         return;
-    for (const QString& finding : implausibleImpedances(context.tables))
-        context.user.notice(finding, 3);
+    if (const QStringList findings = implausibleImpedances(context.tables); !findings.isEmpty())
+        context.user.notice(findings.join('\n'),
+                            std::min(secondsPerFinding * findings.size(), longestSeconds));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/tables/columns.h"
+#include "platform/tables/unknown_cells.h"
 
 #include <memory>
 
@@ -15,6 +16,7 @@ struct RowType {
     Columns columns;
     AnyRow (*clone)(const void* row);
     void (*assign)(void* row, const void* source);
+    UnknownCells& (*unknownCells)(void* row); ///< null when the struct carries none
 };
 
 template <class Row>
@@ -30,7 +32,10 @@ const RowType& rowType() {
         const auto assign = [](void* row, const void* source) {
             *static_cast<Row*>(row) = *static_cast<const Row*>(source);
         };
-        return RowType{&blank, std::move(columns), clone, assign};
+        RowType made{&blank, std::move(columns), clone, assign, nullptr};
+        if constexpr (requires { blank.unknown; })
+            made.unknownCells = [](void* row) -> UnknownCells& { return static_cast<Row*>(row)->unknown; };
+        return made;
     }();
     return type;
 }

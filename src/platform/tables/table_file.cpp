@@ -108,6 +108,8 @@ QByteArray TableFile::encode(const Record& record, const dbf::Codec& codec) cons
     const bool isStored = record.storedAs != noRow;
     if (isStored)
         std::copy_n(storedRecord(record.storedAs), codec_.layout().recordSize(), bytes.begin());
+    else
+        codec.writeUnknown(record.row.get(), bytes.data());
     if (record.touched) {
         if (isStored) {
             type_.assign(oldRow_.get(), type_.blank);

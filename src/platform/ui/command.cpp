@@ -72,7 +72,8 @@ Command& Commands::add(QWidget& place, const QString& caption, Action action) {
 }
 
 bool Commands::pressKey(const QKeySequence& key, bool blocked) {
-    if (blocked && key != QKeySequence(Qt::Key_F1))
+    // Input methods and unmapped keys send an empty code, which every command without a hot key would match.
+    if (key.isEmpty() || (blocked && key != QKeySequence(Qt::Key_F1)))
         return false;
     for (Command& command : all_) {
         if (command.key_ == key) {

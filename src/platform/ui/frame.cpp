@@ -6,6 +6,7 @@
 #include <QBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QScrollArea>
 #include <QSizeGrip>
@@ -62,6 +63,13 @@ QWidgetList tabStops(QWidget& body) {
     QWidgetList stops;
     collectTabStops(*body.layout(), stops);
     return stops;
+}
+
+/// As by Tab. Qt does not select a field's text while a message box that has just closed is still active.
+void enter(QWidget& widget) {
+    widget.setFocus(Qt::TabFocusReason);
+    if (auto* edit = qobject_cast<QLineEdit*>(&widget); edit && !edit->hasFocus() && !edit->isReadOnly())
+        edit->selectAll();
 }
 
 } // namespace
@@ -190,14 +198,14 @@ void Frame::focusOn(QWidget& widget) {
     lastFocus_ = &widget;
     awaitedFocus_ = nullptr;
     if (active_)
-        widget.setFocus(Qt::TabFocusReason);
+        enter(widget);
 }
 
 void Frame::restoreFocus() {
     const bool shown = lastFocus_ && lastFocus_->isVisibleTo(this);
     awaitedFocus_ = shown && !lastFocus_->isEnabled() ? lastFocus_ : nullptr;
     QWidget* target = shown && !awaitedFocus_ ? lastFocus_.data() : tabStops(*body_).value(0, this);
-    target->setFocus(Qt::TabFocusReason);
+    enter(*target);
 }
 
 void Frame::controlsRefreshed() {

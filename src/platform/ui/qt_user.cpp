@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QMessageBox>
@@ -76,7 +77,10 @@ void prepare(QFileDialog& dialog, const FileRequest& request) {
     if (!suffix.isEmpty())
         dialog.setNameFilters(
             {QString("Файлы %1 (*.%1 *.%2)").arg(suffix.toUpper(), suffix.toLower()), "Все файлы (*)"});
-    dialog.selectFile(request.suggestion);
+    if (QFileInfo(request.suggestion).isDir())
+        dialog.setDirectory(request.suggestion);
+    else
+        dialog.selectFile(request.suggestion);
 }
 
 /// Previews lie over the main window, so the latest of them gets the keys: a second Esc is to close it, and

@@ -62,8 +62,10 @@ QToolBar& Shell::toolBar() const {
 }
 
 void Shell::show() {
-    if (!window_->isVisible())
-        window_->showOnWholeScreen();
+    if (window_->isVisible())
+        return;
+    refresh();
+    window_->showOnWholeScreen();
 }
 
 int Shell::exec() {

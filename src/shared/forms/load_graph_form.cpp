@@ -56,8 +56,11 @@ Control& LoadGraphForm::workbookButtons() {
 }
 
 void LoadGraphForm::importGraphs() {
-    if (ximpgr(user(), folder_.path(), tip_gr_))
-        list_.setPosition(0);
+    if (!ximpgr(user(), folder_.path(), tip_gr_))
+        return;
+    folder_.commit();
+    user().notice("Ввод данных закончен ");
+    list_.setPosition(0);
 }
 
 void LoadGraphForm::onClose() {

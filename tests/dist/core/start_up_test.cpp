@@ -96,7 +96,7 @@ TEST_F(StartUp, WarnsOfImplausibleImpedancesOnlyWhenAskedTo) {
                                {.name = "T25", .unom = 1, .s_tr = 25, .x_t = 112}});
     restart();
     EXPECT_THAT(
-        user.statuses,
+        user.statuses.value(0).split('\n'),
         ElementsAre("В справочнике задано завышенное активное сопротивление для провода Al",
                     "В справочнике задано завышенное активное сопротивление для тр-ра (10.5kV) T400",
                     "В справочнике задано завышенное реактивное сопротивление для тр-ра ( 6.3kV) T25"));

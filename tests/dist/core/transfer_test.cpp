@@ -1,10 +1,13 @@
+#include "dist/calc/scheme/scheme_buffer.h"
 #include "dist/core/catalogues.h"
+#include "dist/core/hierarchy/clean_up.h"
 #include "dist/core/hierarchy/copy_buffer.h"
 #include "dist/core/transfer/data_set.h"
 #include "dist/core/transfer/other_database.h"
 #include "dist/support/workplace.h"
 #include "platform/base/files.h"
 #include "support/faults.h"
+#include "support/python.h"
 
 #include <gmock/gmock.h>
 
@@ -148,6 +151,40 @@ TEST_F(Transfer, AForeignCopyLeavesOutStrayRowsAndCannotBeMoved) {
 
     EXPECT_EQ(tables.fider.count(), 5);
     EXPECT_THAT(tables.uch_fid.under({1, 2, 9}), IsEmpty());
+}
+
+TEST_F(Transfer, UnknownColumnsFollowTheirRowsWhereverTheyGo) {
+    const QString file = folder.tablePath("uch_fid");
+    addFeeder(tables, addCentre(tables, addDistrict(tables)));
+    folder.commit();
+    runPython(R"(
+import dbf, datetime
+fields = 'npes N(2,0); nres N(3,0); nzp N(3,0); nfid N(4,0); poles N(5,1); owner C(8); built D; sold L'
+table = dbf.Table(sys.argv[1], fields, dbf_type='vfp', codepage='cp866')
+table.open(dbf.READ_WRITE)
+table.append((1, 1, 1, 1, 12.5, 'Совхоз', datetime.date(1987, 5, 6), True))
+table.close())",
+              {file});
+    Context restarted(folder, user);
+    Tables& old = restarted.tables;
+    const KeyChain district{1, 1}, feeder{1, 1, 1, 1};
+
+    FeederScheme(old, feeder).store(old);
+    CopyBuffer buffer(restarted);
+    buffer.copy(old, pathOf(old, district));
+    buffer.paste(pathOf(old, district));
+    buffer.move(pathOf(old, district));
+    clean_db(restarted);
+    user.choices = {sets.path(), sets.filePath("Сеть.RS"), sets.filePath("Сеть.RS")};
+    save_inf(restarted);
+    ASSERT_TRUE(read_inf(restarted, Archive::Load, [] {}));
+
+    EXPECT_EQ(runPython(R"(
+import dbfread
+for row in dbfread.DBF(sys.argv[1]):
+    print(*row.values()))",
+                        {file}),
+              "1 3 1 1 12.5 Совхоз 1987-05-06 True\n1 2 1 1 12.5 Совхоз 1987-05-06 True");
 }
 
 } // namespace

@@ -3,7 +3,9 @@
 #include "platform/ui/calculator.h"
 #include "platform/ui/main_window.h"
 
+#include <QKeyEvent>
 #include <QTimer>
+#include <QToolBar>
 
 namespace tiz {
 namespace {
@@ -108,6 +110,13 @@ TEST_F(ShellTest, HotKeysWorkOnHiddenButtonsButLeaveAFieldItsOwnKeys) {
     ui.key("Tab");
     ui.key("Ctrl+A");
     EXPECT_EQ(presses, 1);
+}
+
+TEST_F(ShellTest, AKeyWithoutACodeRunsNoCommand) {
+    shell.addMenuCommand("Exit", [] { FAIL(); });
+    shell.show();
+    QKeyEvent unmapped(QEvent::KeyPress, 0, Qt::NoModifier, "я");
+    QCoreApplication::sendEvent(shell.toolBar().window(), &unmapped);
 }
 
 TEST_F(ShellTest, Calculator) {

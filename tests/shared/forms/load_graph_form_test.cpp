@@ -65,6 +65,7 @@ TEST_F(LoadGraphFormTest, ImportBringsBackADeletedGraph) {
     form.press("Считать графики нагрузки из файла tip_gr.xlsx");
     EXPECT_THAT(form.grid().texts("Номер"), ElementsAre("1"));
     EXPECT_EQ(form.text("Кз"), "1.0000");
+    EXPECT_EQ(ui.user.statuses.last(), "Ввод данных закончен ");
 }
 
 } // namespace

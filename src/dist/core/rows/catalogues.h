@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dist/core/rows/codes.h"
+#include "platform/tables/unknown_cells.h"
 
 #include <QString>
 
@@ -21,6 +22,8 @@ struct Wire {
     double idop = 0;                 ///< permissible current, A
     bool pf10 = false, pf04 = false; ///< offered for sections of feeders and of 0.4 kV lines
 
+    UnknownCells unknown;
+
     void declare(Columns& list) const;
 };
 
@@ -34,6 +37,8 @@ struct Transformer {
     int n_otp = 0;           ///< tap steps each way
     double u_otv = 0;        ///< voltage step per tap, %
     bool pf10 = false;       ///< offered for sections
+
+    UnknownCells unknown;
 
     void declare(Columns& list) const;
 };

@@ -26,10 +26,9 @@ struct LossResults {
     double dp_sumx = 0;              ///< no-load power losses
     double dp04 = 0;                 ///< average power losses of the 0.4 kV lines
 
-    double tok_real = 0; ///< feeder: current density over its norm; total: load losses that could be saved
-    double xx_real =
-        0; ///< feeder: rating installed over rating needed; total: no-load losses that could be saved
-    int kod_ur = 0; ///< a ResultCode
+    double tok_real = 0; ///< feeder: current density over its norm; total: avoidable load losses
+    double xx_real = 0;  ///< feeder: rating installed over rating needed; total: avoidable no-load losses
+    int kod_ur = 0;      ///< a ResultCode
 
     void declare(Columns& list) const;
 };

@@ -3,6 +3,7 @@
 #include "dist/core/rows/codes.h"
 #include "dist/core/rows/keys.h"
 #include "dist/core/rows/loss_results.h"
+#include "platform/tables/unknown_cells.h"
 
 #include <QString>
 
@@ -12,6 +13,8 @@ namespace tiz::dist {
 struct Enterprise : EnterpriseKey {
     QString name;
 
+    UnknownCells unknown;
+
     void declare(Columns& list) const;
 };
 
@@ -19,6 +22,8 @@ struct Enterprise : EnterpriseKey {
 struct District : DistrictKey, LossTotals {
     QString name;
     int dnres = 0; ///< dispatcher's number
+
+    UnknownCells unknown;
 
     void declare(Columns& list) const;
 };
@@ -45,6 +50,8 @@ struct Centre : CentreKey, LossTotals {
     double ur_max = 0, ur_min = 0; ///< recommended bus voltage at maximum and at minimum load, kV
     double enerps = 0;             ///< supply of all feeders, series feeders included, thousand kWh
     QString ras_per;               ///< period of the last calculation
+
+    UnknownCells unknown;
 
     void declare(Columns& list) const;
 };
@@ -108,6 +115,8 @@ struct Feeder : FeederKey, FeederStructure, FeederEquivalents, LossResults {
     double dp041 = 0;   ///< uncertainty of `dwp04` (the totals call it `dwp041`), thousand kWh
     double gen04 = 0;   ///< energy fed back by 0.4 kV lines, thousand kWh
 
+    UnknownCells unknown;
+
     void declare(Columns& list) const;
 };
 
@@ -151,6 +160,8 @@ struct Line04 : FeederKey {
     double d_u04 = 0;       ///< voltage drop along the line, %
     double dlina_sum = 0;   ///< total length, km
     int kod_ur = 0;         ///< a ResultCode
+
+    UnknownCells unknown;
 
     KeyChain lineKey() const { return {npes, nres, nzp, nfid, npp}; }
     void declare(Columns& list) const;

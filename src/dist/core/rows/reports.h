@@ -3,6 +3,7 @@
 #include "dist/core/rows/codes.h"
 #include "dist/core/rows/keys.h"
 #include "dist/core/rows/loss_results.h"
+#include "platform/tables/unknown_cells.h"
 
 #include <QString>
 
@@ -19,6 +20,8 @@ struct ObjectLosses : FeederKey, LossTotals {
     double podkl = 0;   ///< days switched off
     double enerps = 0;  ///< supply with that of series feeders, thousand kWh
     QString ras_per;    ///< period of the calculation
+
+    UnknownCells unknown;
 
     void declare(Columns& list) const;
 };

@@ -2,6 +2,7 @@
 
 #include "dist/core/rows/codes.h"
 #include "dist/core/rows/keys.h"
+#include "platform/tables/unknown_cells.h"
 
 #include <QString>
 
@@ -23,6 +24,8 @@ struct SchemeNode : LabelPlacement {
     int poz_h = 0, poz_v = 0; ///< column and row of the diagram's grid
     int bus_s = 0;            ///< length of the drawn bus in node widths; 0 for a plain node
 
+    UnknownCells unknown;
+
     void declare(Columns& list) const;
 };
 
@@ -39,6 +42,8 @@ struct SchemeSection : LabelPlacement {
     int line_pol = 0;                           ///< how the drawn line bends
     double diff_h = 0, diff_h1 = 0, diff_v = 0; ///< offsets of its start leg, end leg and middle, pixels
     bool posih = false;                         ///< the automatic layout puts this branch above the trunk
+
+    UnknownCells unknown;
 
     void declare(Columns& list) const;
 };

@@ -107,9 +107,8 @@ void replaceTables(Tables& tables, const std::vector<Arrival>& arrivals) {
 void save_inf(Context& context) {
     User& user = context.user;
     const QString folder = user.chooseFolder(prompt);
-    const QString start = folder.isEmpty() ? folder : folder + '/';
     const QString baseFile =
-        user.chooseFileToSave({.prompt = prompt, .extension = baseExtension, .suggestion = start});
+        user.chooseFileToSave({.prompt = prompt, .extension = baseExtension, .suggestion = folder});
     if (baseFile.isEmpty())
         return;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/tables/columns.h"
+#include "platform/tables/unknown_cells.h"
 
 #include <QString>
 
@@ -54,6 +55,8 @@ struct Node {
     double text_h = 0; ///< horizontal offset of the label
     double text_v = 0; ///< vertical offset of the label
     int pr_text = 0;   ///< label mark, 0 or 1
+
+    UnknownCells unknown;
 
     bool operator==(const Node&) const = default;
     void declare(Columns& list) const;

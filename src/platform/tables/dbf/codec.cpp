@@ -7,7 +7,8 @@
 namespace tiz::dbf {
 
 Codec::Codec(const RowType& type, Layout layout, QString path)
-    : layout_(std::move(layout)), path_(std::move(path)), blankRecord_(layout_.blankRecord()) {
+    : layout_(std::move(layout)), path_(std::move(path)), unknown_(type, layout_),
+      blankRecord_(layout_.blankRecord()) {
     for (const Column& column : type.columns) {
         if (const Field* field = layout_.find(column.name))
             cells_.push_back({*field, &column, layout_.codePage()});
@@ -24,6 +25,7 @@ Codec::Codec(const RowType& type, Layout layout, QString path)
 void Codec::read(const char* record, void* row) const {
     for (const Cell& cell : cells_)
         read(cell, record, row);
+    unknown_.read(record, row);
 }
 
 void Codec::readBack(const char* record, void* row) const {
@@ -36,6 +38,12 @@ void Codec::writeChanges(const void* oldRow, const void* row, char* record) cons
     for (const Cell& cell : cells_)
         if (!cell.column->equal(oldRow, row))
             write(cell, row, record);
+}
+
+void Codec::writeUnknown(const void* row, char* record) const {
+    if (const Field* tooNarrow = unknown_.write(row, record))
+        throw Fault(Fault::Kind::Overflow, QString("Значение не помещается в поле %1 таблицы %2")
+                                               .arg(tooNarrow->name, QFileInfo(path_).fileName()));
 }
 
 void Codec::read(const Cell& cell, const char* record, void* row) const {

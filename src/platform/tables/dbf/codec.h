@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/tables/dbf/cell.h"
+#include "platform/tables/dbf/unknown_fields.h"
 #include "platform/tables/row_type.h"
 
 namespace tiz::dbf {
@@ -24,6 +25,8 @@ public:
     const QByteArray& blankRecord() const { return blankRecord_; }
     /// Writes the cells in which `row` differs from `oldRow`; the other bytes stay as they are.
     void writeChanges(const void* oldRow, const void* row, char* record) const;
+    /// Writes what a row that has no record yet has brought along from another one.
+    void writeUnknown(const void* row, char* record) const;
 
 private:
     void read(const Cell& cell, const char* record, void* row) const;
@@ -33,6 +36,7 @@ private:
     QString path_;
     std::vector<Cell> cells_;
     std::vector<const Column*> missing_;
+    UnknownFields unknown_;
     QByteArray blankRecord_;
 };
 
