@@ -53,8 +53,8 @@ TEST_F(LoadGraphWorkbook, EditsComeBackWithSumsAndDivisors) {
 
     ASSERT_TRUE(ximpgr(user, folder.path(), tip_gr));
     using testing::_, testing::FieldsAre;
-    EXPECT_THAT(tip_gr.rows(), testing::ElementsAre(FieldsAre(1, _, 30, 2.5), FieldsAre(0, _, 0, 1),
-                                                    FieldsAre(4, _, 48, 1)));
+    EXPECT_THAT(tip_gr.rows(), testing::ElementsAre(FieldsAre(1, _, 30, 2.5, _), FieldsAre(0, _, 0, 1, _),
+                                                    FieldsAre(4, _, 48, 1, _)));
 }
 
 TEST_F(LoadGraphWorkbook, AnImportThatFindsNoGraphsChangesNothing) {

@@ -1,5 +1,6 @@
 #include "shared/forms/load_graph_form.h"
 
+#include "platform/base/user.h"
 #include "platform/tables/folder.h"
 #include "shared/load_graph_workbook.h"
 

@@ -10,7 +10,7 @@ struct AnyValue {
     QDateTime time;
 
     void declare(Columns& list) const {
-        constexpr int widestText = 255;
+        constexpr int widestText = 254;
         COLUMNS(list, number, time);
         TEXT_COLUMNS(list, widestText, text);
     }
