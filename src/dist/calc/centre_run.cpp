@@ -51,7 +51,7 @@ void calculateCentre(Context& context, const KeyChain& centre, const Calculation
 void calculateAndReportCentre(Context& context, const KeyChain& centre, const CalculationPeriod& period) {
     context.tables.err_inf.clear();
     calculateCentre(context, centre, period, CentreReport::Preview);
-    previewMessages(context);
+    previewMessages(context, centre, period.pname_mec);
 }
 
 } // namespace tiz::dist

@@ -1,5 +1,6 @@
 #include "dist/calc/message_log.h"
 
+#include "dist/calc/reports/report_frame.h"
 #include "dist/core/context.h"
 #include "platform/base/text.h"
 #include "shared/message_report.h"
@@ -18,9 +19,10 @@ Report messageLogReport(const Tables& tables) {
     return messageReport("err_inf", "Сообщения расчета и проверки исходных данных", lines);
 }
 
-void previewMessages(Context& context, Preview mode) {
-    if (!context.tables.err_inf.isEmpty())
-        context.user.preview(messageLogReport(context.tables), mode);
+void previewMessages(Context& context, const KeyChain& object, const QString& period, Preview mode) {
+    const Tables& tables = context.tables;
+    if (!tables.err_inf.isEmpty())
+        context.user.preview(headed(messageLogReport(tables), context, pathOf(tables, object), period), mode);
 }
 
 QString nodeText(int node) {

@@ -2,6 +2,7 @@
 
 #include "dist/calc/numerics/radial_tree.h"
 #include "platform/base/user.h"
+#include "platform/tables/key_chain.h"
 
 #include <QStringList>
 
@@ -17,8 +18,9 @@ void appendMessages(Tables& tables, const QStringList& lines);
 
 /// The layout `err_inf`.
 Report messageLogReport(const Tables& tables);
-/// Previews it when there are messages.
-void previewMessages(Context& context, Preview mode = Preview::Waiting);
+/// Previews it when there are messages, headed by the object and the period that they are about.
+void previewMessages(Context& context, const KeyChain& object, const QString& period,
+                     Preview mode = Preview::Waiting);
 
 /// How messages name a node, "  12", and a section, "   3-  12".
 QString nodeText(int node);

@@ -22,7 +22,7 @@ void calculateDistrict(Context& context, const KeyChain& district, CentreReport 
     calculateCentres(context, district, centreReports);
     context.user.notice("Закончен расчет потерь по РЭС");
     previewLosses(context, ras_res(context, district), LossLayout::potres);
-    previewMessages(context);
+    previewMessages(context, district, settingsPeriod(context).pname_mec);
 }
 
 void calculateEnterprise(Context& context, const KeyChain& enterprise) {
@@ -32,7 +32,7 @@ void calculateEnterprise(Context& context, const KeyChain& enterprise) {
         ras_res(context, context.tables.res[id].districtKey());
     context.user.notice("Закончен расчет потерь по ПЭС");
     previewEnterpriseLosses(context, enterprise);
-    previewMessages(context);
+    previewMessages(context, enterprise, settingsPeriod(context).pname_mec);
 }
 
 void previewDistrictLosses(Context& context, const KeyChain& district) {

@@ -1,5 +1,6 @@
 #include "dist/results/feeder_analysis.h"
 
+#include "dist/calc/calculation_period.h"
 #include "dist/calc/message_log.h"
 #include "dist/core/context.h"
 #include "dist/core/rows/widths.h"
@@ -67,7 +68,7 @@ void analyseFeeders(Context& context, const KeyChain& district) {
     }
     tables.err_inf.clear();
     appendMessages(tables, lines);
-    previewMessages(context);
+    previewMessages(context, district, settingsPeriod(context).pname_mec);
 }
 
 } // namespace tiz::dist

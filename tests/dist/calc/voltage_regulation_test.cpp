@@ -23,7 +23,7 @@ TEST_F(Regulation, NeedsACalculatedTransformer) {
     calculate();
     previewRegulation(context, centreKey);
     EXPECT_EQ(user.previews.back().layout, "u_reg");
-    EXPECT_THAT(user.previews.back().plainText(), HasText("TM- 630"));
+    EXPECT_THAT(user.previews.back().plainText(), AllOf(HasText("ТП 4"), HasText("TM- 630")));
 }
 
 TEST_F(Regulation, LiftsTheBestSubstationToTheLimitAndTapsTheOthers) {

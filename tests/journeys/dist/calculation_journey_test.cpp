@@ -148,7 +148,7 @@ TEST_F(CalculationJourney, RingIsReportedAndStopsTheFeederUntilItIsDeleted) {
 
     calculate();
     EXPECT_THAT(user().previews.back().plainText(),
-                HasText("**** Дана неверная информация об участках фидера"));
+                AllOf(HasText("апрель 2024"), HasText("**** Дана неверная информация об участках фидера")));
     EXPECT_EQ(feederRow().dwps + feederRow().dwp04, 0);
     EXPECT_EQ(rowOf(tables().zentr, centre).kod_ur, ResultCode::Failed);
 

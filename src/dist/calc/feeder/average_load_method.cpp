@@ -20,9 +20,13 @@ struct LoadShape {
 };
 
 constexpr double noLoadUncertainty = 0.1;
+// What stands in for an impossible factor.
+constexpr double defaultFillFactor = 0.8;
+constexpr double defaultFormFactor = 1.05;
+constexpr double lowestFillFactor = 0.01;
 
 LoadShape shapeFromFillFactor(double given) {
-    const double fill = given < 0.01 || given > 1 ? 0.8 : given;
+    const double fill = given < lowestFillFactor || given > 1 ? defaultFillFactor : given;
     return {GraphMode::FillFactor,
             1 / fill,
             squaredFormFactor(fill),
@@ -30,7 +34,7 @@ LoadShape shapeFromFillFactor(double given) {
 }
 
 LoadShape shapeFromFormFactor(double given, double weeklyFactor) {
-    const double form = given < 1 ? 1.05 : given;
+    const double form = given < 1 ? defaultFormFactor : given;
     return {GraphMode::FormFactor, 3 * form - 2, form * weeklyFactor, {0.0045, noLoadUncertainty}};
 }
 

@@ -78,7 +78,6 @@ void logLowVoltageExcess(FeederCase& feederCase, double lowVoltageSupply, double
 }
 
 void checkVoltageLoss(FeederCase& feederCase) {
-    constexpr double largestPlausibleDrop = 50; // %
     if (feederCase.feeder.d_u > largestPlausibleDrop)
         feederCase.log << "**** Потери напряжения достигают " + formatFixed(feederCase.feeder.d_u, 2) +
                               " %. Проверьте информацию о нагрузках";

@@ -192,7 +192,7 @@ void calculateAndReportLines(Context& context, const KeyChain& feeder, int pras_
 
     context.period.pname_mec = period.pname_mec;
     context.user.preview(lineReport(context, feeder, period.pname_mec));
-    previewMessages(context);
+    previewMessages(context, feeder, period.pname_mec);
 }
 
 QString missingLinesMessage() {

@@ -55,15 +55,14 @@ public:
         for (LineSection* section : sections_)
             results.write(*section);
         if (flow.outcome == SweepOutcome::Collapsed) {
-            log("...*** линия 0,4кВ - " + name_ +
-                "-Потери напряжения превышают 50%. Проверьте информацию о нагрузках");
+            logError("-Потери напряжения превышают 50%. Проверьте информацию о нагрузках");
             return {};
         }
 
         const LineLosses losses = lossesOf(flow);
-        if (flow.outcome == SweepOutcome::Converged && losses.voltageLoss > 50)
-            log("...*** линия 0,4кВ - " + name_ + "-Потери напряжения достигают " +
-                formatFixed(losses.voltageLoss, 2) + " %. Проверьте информацию о нагрузках");
+        if (flow.outcome == SweepOutcome::Converged && losses.voltageLoss > largestPlausibleDrop)
+            logError("-Потери напряжения достигают " + formatFixed(losses.voltageLoss, 2) +
+                     " %. Проверьте информацию о нагрузках");
         renewGeneralisedParameters();
         if (const double supply = regime_.power * hours_ / mega + losses.energy;
             regime_.isConsumption && supply > line_.w_ras)
@@ -82,7 +81,7 @@ private:
 
     bool hasSectionsAndVoltage() {
         if (sections_.empty())
-            log("...*** линия 0,4кВ - " + name_ + " *** задано нулевое количество ветвей ");
+            logError(" *** задано нулевое количество ветвей ");
         else if (regime_.busVoltage < 1)
             log("...** линия 0,4кВ - " + name_ +
                 "-cлишком низкое напряжение на шинах. Проверьте, включен ли тр-р 6/0.4 кВ");
@@ -98,11 +97,11 @@ private:
         }
         model_.tree = RadialTree(endsOf(model_.branches));
         if (model_.branches.size() > model_.tree.nodes().size() + model_.tree.detached().size()) {
-            log("...*** линия 0,4кВ - " + name_ + " - количество узлов меньше количества ветвей ");
+            logError(" - количество узлов меньше количества ветвей ");
             return false;
         }
         for (const int node : model_.tree.detached())
-            log("...*** линия 0,4кВ - " + name_ + " Узел " + nodeText(node) + " не связан с питающим узлом");
+            logError(" Узел " + nodeText(node) + " не связан с питающим узлом");
         if (!model_.tree.isSound())
             log("...**** линия 0,4кВ - " + name_ + "Ошибка формирования связей");
         return model_.tree.isSound();
@@ -132,7 +131,7 @@ private:
     Impedance impedanceOf(const QString& mark, const char* complaint) {
         if (const Wire* wire = task_.wires.find(mark))
             return {wire->zr * resistanceFactor(options_.pt_sr), wire->zx};
-        log("...*** линия 0,4кВ - " + name_ + complaint + mark);
+        logError(complaint + mark);
         return {};
     }
 
@@ -222,6 +221,7 @@ private:
     static bool isHead(const LineSection& section) { return section.nyzln == 0 || section.nyzlk == 0; }
 
     void log(const QString& message) { appendMessages(tables_, {message}); }
+    void logError(const QString& text) { log("...*** линия 0,4кВ - " + name_ + text); }
 
     Tables& tables_;
     const Options& options_;

@@ -13,7 +13,8 @@ using Impedance = std::complex<double>; ///< R + jX, ohm
 constexpr double hoursPerDay = 24;
 constexpr double kilo = 1000;
 constexpr double rootOfThree = 1.73;
-constexpr double nominalLowVoltage = 0.38; ///< kV, line to line
+constexpr double nominalLowVoltage = 0.38;  ///< kV, line to line
+constexpr double largestPlausibleDrop = 50; ///< %; a larger voltage loss is reported
 
 inline bool isFinite(Power power) {
     return std::isfinite(power.real()) && std::isfinite(power.imag());

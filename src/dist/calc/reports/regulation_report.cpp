@@ -26,16 +26,18 @@ QString captionOf(const Row& row) {
     case Row::Kind::Line:
         return "   " + row.name;
     case Row::Kind::Substation:
-        return row.name + (row.kbal ? " (абон.)" : "");
+        return (row.name.isEmpty() ? "ТП " + QString::number(row.nyzlk) : row.name) +
+               (row.kbal ? " (абон.)" : "");
     default:
         return "Всего: " + row.name;
     }
 }
 
+/// A substation follows its lines, as their total.
 RowStyle styleOf(const Row& row) {
-    return row.kind == Row::Kind::Line     ? RowStyle::Minor
-           : row.kind == Row::Kind::Feeder ? RowStyle::Total
-                                           : RowStyle::Plain;
+    if (row.kind == Row::Kind::Line)
+        return RowStyle::Plain;
+    return row.kind == Row::Kind::Substation ? RowStyle::Subtotal : RowStyle::Total;
 }
 
 /// The deviations are those at the substation's bus.
@@ -51,7 +53,7 @@ std::vector<ReportField<Row>> qualityColumns(int Row::*tap, VoltageQuality Row::
 
 ReportTable substationTable(const VoltageRegulation& regulation) {
     ReportTable table =
-        ReportLayout<Row>{{"Узел", ofSubstation(&Row::nyzlk)},
+        ReportLayout<Row>{{"Узел", belowFeeder(&Row::nyzlk)},
                           {"ТП, линия 0,4 кВ, фидер", captionOf},
                           {"Марка", &Row::kodel},
                           {"Отпуск, тыс.кВтч", &Row::energy, 2}}

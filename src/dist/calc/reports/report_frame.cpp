@@ -4,16 +4,19 @@
 
 namespace tiz::dist {
 
+Report headed(Report report, const Context& context, const ObjectPath& object, const QString& period) {
+    report.object = object.names.join(" / ");
+    if (const QString organisation = context.options.pcenergo.trimmed(); !organisation.isEmpty())
+        report.object.prepend(organisation + ": ");
+    if (!period.isEmpty())
+        report.period = "Расчетный период: " + period;
+    return report;
+}
+
 Report objectReport(const Context& context, const QString& layout, const QString& title,
                     const ObjectPath& object, const QString& period) {
-    QString path = object.names.join(" / ");
-    if (const QString organisation = context.options.pcenergo.trimmed(); !organisation.isEmpty())
-        path = organisation + ": " + path;
-    return {.layout = layout,
-            .title = title,
-            .object = path,
-            .period = "Расчетный период: " + period,
-            .orientation = PageOrientation::Landscape};
+    return headed({.layout = layout, .title = title, .orientation = PageOrientation::Landscape}, context,
+                  object, period);
 }
 
 void tellNothingToPrint(User& user) {

@@ -11,7 +11,9 @@ namespace tiz::dist {
 
 struct Context;
 
-/// An empty landscape report on an object, headed by the organisation, the object's path and the period.
+/// Heads the report with the organisation, the object's path and, unless it is empty, the period.
+Report headed(Report report, const Context& context, const ObjectPath& object, const QString& period);
+/// An empty landscape report with such a heading.
 Report objectReport(const Context& context, const QString& layout, const QString& title,
                     const ObjectPath& object, const QString& period);
 

@@ -8,13 +8,14 @@
 namespace tiz::dist {
 namespace {
 
-void reportFindings(Context& context, const QStringList& findings, const QString& footer) {
+void reportFindings(Context& context, const KeyChain& owner, const QStringList& findings,
+                    const QString& footer) {
     constexpr int separatorWidth = 37;
     context.tables.err_inf.clear();
     if (findings.isEmpty())
         return;
     appendMessages(context.tables, findings + QStringList{QString(separatorWidth, '-'), footer});
-    previewMessages(context, Preview::NotWaiting);
+    previewMessages(context, owner, {}, Preview::NotWaiting);
 }
 
 } // namespace
@@ -25,7 +26,7 @@ void rvs10(Context& context, const FeederScheme& scheme) {
         context.user.notice("Для фидера не заведены участки");
         return;
     }
-    reportFindings(context, checkFeederScheme(context, scheme.owner()),
+    reportFindings(context, scheme.owner(), checkFeederScheme(context, scheme.owner()),
                    "   Фидер: " + pathOf(context.tables, scheme.owner()).pcfd());
 }
 
@@ -35,7 +36,7 @@ void rvs04(Context& context, const LineScheme& scheme) {
         context.user.notice("Для линии не заведены участки");
         return;
     }
-    reportFindings(context, checkLineScheme(context.tables, scheme.owner()),
+    reportFindings(context, scheme.owner(), checkLineScheme(context.tables, scheme.owner()),
                    " Линия 0.4кВ: " + pathOf(context.tables, scheme.owner()).pcfd04());
 }
 
