@@ -80,8 +80,8 @@ bool LossArchive::deriveEarlierMonths(int lastMonth) {
     Table<MethodTotal>& arx_pot = context_.tables.arx_pot;
     const int baseMonth = context_.period.pmec_end;
     const std::vector<MethodTotal> base = arx_pot.rows(rowsOf(baseMonth));
-    if (baseMonth > lastMonth || lastMonth == wholeYear || base.empty() ||
-        loadOf(context_, baseMonth).supply <= 0) {
+    const bool lacksSupply = baseMonth > 1 && loadOf(context_, baseMonth).supply <= 0; // January needs none
+    if (baseMonth > lastMonth || lastMonth == wholeYear || base.empty() || lacksSupply) {
         tellWrongPeriod(context_.user);
         return false;
     }

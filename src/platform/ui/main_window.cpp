@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPointer>
 #include <QScreen>
 #include <QStatusBar>
 #include <QToolBar>
@@ -90,8 +91,13 @@ bool MainWindow::takeKey(const QWidget& receiver, const QKeyEvent& key) {
 void MainWindow::activateFormAround(const QWidget& clicked) {
     WindowStack& windows = shell_.windows();
     Form* form = windows.formAround(clicked);
-    if (form && form != windows.active() && !windows.isBlocked(*form))
-        shell_.run([&] { windows.activate(*form); });
+    if (!form || form == windows.active() || windows.isBlocked(*form))
+        return;
+    const QPointer<QWidget> focused = focusWidget();
+    shell_.run([&] { windows.activate(*form); });
+    // A form may move the focus when it is activated, but the control that was clicked keeps it.
+    if (focused == &clicked && windows.active() == form)
+        focused->setFocus(Qt::MouseFocusReason);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -98,6 +98,10 @@ TEST_F(Archive, UnusableBaseLeavesItUnchanged) {
         EXPECT_THAT(user.statuses, ElementsAre("НЕВЕРНЫЙ ПЕРИОД"));
     }
     EXPECT_EQ(tables.arx_pot.revision(), revision);
+
+    firstMonth = 1; // has no earlier months, so its supply does not matter
+    EXPECT_TRUE(archive.deriveEarlierMonths(1));
+    EXPECT_EQ(tables.arx_pot.count(), 4);
 }
 
 } // namespace

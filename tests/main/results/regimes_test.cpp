@@ -94,7 +94,7 @@ TEST(Comparison, ListsWhatDiffersByMoreThanTheToleranceAndIsInBothRegimes) {
     };
     addNode(30, 0.7, 0.81);
     addNode(20, 0.8, 0.7);
-    addNode(10, 0.7, 0.5);
+    addNode(10, 0.60004, 0.5);
     work.tables.regu.append({loadNode(40, 110, 99), 1});
 
     const ComparisonChoices choices;

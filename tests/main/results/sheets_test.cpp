@@ -99,6 +99,14 @@ TEST_F(Sheets, PowerLossesAreSummedByDistrictWithTheExtraLossesAsPowers) {
     EXPECT_EQ(sheet.lastRow(), 14);
 }
 
+TEST_F(Sheets, SystemTotalOfOneDistrictAddsTheExtraLossesToItsOwn) {
+    tables.poteri.replaceAll(
+        {{.n_podr = 1, .pot_ppl = 2, .p_nag = 70}, {.n_podr = 1000, .n_unom = 8, .pot_ppl = 744}});
+    x_mf(sheet, context);
+    expectRow(9, "K", {2, 0, 70});
+    expectRow(11, "K", {3, 0, 70});
+}
+
 TEST(BranchDuty, FlowTowardsTheStartCountsToo) {
     Branch fedFromFarEnd = transformer(1, 2, 0.1, 5, 60.5);
     fedFromFarEnd.potok_pm = 12.1;

@@ -13,6 +13,23 @@ void addPowers(PowerLosses& sum, const PowerLosses& row) {
         sum.*figure += row.*figure;
 }
 
+PowerLosses sumOf(const std::vector<PowerLosses>& rows) {
+    PowerLosses sum;
+    for (const PowerLosses& row : rows)
+        addPowers(sum, row);
+    return sum;
+}
+
+std::vector<std::vector<PowerLosses>> byDistrict(const std::vector<PowerLosses>& rows) {
+    std::vector<std::vector<PowerLosses>> districts;
+    for (const PowerLosses& row : rows) {
+        if (districts.empty() || districts.back().front().n_podr != row.n_podr)
+            districts.emplace_back();
+        districts.back().push_back(row);
+    }
+    return districts;
+}
+
 double lineLosses(const PowerLosses& row) {
     return row.pot_ppl + row.pot_pql;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 // The rows of the loss tables are keyed by a district (`n_podr`) and a digit (`n_unom`).
 // Digits 0..7 are the result classes of voltage.
 
@@ -15,6 +17,10 @@ constexpr int inflowDistrict = 1001;
 
 /// Adds every figure of `row` to `sum`.
 void addPowers(PowerLosses& sum, const PowerLosses& row);
+PowerLosses sumOf(const std::vector<PowerLosses>& rows);
+
+/// Cuts a loss table wherever its district changes.
+std::vector<std::vector<PowerLosses>> byDistrict(const std::vector<PowerLosses>& rows);
 
 // The load losses of a row: active in lines, in transformers and in both, and reactive in both.
 double lineLosses(const PowerLosses& row);

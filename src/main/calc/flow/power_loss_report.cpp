@@ -31,16 +31,13 @@ ReportTable lossTable(std::vector<Row> rows) {
     std::erase_if(rows, [](const Row& row) { return row.n_unom >= extraLossesDigit; });
     const ReportLayout<Row> layout = lossLayout();
     ReportTable table = layout.table();
-    Row sum;
-    for (auto row = rows.begin(); row != rows.end(); ++row) {
-        table.add(layout.cells(*row));
-        addPowers(sum, *row);
-        if (row + 1 != rows.end() && row[1].n_podr == row->n_podr)
-            continue;
-        const bool wholeNetwork = row->n_podr == wholeNetworkDistrict;
+    for (const std::vector<Row>& district : byDistrict(rows)) {
+        for (const Row& row : district)
+            table.add(layout.cells(row));
+        const bool wholeNetwork = district.front().n_podr == wholeNetworkDistrict;
+        Row sum = sumOf(district);
         sum.nazv = wholeNetwork ? "Всего по сети" : "Всего по району";
         table.add(layout.cells(sum), wholeNetwork ? RowStyle::Total : RowStyle::Subtotal);
-        sum = {};
     }
     return table;
 }

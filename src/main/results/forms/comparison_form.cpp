@@ -5,31 +5,29 @@
 #include "main/results/regimes/comparison.h"
 #include "main/results/regimes/saved_regimes.h"
 
-#include <span>
-
 namespace tiz::mainnet {
 namespace {
 
-/// A check box and a tolerance for each parameter.
+/// Adds a parameter's check box to a line, and its tolerance or an empty place.
 template <class Row>
-Control& parameterList(Form& form, std::span<Parameter<Row>> parameters) {
-    std::vector<Items> lines;
-    for (Parameter<Row>& parameter : parameters) {
-        lines.push_back({form.checkBox(parameter.caption, &parameter.diff_par)});
-        if (!parameter.isCode)
-            lines.back().push_back(
-                form.field(&parameter.diff_range, "9999.99").named(parameter.caption + " ±"));
-    }
-    return form.fields(lines);
+void addParameter(Form& form, Items& line, Parameter<Row>& parameter) {
+    line.push_back(form.checkBox(parameter.caption, &parameter.diff_par));
+    if (parameter.isCode)
+        line.push_back("");
+    else
+        line.push_back(form.field(&parameter.diff_range, "9999.99").named(parameter.caption + " ±"));
 }
 
+/// The parameters in two columns of equal length.
 template <class Row>
 Control& parameterBox(Form& form, const QString& title, Parameters<Row>& parameters) {
-    const std::span all(parameters);
-    const size_t half = all.size() / 2;
-    Control& left = parameterList(form, all.first(half));
-    Control& gap = form.label("").width(2);
-    return form.group(title, {form.row({left, gap, parameterList(form, all.subspan(half))}), form.stretch()});
+    std::vector<Items> lines(parameters.size() / 2);
+    for (size_t place = 0; Items & line : lines) {
+        addParameter(form, line, parameters[place]);
+        line.push_back(form.label("").width(2));
+        addParameter(form, line, parameters[lines.size() + place++]);
+    }
+    return form.group(title, {form.fields(lines), form.stretch()});
 }
 
 } // namespace

@@ -58,7 +58,7 @@ FlowViewer::FlowViewer(Shell& shell, Context& context)
 }
 
 void FlowViewer::declareNodes() {
-    nodes_.setVisibleRows(11);
+    nodes_.setVisibleRows(15);
     nodes_.column("Узел", &Node::n_uzl).width(6).sortable().colour(colourOfType);
     nodes_.column("Название", &Node::name_uz).width(22).sortable();
     nodes_.column("Тип", &Node::tip_uz).width(3).sortable();

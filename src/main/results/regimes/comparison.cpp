@@ -56,7 +56,7 @@ template <class Row>
 bool differ(const Row& a, const Row& b, const Parameters<Row>& parameters) {
     return std::ranges::any_of(parameters, [&](const Parameter<Row>& parameter) {
         return parameter.diff_par &&
-               exceeds(std::abs(parameter.of(a) - parameter.of(b)), parameter.diff_range);
+               exceeds(std::abs(parameter.value(a) - parameter.value(b)), parameter.diff_range);
     });
 }
 

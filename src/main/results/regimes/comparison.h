@@ -2,7 +2,6 @@
 
 #include "main/core/rows/branch.h"
 #include "main/core/rows/node.h"
-#include "platform/base/numbers.h"
 
 #include <functional>
 #include <vector>
@@ -21,9 +20,6 @@ struct Parameter {
     bool diff_par = true;  ///< it is compared
     double diff_range = 1; ///< the greatest difference that does not count, in the quantity's unit
     bool isCode = false;   ///< any change counts, so the user sets no tolerance
-
-    /// The quantity as it is compared and listed: without the digits that no power flow can vouch for.
-    double of(const Row& row) const { return roundTo(value(row), 4); }
 };
 
 template <class Row>

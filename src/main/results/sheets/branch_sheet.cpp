@@ -38,7 +38,7 @@ CellValue nameOf(const Branch& branch) {
 
 /// To whole kWh, since the general format would show every digit.
 auto energy(double Branch::*figure) {
-    return [figure](const Branch& branch) { return roundTo(branch.*figure, 3); };
+    return rounded(figure, 3);
 }
 
 auto inThousands(double Branch::*figure) {
@@ -79,9 +79,7 @@ std::vector<SheetColumn<Branch>> branchColumns() {
         {{{4, "   реактивные, квар"}, {5, "нагрузочные"}}, &B::pot_q, "0.0"},
         {{{5, "  холостого"}, {6, "     хода"}}, &B::pot_qx, "0.0"},
 
-        {{{3, " Потеря"}, {4, " напря-"}, {5, "жения,%"}},
-         [](const B& branch) { return roundTo(voltageDropOf(branch), 2); },
-         "0.0"},
+        {{{3, " Потеря"}, {4, " напря-"}, {5, "жения,%"}}, rounded(voltageDropOf, 2), "0.0"},
         {{{4, "Загрузка"}, {5, " ветви,%"}}, [](const B& branch) { return 100 * loadingOf(branch); }, "0"},
         {{{4, " Ток, А"}}, &B::tok, "0"},
     };
@@ -123,12 +121,10 @@ void writeTotals(SheetRange row, const Table<Branch>& vtv) {
     row.bold().lineAbove();
 }
 
-void drawLines(Sheet& sheet, const SheetTable<Branch>& table) {
-    table.frameHeadings(headingRow, ColumnRef("C").number);
-    sheet.cells("F3:U3").lineBelow();
-    ruleColumns(sheet.cells("F4:U4"), {"G", "K", "O", "S"});
-    for (int column = ColumnRef("F").number; column <= ColumnRef("U").number; ++column)
-        sheet.cells(5, column, 6, column).frame();
+void drawLines(const SheetTable<Branch>& table) {
+    table.ruleHeadings(headingRow, {"F5:U6"},
+                       {"F4:G4", "H4:I4", "J4:K4", "L4:M4", "N4:O4", "P4:Q4", "R4:S4", "T4:U4"},
+                       ColumnRef("C").number);
     ruleColumns(table.rows(headingRow, table.lastRow()),
                 {"A", "B", "C", "D", "E", "I", "M", "Q", "U", "V", "W"});
 }
@@ -143,7 +139,7 @@ void x_plin(Sheet& sheet, const Context& context) {
     for (const Branch& branch : context.tables.vtv)
         markBranch(table.add(branch), branch);
     writeTotals(table.addBlank(), context.tables.vtv);
-    drawLines(sheet, table);
+    drawLines(table);
 
     writeFooter(sheet, context, table.nextRow());
     sheet.cell(table.nextRow() + 1, "A")

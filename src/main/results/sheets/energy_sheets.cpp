@@ -23,18 +23,18 @@ SheetColumn<Row> captionColumn(const char* heading) {
 }
 
 /// It stays empty in the row of the inflow.
-SheetColumn<Row> lossColumn(const LossKind& kind, Bound bound, bool rounded) {
+SheetColumn<Row> lossColumn(const LossKind& kind, Bound bound, bool isRounded) {
     const auto value = [=](const Row& row) {
         const double loss = kind.at(bound, row);
-        return isInflowRow(row) ? CellValue() : rounded ? roundTo(loss, lossDecimals) : loss;
+        return isInflowRow(row) ? CellValue() : isRounded ? roundTo(loss, lossDecimals) : loss;
     };
     return {.value = value, .format = "0.000"};
 }
 
 void addBoundColumns(EnergyColumns& columns, const LossKind& kind) {
     const auto add = [&](const char* heading, Bound bound) {
-        const bool rounded = bound != Bound::Mean && kind.mean == &Row::pot_piz;
-        columns.push_back(lossColumn(kind, bound, rounded));
+        const bool isRounded = bound != Bound::Mean && kind.mean == &Row::pot_piz;
+        columns.push_back(lossColumn(kind, bound, isRounded));
         columns.back().heading = {{7, heading}};
     };
     add(" минимальные", Bound::Lower);
@@ -51,9 +51,9 @@ void addSupplyColumns(EnergyColumns& columns) {
     columns.push_back({.value = &Row::sum_qg, .format = "0.0", .width = lastColumnWidth});
 }
 
-/// Writes all but the headings of the figures, and returns the rows of the table.
-SheetRange writeTable(Sheet& sheet, const Context& context, const PeriodLosses& losses,
-                      EnergyColumns columns) {
+/// Writes all but the headings of the figures, and returns the table.
+SheetTable<Row> writeTable(Sheet& sheet, const Context& context, const PeriodLosses& losses,
+                           EnergyColumns columns) {
     writeLossTitle(sheet, context, "Потери электроэнергии в основных сетях ", losses.period);
     addSupplyColumns(columns);
     SheetTable<Row> table(sheet, firstRow, std::move(columns));
@@ -62,9 +62,8 @@ SheetRange writeTable(Sheet& sheet, const Context& context, const PeriodLosses& 
         if (row.k_print)
             markTotal(cells);
     }
-    table.frameHeadings(headingRow, 1);
     writeFooter(sheet, context, table.nextRow());
-    return table.body();
+    return table;
 }
 
 void writeFullHeadings(Sheet& sheet) {
@@ -86,9 +85,6 @@ void writeFullHeadings(Sheet& sheet) {
                        {"X5", "     потребителям"},
                        {"X7", "  активный"},
                        {"Y7", "реактивный"}});
-    frameEach(sheet, {"A4:A7", "B4:S4", "B5:G5", "B6:D6", "E6:G6", "H5:J6", "K5:M6", "N5:P6", "Q5:S6",
-                      "T4:U6", "V4:W6", "X4:Y6"});
-    sheet.cells("B7:Y7").grid();
 }
 
 void writeShortHeadings(Sheet& sheet) {
@@ -115,9 +111,6 @@ void writeShortHeadings(Sheet& sheet) {
         sheet.cell(7, active).set("    тыс.кВтч");
         sheet.cell(7, active.number + 1).set("   тыс.кварч");
     }
-    frameEach(sheet, {"A4:A7", "B4:G4", "B5:C5", "D5:F5", "G5:G7", "H4:I5", "J4:K5", "L4:M5"});
-    ruleColumns(sheet.cells("B6:F7"), {"B", "C", "D", "E"});
-    ruleColumns(sheet.cells("H6:M7"), {"H", "I", "J", "K", "L"});
 }
 
 } // namespace
@@ -126,12 +119,15 @@ void x_pf(Sheet& sheet, const Context& context, const PeriodLosses& losses) {
     EnergyColumns columns{captionColumn("           Район")};
     for (const LossKind& kind : lossKinds())
         addBoundColumns(columns, kind);
-    const SheetRange body = writeTable(sheet, context, losses, std::move(columns));
+    const SheetTable<Row> table = writeTable(sheet, context, losses, std::move(columns));
     writeFullHeadings(sheet);
-    ruleColumns(body, {"A", "D", "G", "J", "M", "P", "S", "U", "W"});
+    table.ruleHeadings(headingRow, {"B7:Y7"},
+                       {"A4:A7", "B4:S4", "B5:G5", "B6:D6", "E6:G6", "H5:J6", "K5:M6", "N5:P6", "Q5:S6",
+                        "T4:U6", "V4:W6", "X4:Y6"});
+    ruleColumns(table.body(), {"A", "D", "G", "J", "M", "P", "S", "U", "W"});
     for (ColumnRef bound : {"B", "D", "E", "G", "H", "J", "K", "M", "N", "P", "Q", "S"}) {
         sheet.cell(7, bound).fontSize(9);
-        body.column(bound).fontSize(9);
+        table.body().column(bound).fontSize(9);
     }
 }
 
@@ -139,9 +135,11 @@ void x_sf(Sheet& sheet, const Context& context, const PeriodLosses& losses) {
     EnergyColumns columns{captionColumn("              Район")};
     for (const LossKind& kind : lossKinds())
         columns.push_back(lossColumn(kind, Bound::Mean, true));
-    const SheetRange body = writeTable(sheet, context, losses, std::move(columns));
+    const SheetTable<Row> table = writeTable(sheet, context, losses, std::move(columns));
     writeShortHeadings(sheet);
-    ruleColumns(body, {"A", "C", "F", "G", "I", "K"});
+    table.ruleHeadings(headingRow, {"B6:F7", "H6:M7"},
+                       {"A4:A7", "B4:G4", "B5:C5", "D5:F5", "G5:G7", "H4:I5", "J4:K5", "L4:M5"});
+    ruleColumns(table.body(), {"A", "C", "F", "G", "I", "K"});
 }
 
 } // namespace tiz::mainnet

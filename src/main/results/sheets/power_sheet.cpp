@@ -16,7 +16,7 @@ constexpr int firstRow = 8;
 
 SheetColumn<Row> figure(std::vector<HeadingCell> heading, const std::function<double(const Row&)>& value,
                         int decimals, const char* format) {
-    return {std::move(heading), [=](const Row& row) { return roundTo(value(row), decimals); }, format};
+    return {std::move(heading), rounded(value, decimals), format};
 }
 
 std::vector<SheetColumn<Row>> powerColumns() {
@@ -61,15 +61,21 @@ void addSubtotal(SheetTable<Row>& table, const Row& sum, const char* caption) {
     markTotal(cells);
 }
 
+/// The last group is the whole network. With one district it has no rows by class of its own, and may
+/// consist of the extra losses alone.
+Row systemTotal(const std::vector<Row>& lastGroup, const std::vector<Row>& allRows) {
+    return sumOf(lastGroup.front().n_unom == extraLossesDigit ? allRows : lastGroup);
+}
+
 void addDistricts(SheetTable<Row>& table, const std::vector<Row>& rows) {
-    Row sum;
-    for (auto row = rows.begin(); row != rows.end(); ++row) {
-        table.add(*row);
-        addPowers(sum, *row);
-        if (row + 1 == rows.end())
-            addSubtotal(table, sum, " Bсего по cистеме");
-        else if (row[1].n_podr != row->n_podr)
-            addSubtotal(table, std::exchange(sum, {}), " Bсего по району");
+    const std::vector<std::vector<Row>> groups = byDistrict(rows);
+    for (const std::vector<Row>& group : groups) {
+        for (const Row& row : group)
+            table.add(row);
+        if (&group == &groups.back())
+            addSubtotal(table, systemTotal(group, rows), " Bсего по cистеме");
+        else
+            addSubtotal(table, sumOf(group), " Bсего по району");
     }
     if (rows.empty())
         table.addBlank();
@@ -83,11 +89,9 @@ void x_mf(Sheet& sheet, const Context& context) {
     addDistricts(table, powerRows(context));
     writeFooter(sheet, context, table.nextRow());
 
-    table.frameHeadings(headingRow, 1);
+    table.ruleHeadings(headingRow, {"B6:E7", "F7:G7", "H6:N7"},
+                       {"A4:A7", "B4:L4", "B5:E5", "F5:J5", "F6:G6", "K5:L5", "M4:N5"});
     sheet.setWidth("N", lastColumnWidth);
-    frameEach(sheet, {"A4:A7", "B4:L4", "B5:E5", "F5:J5", "K5:L5", "M4:N5"});
-    ruleColumns(sheet.cells("B6:N7"), {"B", "C", "D", "E", "G", "H", "I", "J", "K", "L", "M"});
-    sheet.cells("F7:G7").grid();
     ruleColumns(table.body(), {"A", "E", "J", "L"});
 }
 

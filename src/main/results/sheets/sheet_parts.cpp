@@ -29,11 +29,6 @@ void writeTexts(Sheet& sheet, std::initializer_list<PlacedText> texts) {
         sheet.cell(placed.address).set(placed.text);
 }
 
-void frameEach(Sheet& sheet, std::initializer_list<const char*> boxes) {
-    for (const char* box : boxes)
-        sheet.cells(box).frame();
-}
-
 void ruleColumns(SheetRange rows, std::initializer_list<ColumnRef> columns) {
     rows.frame();
     for (ColumnRef column : columns)

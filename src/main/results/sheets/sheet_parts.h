@@ -34,9 +34,6 @@ struct PlacedText {
 };
 void writeTexts(Sheet& sheet, std::initializer_list<PlacedText> texts);
 
-/// Draws a frame round each of the rectangles, such as "B5:D6".
-void frameEach(Sheet& sheet, std::initializer_list<const char*> boxes);
-
 /// Frames the rows, and draws a line after each of the columns.
 void ruleColumns(SheetRange rows, std::initializer_list<ColumnRef> columns);
 

@@ -26,7 +26,7 @@ int writeEquipment(Sheet& sheet, const std::vector<SummaryRow>& rows) {
             markTotal(cells);
     }
     sheet.cell("A4").bold();
-    frameEach(sheet, {"A3:A5", "B3:B5", "C3:C5", "D3:E4", "F3:G4"});
+    ruleColumns(sheet.cells("A3:G5"), {"A", "B", "C", "E"});
     sheet.cells("D5:G5").grid();
     ruleColumns(table.body(), {"A", "B", "C", "E"});
     return table.nextRow();
@@ -68,7 +68,7 @@ int writeLengths(Sheet& sheet, int captionRow, const NetworkSummary& summary) {
     table.addBlank();
     table.add(summary.totalLengths()).bold().lineAbove().column("A").set("Cумма по всем сечениям");
 
-    sheet.cells(top + 1, "C", top + 1, "L").grid();
+    sheet.cells(top + 1, "C", top + 1, "L").grid().format("0.00");
     sheet.setWidth("L", lastColumnWidth);
     table.body().frame();
     ruleColumns(table.rows(top, table.lastRow()), {"A", "B", "D", "F", "H", "J"});

@@ -3,6 +3,8 @@
 #include "shared/months.h"
 #include "support/printers.h"
 
+#include <QTest>
+
 namespace tiz::mainnet {
 namespace {
 
@@ -62,6 +64,14 @@ TEST_F(ResultWindows, ViewerSortsSearchesAndPrintsByAngle) {
     const ReportTable table = ui().user.previews.at(0).tables.at(0);
     EXPECT_THAT((QStringList{table.text(0, 2), table.text(1, 2), table.text(2, 2), table.text(3, 2)}),
                 ElementsAre("Узел 3", "Узел 2", "К третьему", "Узел 1"));
+}
+
+TEST_F(ResultWindows, OneClickReachesASearchBoxOfTheInactiveViewer) {
+    Window viewer = viewerOf({loadNode(1)}, {});
+    press("Просмотр архива потерь");
+    viewer.widget("nom1").setFocus(); // as a real click does before it is delivered
+    QTest::mouseClick(&viewer.widget("nom1"), Qt::LeftButton);
+    EXPECT_TRUE(viewer.hasFocus("nom1"));
 }
 
 TEST_F(ResultWindows, ComparisonKeepsItsOwnRegimesAndRemembersItsParameters) {
