@@ -1,6 +1,7 @@
 #include "demo_cases.h"
 
 #include "main/calc/days/stage_files.h"
+#include "main/calc/flow/plain_run.h"
 #include "main/calc/methods/scheme_methods.h"
 #include "main/calc/telemetry/case_files.h"
 #include "main/core/context.h"
@@ -11,6 +12,7 @@ namespace tiz::mainnet {
 namespace {
 
 constexpr int repairDays = 5;
+constexpr char demoDataFile[] = "Приреченские сети.U"; ///< the name under which saving offers the network
 
 /// Nobody is there to be told or asked.
 class AbsentUser : public User {
@@ -52,6 +54,9 @@ void addDemoCases(const QString& path) {
     addTypicalScheme(context, "normal.u", network, context.period.pkol_day - repairDays);
     network.branches.front().otkl = 0;
     addTypicalScheme(context, "repair.u", network, repairDays);
+
+    context.tables.comm_inf.edit(settingsRecord).sxema = demoDataFile;
+    UR(context);
     folder.commit();
 }
 

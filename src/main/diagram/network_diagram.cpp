@@ -115,6 +115,7 @@ void NetworkDiagram::showFound(int number) {
 }
 
 void NetworkDiagram::add(const ThreeWinding& transformer) {
+    context_.closeWindowsOf(context_.tables.kat_tr);
     transformer.add(journal_);
     finishAdding();
 }

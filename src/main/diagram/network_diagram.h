@@ -11,10 +11,11 @@ class ThreeWinding;
 
 /// What the diagram needs of the program's windows.
 struct DiagramHost {
-    std::function<void(RowId)> showNode = [](RowId) {};   ///< opens the card of a row of `uzl`
-    std::function<void(RowId)> showBranch = [](RowId) {}; ///< and of `vtv`
-    std::function<void(RowId)> askThreeWinding = [](RowId) {
-    }; ///< opens the dialog for a transformer at a node
+    using Opener = std::function<void(RowId)>;
+
+    Opener showNode = [](RowId) {};        ///< opens the card of a row of `uzl`
+    Opener showBranch = [](RowId) {};      ///< and of `vtv`
+    Opener askThreeWinding = [](RowId) {}; ///< opens the dialog for a transformer at a node
     std::function<int()> askStartingNode = [] { return 1; };
     diagram::TextWidth textWidth = diagram::characterCount;
 };

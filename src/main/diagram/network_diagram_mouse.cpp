@@ -194,7 +194,7 @@ void NetworkDiagram::dropFrame(QPointF point) {
 void NetworkDiagram::dropLabel(QPointF point) {
     if (const Label label = stage_.dropLabel(point); label.record != noRow)
         moveLabel(journal_, context_.tables.uzl, context_.tables.vtv, label,
-                  stage_.viewport().unzoomed(stage_.travel(point)));
+                  stage_.viewport().unzoomed(stage_.travel(stage_.viewport().clamped(point))));
 }
 
 void NetworkDiagram::turnWheel(std::size_t node, int turn) {

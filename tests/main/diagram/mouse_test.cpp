@@ -114,6 +114,14 @@ TEST_F(Gestures, LabelsMoveAndHideUndoablyButABusStaysStretched) {
     EXPECT_EQ(std::tuple(node(1).text_v, node(1).pr_text, node(1).bus_s), std::tuple(0, 0, 1));
 }
 
+TEST_F(Gestures, ALabelDraggedOutOfTheWindowStaysAtItsEdge) {
+    const QPointF corner = scene().labs[0].box.topLeft();
+    drag(corner + QPointF(5, 5), {-400, corner.y() + 5});
+    const QRectF dropped = scene().labs[0].box;
+    editor.refresh();
+    EXPECT_EQ(scene().labs[0].box, dropped);
+}
+
 TEST_F(Gestures, SelectionIsFreeAgainAfterAStillRightClickOrAClosedCard) {
     const auto selects = [&] {
         select({2, 2}, {2, 2});

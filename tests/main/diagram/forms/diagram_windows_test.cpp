@@ -96,6 +96,16 @@ TEST_F(DiagramWindows, TheBranchCardFollowsKindAndSections) {
     EXPECT_EQ(mouse().scene().shaps.size(), 2u);
 }
 
+TEST_F(DiagramWindows, AddingAThreeWindingTransformerClosesItsCatalogue) {
+    press("Редактор схемы");
+    ui().tool("Справочник трансформаторов");
+    ui().tool("Добавить трехобмоточный трансформатор (F5)");
+    ui().inModal("vv_tr3", [](Window& dialog) { dialog.press(save); });
+    mouse().click(mouse().centre({2, 2}));
+    EXPECT_EQ(tables().vtv.count(), 4);
+    EXPECT_FALSE(ui().isOpen("kat_tr"));
+}
+
 TEST_F(DiagramWindows, ReplacingTheNetworkClosesTheCardsAndLeavesNothingToUndo) {
     press("Редактор схемы");
     addNode({2, 5});
