@@ -15,7 +15,6 @@ constexpr int kol_uzl = 450;
 struct Period {
     int pm_top = 1;         ///< month, or `wholeYear`
     int pnom_god = min_god; ///< year
-    QString pname_mec;      ///< text for titles; a roll-up replaces it with the period of its report
 
     int days() const { return tmec(pm_top, pnom_god); }
 };

@@ -25,9 +25,7 @@ void readSettings(Context& context) {
     if (!equalRows(settings, table[settingsRecord]))
         table.edit(settingsRecord) = settings;
 
-    context.period = {.pm_top = settings.mec_top,
-                      .pnom_god = settings.nom_god,
-                      .pname_mec = QString("%1  %2 г.").arg(n_mec(settings.mec_top)).arg(settings.nom_god)};
+    context.period = {.pm_top = settings.mec_top, .pnom_god = settings.nom_god};
 
     Options& options = context.options;
     options.pk_free = settings.k_free;

@@ -2,6 +2,7 @@
 
 #include "dist/calc/calculation_period.h"
 #include "dist/calc/message_log.h"
+#include "dist/calc/reports/report_frame.h"
 #include "dist/core/context.h"
 #include "dist/core/rows/widths.h"
 #include "platform/base/text.h"
@@ -68,7 +69,10 @@ void analyseFeeders(Context& context, const KeyChain& district) {
     }
     tables.err_inf.clear();
     appendMessages(tables, lines);
-    previewMessages(context, district, settingsPeriod(context).pname_mec);
+
+    Report report = messageLogReport(tables);
+    report.title = "Анализ состояния фидеров";
+    context.user.preview(headed(report, context, pathOf(tables, district), settingsPeriod(context).pname_mec));
 }
 
 } // namespace tiz::dist

@@ -74,7 +74,6 @@ TEST_F(StartUp, TakesThePeriodFromTheSettingsAndRepairsThem) {
 
     EXPECT_EQ(tables.comm_inf[settingsRecord].nom_god, 2000);
     EXPECT_EQ(context.period.days(), 366);
-    EXPECT_EQ(context.period.pname_mec, "год  2000 г.");
     EXPECT_EQ(context.preferences.p_katl, 12);
     const CustomPeriod& custom = context.customPeriod;
     EXPECT_EQ(std::tuple(custom.pday1, custom.pmec1, custom.pgod1, custom.pday2, custom.pmec2),

@@ -49,6 +49,8 @@ TEST_F(FeederAnalysis, SortsAFeederByItsIndicators) {
         EXPECT_EQ(listings(), state.listings);
         EXPECT_EQ(tables.err_inf.count(), 18 + state.listings.size());
     }
+    EXPECT_EQ(user.previews.back().title, "Анализ состояния фидеров");
+    EXPECT_TRUE(user.previews.back().object.endsWith("РЭС 1"));
 }
 
 struct LineSummaries : DistrictReports {

@@ -9,14 +9,13 @@
 namespace tiz::dist {
 namespace {
 
-/// Asks an outside reader about a workbook. The expression may use `sheets`; `row(sheet, text)`, the first
-/// row whose label contains the text; and `says(sheet, text)`.
+/// Asks an outside reader about a workbook. The expression may use `sheets` and `row(sheet, text)`, the first
+/// row whose label contains the text.
 QString ask(const QString& workbook, const QString& expression) {
     return runPython(
         "import sys, openpyxl\n"
         "sheets = openpyxl.load_workbook(open(sys.argv[1], 'rb')).worksheets\n"
         "row = lambda sheet, text: next(r for r in sheet.iter_rows(min_row=9) if text in str(r[0].value))\n"
-        "says = lambda sheet, text: any(text in str(cell) for r in sheet.values for cell in r)\n"
         "print(" +
             expression + ")",
         {workbook});
@@ -104,12 +103,19 @@ struct DistrictMonth : ResultsJourney {
 
     void writeLossWorkbook(Window& screen) {
         screen.press("Структура потерь электроэнергии");
-        EXPECT_EQ(
-            ask(user().openedFiles.last(),
-                "len(sheets), any(c.fill.fgColor.rgb == 'FFDCDCFA' for s in sheets for r in s for c in r), "
-                "[sum(says(s, text) for s in sheets) for text in (' Нет линий этого класса', ' Нет ТП')], "
-                "any(says(s, 'без учета вариантов фидеров') for s in sheets)"),
-            "10 True [1, 1] True");
+        const QString book = user().openedFiles.last();
+        EXPECT_EQ(ask(book, "len(sheets), row(sheets[1], 'Всего: РЭС 1')[1].value"), "10 310");
+
+        // The lines of 6 kV: each feeder has 3 km, but those of the variant stay out of the totals.
+        EXPECT_EQ(ask(book,
+                      "[r[1].value.strip() for r in sheets[4] if r[0].fill.fgColor.rgb == 'FFDCDCFA'][::2], "
+                      "[r[5] for r in sheets[4].values if 'Всего' in str(r[1])], "
+                      "list(sheets[4].values)[-2][0]"),
+                  "['Фидер Вариант', 'Всего по Вариант'] [3, 3, 3, 3] "
+                  "Суммы длин линий рассчитаны без учета вариантов фидеров");
+        EXPECT_EQ(ask(book, "[(s.title, s['A3'].value) for s in sheets if 'Нет' in str(s['A3'].value)][-2:]"),
+                  "[('ВЛ-20кВ', ' Нет линий этого класса напряжения'), "
+                  "('ТП-20кВ', ' Нет ТП этого класса напряжения')]");
     }
 };
 

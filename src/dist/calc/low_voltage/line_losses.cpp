@@ -190,7 +190,6 @@ void calculateAndReportLines(Context& context, const KeyChain& feeder, int pras_
     fid04(context, row, {wires, period.kol_day, pras_doli, hasCorrectedSupply(row, context.options)}, log);
     appendMessages(tables, log);
 
-    context.period.pname_mec = period.pname_mec;
     context.user.preview(lineReport(context, feeder, period.pname_mec));
     previewMessages(context, feeder, period.pname_mec);
 }

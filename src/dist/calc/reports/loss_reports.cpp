@@ -51,13 +51,13 @@ Layout energyLayout(const LossSummary& summary, bool ofLowVoltageSupply, bool wi
                                                    {"нагруз. в тр-рах", &Estimate::transformers, 3},
                                                    {"хол. ход тр-ров", &Estimate::noLoad, 3},
                                                    {"изоляция КЛ", &Estimate::insulation, 3},
-                                                   {"всего 6-20 кВ", &Estimate::network, 3},
+                                                   {"всего 6-20\u00a0кВ", &Estimate::network, 3},
                                                    {"сеть 0,4\u00a0кВ", &Estimate::lowVoltage, 3},
                                                    {"всего", &Estimate::all, 3}});
     layout.add(ofLowVoltageSupply ? "Потери, % отпуска в линии 0,4 кВ" : "Потери, % отпуска в сеть",
                {{"нагруз.", LossPercent{&Estimate::load, base}, 2},
                 {"хол. ход", LossPercent{&Estimate::constant, base}, 2},
-                {"всего 6-20 кВ", LossPercent{&Estimate::network, base}, 2},
+                {"всего 6-20\u00a0кВ", LossPercent{&Estimate::network, base}, 2},
                 {"сеть 0,4\u00a0кВ", cappedPercent(&Estimate::lowVoltage, &Row::ener04), 2},
                 {"всего", cappedPercent(&Estimate::all, base), 2}});
     return layout;
@@ -70,11 +70,11 @@ Layout powerLayout(const LossSummary& summary) {
         .add("Потери мощности, кВт", {{"нагруз. в линиях", stored(&Row::dp_suml), 2},
                                       {"нагруз. в тр-рах", stored(&Row::dp_sumt), 2},
                                       {"холостого хода", stored(&Row::dp_sumx), 2},
-                                      {"всего 6-20 кВ", &Estimate::networkPower, 2},
+                                      {"всего 6-20\u00a0кВ", &Estimate::networkPower, 2},
                                       {"сеть 0,4\u00a0кВ", stored(&Row::dp04), 2},
                                       {"всего", &Estimate::allPower, 2}})
         .add("Потери, % потребляемой мощности",
-             {{"всего 6-20 кВ", LossPercent{&Estimate::networkPower, &Row::p_sum}, 2},
+             {{"всего 6-20\u00a0кВ", LossPercent{&Estimate::networkPower, &Row::p_sum}, 2},
               {"сеть 0,4\u00a0кВ", cappedPercent(&Estimate::lowVoltagePower, &Row::p04), 2},
               {"всего", cappedPercent(&Estimate::allPower, &Row::p_sum), 2}});
 }

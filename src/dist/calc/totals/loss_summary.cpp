@@ -6,7 +6,6 @@ namespace tiz::dist {
 
 void keepAsLastReport(Context& context, const LossSummary& summary) {
     context.tables.poten.replaceAll(summary.rows);
-    context.period.pname_mec = summary.pname_mec;
 }
 
 LossSummary withoutFeeders(LossSummary summary) {

@@ -19,7 +19,7 @@ struct LossSummary {
     double ss_wstor = 0; ///< transit through the 6-20 kV network, thousand kWh
 };
 
-/// Makes the summary the last report: its rows replace those of `poten`, and its period the title in force.
+/// Makes the summary the last report: its rows replace those of `poten`.
 void keepAsLastReport(Context& context, const LossSummary& summary);
 
 /// The summary with its total rows only.

@@ -122,6 +122,7 @@ void xpot(Sheet& sheet, const Context& context, const LossSummary& summary) {
         if (row.enerp > 0 || row.unom > 0)
             addObject(table, row, summary);
     }
+    ruleColumns(table.body());
     writeFooter(sheet, table.nextRow(), summary);
 }
 

@@ -215,6 +215,7 @@ void pot04(Sheet& sheet, const Context& context, const ObjectPath& enterprise) {
     table.ruleHeadings(3, {"A3:B6", "C5:M6", "F3:G6"}, {"C3:E4", "H4:J4", "K4:M4"});
     for (const Line04& row : rows)
         table.add(row);
+    ruleColumns(table.body());
     writeDate(sheet.cell(table.lastRow() + 2, "A"));
 }
 

@@ -50,7 +50,7 @@ Column deviationColumn(std::vector<HeadingCell> heading, VoltageQuality Row::*se
         else if (deviation(row) < -permittedDeviation)
             cell.colour(palette::blue);
     };
-    return {std::move(heading), exceptFeeders(rounded(deviation, 2)), "0.00", mark};
+    return {std::move(heading), exceptFeeders(rounded(deviation, 2)), {}, mark};
 }
 
 std::vector<Column> columns() {
@@ -122,6 +122,7 @@ void x_ru(Sheet& sheet, const ObjectPath& centre, const VoltageRegulation& regul
         else if (row.kind == Kind::Feeder)
             cells.bold().heavyLineBelow();
     }
+    ruleColumns(table.body());
     table.body().column("B").centre();
     writeFooter(sheet, table.nextRow(), regulation);
 }

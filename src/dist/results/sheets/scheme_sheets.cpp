@@ -215,6 +215,7 @@ void writeFeederSections(Sheet& sheet, const ObjectPath& feeder, int puzp,
         if (section.isTransformer())
             markAsTransformers(cells);
     }
+    ruleColumns(table.body());
     table.body().columns("B", "C").centre();
     table.body().column("J").centre();
     table.body().column("Z").align(CellAlignment::Right);
@@ -232,6 +233,7 @@ void writeLineSections(Sheet& sheet, const ObjectPath& line, const std::vector<L
             table.add(phase);
         table.add(neutralRow(section)).lineBelow().columns("B", "N").fill(fills::grey(230));
     }
+    ruleColumns(table.body());
     table.body().column("C").centre();
     writeDate(sheet.cell(table.lastRow() + 2, "A"));
 }

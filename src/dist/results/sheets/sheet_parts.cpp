@@ -17,6 +17,10 @@ void writeDate(SheetRange cell) {
     cell.set("Дата расчета: " + todayText());
 }
 
+void ruleColumns(SheetRange body) {
+    body.columnLines().lineBelow();
+}
+
 QString ownerText(bool ofSubscriber) {
     return ofSubscriber ? " Абонент" : "   ЭСО";
 }

@@ -29,6 +29,9 @@ void writeNotice(Sheet& sheet, const QString& text);
 /// Writes today's date as that of the calculation.
 void writeDate(SheetRange cell);
 
+/// Draws the lines between the columns of a table, and the one that closes it.
+void ruleColumns(SheetRange body);
+
 /// On whose balance an element is.
 QString ownerText(bool ofSubscriber);
 /// Says whether the feeder is a variant or else a series feeder; empty for an ordinary one.

@@ -137,6 +137,7 @@ void addRows(SheetTable<E>& table, const LossSummary& summary, Rgb centreFill) {
         }
     }
     table.rows(table.lastRow(), table.lastRow()).bold();
+    ruleColumns(table.body());
 }
 
 } // namespace

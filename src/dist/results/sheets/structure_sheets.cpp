@@ -120,6 +120,7 @@ void strucxls(Sheet& sheet, const Context& context, const ObjectPath& enterprise
             table.addBlank();
         addDistrictBranch(table, context, districts[id]);
     }
+    table.body().frame().columns("D", "G").columnLines();
     writeDate(sheet.cell(table.nextRow(), "A"));
 }
 
@@ -137,6 +138,7 @@ void xfid(Sheet& sheet, const Context& context, const ObjectPath& centre) {
         {"D4:E6", "F4:G6", "J4:R4", "J5:K6", "L6:M6", "N6:O6", "P6:Q6", "R5:R7", "S6:T6", "U6:V6", "W4:X6"});
     for (const RowId id : feeders)
         table.add(context.tables.fider[id]);
+    ruleColumns(table.body());
     table.body().columns("B", "C").centre();
     table.body().column("H").centre();
     writeDate(sheet.cell(table.nextRow(), "A"));

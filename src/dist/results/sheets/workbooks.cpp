@@ -109,9 +109,9 @@ void xcentre(Context& context, const ObjectPath& centre) {
     xpotp(next(book, 40, "Потери мощности"), context, summary);
     xpot04(next(book, 50, "Потери 0,4кВ"), context, centre);
     xfid(next(book, 60, "Информация о фидерах"), context, centre);
-    const VoltageRegulation regulation =
-        u_reg(context, centre.key).value_or(unregulated(context.tables, centre.key));
-    x_ru(next(book, 80, "Регулирование напряжения"), centre, regulation);
+    const std::optional<VoltageRegulation> regulation = u_reg(context, centre.key);
+    x_ru(next(book, 80, "Регулирование напряжения"), centre,
+         regulation ? *regulation : unregulated(context.tables, centre.key));
     book.saveAndOpen();
 }
 

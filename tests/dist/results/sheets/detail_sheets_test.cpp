@@ -24,7 +24,6 @@ TEST(ParameterSheet, GivesTheGroupsAndTheStockWithItsSums) {
     statistics.stock.lines[35][1] = {.dl_lv = 1, .dl_s = 1};
     statistics.stock.transformers[400][1] = {.sn_tr = 3, .sn_trb = 2, .sn_tro = 1};
     Workplace place;
-    place.context.period.pname_mec = "период последнего архива";
     Sheet sheet("Параметры");
     oi_xls(sheet, place.context, pathOf(place.tables, {1}), statistics);
 

@@ -27,6 +27,7 @@ public:
             table_.addBlank();
             addTotal(districtName, totalFrom(0, Level::District), palette::black);
         }
+        table_.body().frame();
         int footer = table_.nextRow();
         if (!listing_.variantNote.isEmpty())
             sheet_.cell(footer++, "A").set(hasVariant_ ? listing_.variantNote : "");
@@ -62,7 +63,7 @@ private:
         const std::size_t first = listed_.size();
         for (int number = 1; const Row& element : listing_.elementsOf(feeder)) {
             listed_.push_back({element, number++, feeder.v_fid});
-            const SheetRange cells = table_.add(listed_.back());
+            const SheetRange cells = table_.add(listed_.back()).columnLines();
             if (listing_.markElement)
                 listing_.markElement(element, cells);
         }
@@ -96,7 +97,7 @@ private:
     }
 
     SheetRange addSums(const QString& label, const Total<Row>& total) {
-        const SheetRange cells = addLabel(label);
+        const SheetRange cells = addLabel(label).columnLines();
         for (int number = 1; const ListingColumn<Row>& column : listing_.columns) {
             const SheetRange cell = cells.column(number++);
             if (column.total)
