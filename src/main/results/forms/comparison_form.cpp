@@ -12,7 +12,7 @@ namespace {
 template <class Row>
 void addParameter(Form& form, Items& line, Parameter<Row>& parameter) {
     line.push_back(form.checkBox(parameter.caption, &parameter.diff_par));
-    if (parameter.isCode)
+    if (parameter.isCode())
         line.push_back("");
     else
         line.push_back(form.field(&parameter.diff_range, "9999.99").named(parameter.caption + " ±"));

@@ -13,14 +13,17 @@ namespace {
 
 constexpr bool compared = true;
 constexpr bool leftOut = false;
-constexpr bool code = true;
+
+// Decimals.
+constexpr int code = 0;
+constexpr int fraction = 6;
 
 Parameters<Node> nodeParameters() {
     const auto type = [](const Node& node) { return static_cast<int>(node.tip_uz); };
     return {
         {"Номинальное напряжение узла", &Node::unom, "  Номинальное", "   напряжение", leftOut},
         {"Рабочее напряжение узла", &Node::umod, "     Рабочее", "   напряжение"},
-        {"Рабочий угол", &Node::angle, "  Рабочий угол", " ", compared, 0.1},
+        {"Рабочий угол", &Node::angle, "  Рабочий угол", " ", compared, 0.1, fraction},
         {"Тип узла", type, "    Тип узла", " ", compared, 0.1, code},
         {"Активная нагрузка", &Node::p_load, "    Активная", "    нагрузка"},
         {"Реактивная нагрузка", &Node::q_load, "   Реактивная", "    нагрузка"},
@@ -36,7 +39,8 @@ Parameters<Branch> branchParameters() {
         {"Активный переток", &Branch::potok_p, "     Активный", "    переток"},
         {"Реактивный переток", &Branch::potok_q, "    Реактивный", "    переток"},
         {"Ток в линии", &Branch::tok, "   Ток в линии", " "},
-        {"Коэффициет трансформации", &Branch::kt1, "  Коэффициент", " трансформации", compared, 0.01},
+        {"Коэффициет трансформации", &Branch::kt1, "  Коэффициент", " трансформации", compared, 0.01,
+         fraction},
         {"Активные потери", &Branch::pot_p, "     Активные", "     потери"},
         {"Реактивные потери", &Branch::pot_q, "   Реактивные", "     потери"},
         {"Реактивная генерация (ХХ)", &Branch::gen_q, "   Реактивная", " генерация (ХХ)"},
@@ -56,7 +60,7 @@ template <class Row>
 bool differ(const Row& a, const Row& b, const Parameters<Row>& parameters) {
     return std::ranges::any_of(parameters, [&](const Parameter<Row>& parameter) {
         return parameter.diff_par &&
-               exceeds(std::abs(parameter.value(a) - parameter.value(b)), parameter.diff_range);
+               exceeds(std::abs(parameter.of(a) - parameter.of(b)), parameter.diff_range);
     });
 }
 

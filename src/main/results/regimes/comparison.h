@@ -2,6 +2,7 @@
 
 #include "main/core/rows/branch.h"
 #include "main/core/rows/node.h"
+#include "platform/base/numbers.h"
 
 #include <functional>
 #include <vector>
@@ -19,7 +20,12 @@ struct Parameter {
     QString diff_nam1;     ///< second line
     bool diff_par = true;  ///< it is compared
     double diff_range = 1; ///< the greatest difference that does not count, in the quantity's unit
-    bool isCode = false;   ///< any change counts, so the user sets no tolerance
+    int decimals = 4;      ///< further digits are the noise of the power flow
+
+    /// Any change of a code counts, so the user sets no tolerance.
+    bool isCode() const { return decimals == 0; }
+    /// The quantity as it is compared and listed.
+    double of(const Row& row) const { return roundTo(value(row), decimals); }
 };
 
 template <class Row>

@@ -1,7 +1,6 @@
 #include "main/results/regimes/comparison_workbook.h"
 
 #include "main/core/context.h"
-#include "main/results/limits.h"
 #include "main/results/regimes/comparison.h"
 #include "main/results/sheets/sheet_parts.h"
 #include "platform/workbook/openers.h"
@@ -24,12 +23,12 @@ using DifferenceColumns = std::vector<SheetColumn<Difference<Row>>>;
 /// The parameter's value in the first regime and, filled by the direction of its change, in the second.
 template <class Row>
 void addValueColumns(DifferenceColumns<Row>& columns, const Parameter<Row>& parameter, Rgb risen) {
-    const auto first = [&](const Difference<Row>& pair) { return parameter.value(pair.first); };
-    const auto second = [&](const Difference<Row>& pair) { return parameter.value(pair.second); };
+    const auto first = [&](const Difference<Row>& pair) { return parameter.of(pair.first); };
+    const auto second = [&](const Difference<Row>& pair) { return parameter.of(pair.second); };
     const auto markChange = [=](const Difference<Row>& pair, SheetRange cell) {
-        if (exceeds(second(pair), first(pair)))
+        if (second(pair) > first(pair))
             cell.fill(risen);
-        else if (exceeds(first(pair), second(pair)))
+        else if (second(pair) < first(pair))
             cell.fill(fallen);
     };
     columns.push_back({.heading = {{headingRow, parameter.diff_name}, {headingRow + 1, parameter.diff_nam1}},
