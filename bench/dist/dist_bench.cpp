@@ -3,6 +3,7 @@
 //   dist_bench DIR               opens the folder, calculates and rolls up everything, commits
 //   dist_bench --open-only DIR   only opens and tidies it
 //   dist_bench --generate N DIR  fills a starter folder with N checked feeders
+//   dist_bench --hourly DIR      switches all centres to the hourly graph number 1
 
 #include "dist/calc/centre_run.h"
 #include "dist/calc/scheme/feeder_check.h"
@@ -119,23 +120,47 @@ void printAgainstTargets(const Tables& tables, double seconds) {
     printFigure("peak memory", peakMegabytes(), 500 * scale, "MB");
 }
 
-QJsonObject measure(const QString& path, bool calculates, int feedersToGenerate) {
+void switchToHourlyGraphs(Tables& tables) {
+    for (RowId id : tables.zentr.ids()) {
+        tables.zentr.edit(id).tip_graph = GraphMode::HourlyGraphs;
+        tables.zentr.edit(id).nom_graf = 1;
+    }
+}
+
+/// What to do in the open folder.
+struct Job {
+    std::function<void(Context&)> work;
+    bool hasTargets = false;
+};
+
+std::optional<Job> jobFor(const QStringList& options) {
+    if (options.isEmpty())
+        return Job{calculateEverything, true};
+    if (options == QStringList{"--open-only"})
+        return Job{[](Context&) {}};
+    if (options == QStringList{"--hourly"})
+        return Job{[](Context& context) { switchToHourlyGraphs(context.tables); }};
+    if (const int count = options.last().toInt();
+        options.size() == 2 && options[0] == "--generate" && count > 0)
+        return Job{[count](Context& context) { Generator(context).addFeeders(count); }};
+    return std::nullopt;
+}
+
+QJsonObject measure(const QString& path, const Job& job) {
     ScriptedUser user;
     if (!isWorkingFolder(path, user))
         throw std::runtime_error((user.statuses + user.messages).join('\n').toStdString());
     Folder folder(path);
     Context context(folder, user);
     const double opening = secondsOf([&] { startUp(context, [](const Fault& fault) { throw fault; }); });
-    if (feedersToGenerate > 0)
-        Generator(context).addFeeders(feedersToGenerate);
-    const double calculating = calculates ? secondsOf([&] { calculateEverything(context); }) : 0;
+    const double working = secondsOf([&] { job.work(context); });
     const double committing = secondsOf([&] { folder.commit(); });
 
-    if (calculates)
-        printAgainstTargets(context.tables, calculating + committing);
+    if (job.hasTargets)
+        printAgainstTargets(context.tables, working + committing);
     return {{"sections", context.tables.uch_fid.count()},
             {"open_s", opening},
-            {"calc_s", calculating},
+            {"calc_s", working},
             {"commit_s", committing}};
 }
 
@@ -143,17 +168,16 @@ QJsonObject measure(const QString& path, bool calculates, int feedersToGenerate)
 
 int main(int argc, char** argv) {
     const QCoreApplication application(argc, argv);
-    const QStringList arguments = QCoreApplication::arguments().mid(1);
-    const bool calculates = arguments.size() == 1 && !arguments[0].startsWith("--");
-    const bool opensOnly = arguments.size() == 2 && arguments[0] == "--open-only";
-    const int feeders = arguments.size() == 3 && arguments[0] == "--generate" ? arguments[1].toInt() : 0;
-    if (!calculates && !opensOnly && feeders <= 0) {
-        std::cerr << "usage: dist_bench [--open-only | --generate N] DIR\n";
+    QStringList options = QCoreApplication::arguments().mid(1);
+    const QString path = options.isEmpty() ? QString() : options.takeLast();
+    const std::optional<Job> job = jobFor(options);
+    if (!job || path.isEmpty() || path.startsWith("--")) {
+        std::cerr << "usage: dist_bench [--open-only | --generate N | --hourly] DIR\n";
         return EXIT_FAILURE;
     }
     try {
-        const QJsonObject figures = measure(arguments.last(), calculates, feeders);
-        std::cout << QJsonDocument(figures).toJson(QJsonDocument::Compact).toStdString() << std::endl;
+        std::cout << QJsonDocument(measure(path, *job)).toJson(QJsonDocument::Compact).toStdString()
+                  << std::endl;
     } catch (const std::exception& error) {
         std::cerr << error.what() << '\n';
         return EXIT_FAILURE;
