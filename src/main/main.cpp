@@ -1,4 +1,5 @@
 #include "main/app/program.h"
+#include "platform/ui/ending_watch.h"
 
 #include <QApplication>
 #include <QDir>
@@ -6,5 +7,6 @@
 int main(int argc, char* argv[]) {
     const QApplication application(argc, argv);
     tiz::mainnet::Program program(QDir::currentPath());
+    const tiz::EndingWatch watch(program.shell());
     return program.start() ? program.shell().exec() : 1;
 }

@@ -20,6 +20,7 @@ void calculateCentres(Context& context, const KeyChain& scope, CentreReport repo
 void calculateDistrict(Context& context, const KeyChain& district, CentreReport centreReports) {
     context.user.status("Идет расчет потерь по РЭС");
     calculateCentres(context, district, centreReports);
+    context.folder.commit();
     context.user.notice("Закончен расчет потерь по РЭС");
     previewLosses(context, ras_res(context, district), LossLayout::potres);
     previewMessages(context, district, settingsPeriod(context).pname_mec);
@@ -30,6 +31,7 @@ void calculateEnterprise(Context& context, const KeyChain& enterprise) {
     calculateCentres(context, enterprise, CentreReport::None);
     for (const RowId id : context.tables.res.under(enterprise))
         ras_res(context, context.tables.res[id].districtKey());
+    context.folder.commit();
     context.user.notice("Закончен расчет потерь по ПЭС");
     previewEnterpriseLosses(context, enterprise);
     previewMessages(context, enterprise, settingsPeriod(context).pname_mec);

@@ -14,9 +14,13 @@ namespace {
 constexpr char lockName[] = "folder.lock";
 constexpr char tableSuffix[] = ".dbf";
 
+/// A lock is taken over at once when the process named in it is gone. One that names nobody or another
+/// computer, as after a power cut or in a copied folder, is taken over by its age. That never robs a running
+/// owner, whose open file the system protects.
 std::unique_ptr<QLockFile> takeLock(const QString& path) {
+    constexpr std::chrono::seconds staleAge(1);
     auto lock = std::make_unique<QLockFile>(path);
-    lock->setStaleLockTime(0); // a lock is stale when its process is gone, never by age
+    lock->setStaleLockTime(staleAge);
     if (!lock->tryLock())
         throw Fault::accessDenied(path);
     return lock;

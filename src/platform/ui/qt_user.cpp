@@ -29,6 +29,8 @@ private:
     bool eventFilter(QObject* watched, QEvent* event) override {
         switch (event->type()) {
         case QEvent::Close:
+            if (!watched->inherits("QMainWindow")) // a tool tip that expires is no input
+                return false;
             event->ignore();
             onInput_(*event);
             return true;
@@ -49,8 +51,11 @@ private:
     std::function<void(const QEvent&)> onInput_;
 };
 
-bool isEscape(const QEvent& event) {
-    return event.type() == QEvent::KeyPress && static_cast<const QKeyEvent&>(event).key() == Qt::Key_Escape;
+/// Esc, or the main window's close box.
+bool asksToStop(const QEvent& event) {
+    if (event.type() == QEvent::KeyPress)
+        return static_cast<const QKeyEvent&>(event).key() == Qt::Key_Escape;
+    return event.type() == QEvent::Close;
 }
 
 void prepare(QMessageBox& box, const QString& text, const QString& title, Icon icon) {
@@ -161,7 +166,7 @@ bool QtUser::stopRequested() {
 }
 
 void QtUser::keepPainting() {
-    const InputTrap trap([this](const QEvent& event) { escapePressed_ |= isEscape(event); });
+    const InputTrap trap([this](const QEvent& event) { escapePressed_ |= asksToStop(event); });
     QCoreApplication::processEvents();
     sincePainting_.restart();
 }

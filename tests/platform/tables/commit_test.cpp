@@ -4,6 +4,8 @@
 
 #include <QFile>
 
+#include <filesystem>
+
 namespace tiz {
 namespace {
 
@@ -168,6 +170,22 @@ TEST(FolderLock, KeepsASecondWriterOutButNotAReader) {
     EXPECT_THAT(namesOf(reader.first), ElementsAre("a", "b", "c"));
     reader.first.remove(1);
     EXPECT_EQ(faultKindOf([&] { reader.folder.commit(); }), Fault::Kind::AccessDenied);
+}
+
+TEST(FolderLock, WhenOldIsTakenOverOnlyIfNobodyHoldsIt) {
+    const TempFolder place;
+    const QString lock = place.filePath("folder.lock");
+    const auto opensLater = [&] {
+        std::filesystem::last_write_time(lock.toStdU16String(),
+                                         std::chrono::file_clock::now() - std::chrono::hours(1));
+        return !faultOf([&] { Folder folder(place.path()); });
+    };
+    for (const char* leftOver : {"", "1\ntiz10\nanother-computer\nits-id\nits-boot\n"}) {
+        Disk::system().create(lock, leftOver);
+        EXPECT_TRUE(opensLater()) << leftOver;
+    }
+    const Folder owner(place.path());
+    EXPECT_FALSE(opensLater());
 }
 
 TEST(FolderLock, IsTakenOverFromADeadProcess) {

@@ -69,6 +69,32 @@ TEST_P(ForeignTable, RefusesANumberThatDoesNotFit) {
 
 INSTANTIATE_TEST_SUITE_P(CodePages, ForeignTable, testing::Values("cp1251", "cp866"));
 
+TEST(ForeignFiles, AColumnAddedToAnyDialectIsReadByTheToolThatWroteIt) {
+    for (const char* dialect : {"db3", "fp", "vfp"}) {
+        const TempFolder place;
+        const QString path = place.filePath("first.dbf");
+        runPython(R"(
+import dbf
+fields = 'name C(6); remark M; code N(2,0)' + (' NULL' if sys.argv[2] == 'vfp' else '')
+with dbf.Table(sys.argv[1], fields, dbf_type=sys.argv[2], codepage='cp1251') as table:
+    table.append(('Шахта', 'заметка', 4)))",
+                  {path, dialect});
+        SampleTables tables(place);
+        tables.first.edit(1).length = 0.125;
+        tables.first.edit(1).changed = QDate(2024, 3, 1).startOfDay();
+        tables.first.append(item("Село"));
+        tables.folder.commit();
+
+        EXPECT_EQ(runPython(R"(
+import dbf
+with dbf.Table(sys.argv[1]) as table:
+    print(*(f'{r.name.strip()}|{r.remark}|{r.code}|{r.length}|{str(r.changed)[:10]}' for r in table)))",
+                            {path}),
+                  "Шахта|заметка|4|0.125|2024-03-01 Село||77|0.0|None")
+            << dialect;
+    }
+}
+
 class DamagedTable : public testing::Test {
 protected:
     DamagedTable() { createSampleTables(place); }

@@ -57,6 +57,18 @@ TEST_F(GridTest, ListsAndCheckBoxesObeyTheLock) {
     EXPECT_EQ(stored(3).name, "А");
 }
 
+TEST_F(GridTest, AListThatCannotBeReadIsReported) {
+    Table<Piece> missing(folder, "missing");
+    Window other = open("b", [&](SampleForm& f) -> Item {
+        Grid<Piece>& grid = f.grid(pieces);
+        grid.column("Name", &Piece::name).comboBox([&] { return QStringList{missing[1].name}; });
+        return grid;
+    });
+    ui.key("F2");
+    EXPECT_THAT(errors, ElementsAre(HasText("missing.dbf")));
+    other.escape();
+}
+
 TEST_F(GridTest, SortingIsAViewInWhichAnEditedRowStaysCurrent) {
     cells.clickHeading("Name");
     EXPECT_EQ(list->rows(), (RowIds{3, 1, 2}));

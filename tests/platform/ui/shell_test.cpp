@@ -1,11 +1,15 @@
 #include "kit_fixture.h"
 #include "platform/base/fault.h"
 #include "platform/ui/calculator.h"
+#include "platform/ui/ending_watch.h"
 #include "platform/ui/main_window.h"
 
 #include <QKeyEvent>
+#include <QTest>
 #include <QTimer>
 #include <QToolBar>
+
+#include <csignal>
 
 namespace tiz {
 namespace {
@@ -97,6 +101,26 @@ TEST_F(ShellTest, EndingTheProgramReleasesNestedModalForms) {
     });
     shell.open<SampleForm>("outer", nothing, Form::Modal);
     EXPECT_TRUE(shell.hasEnded());
+}
+
+TEST_F(ShellTest, ASignalStoresTheTypedFieldAndEndsTheProgramWhateverItWaitsFor) {
+    const EndingWatch watch(shell);
+    Window form = open("a", [&](SampleForm& f) -> Item {
+        f.closing = [&] {
+            pieces.edit(2).kind = shell.user().agrees({"Sure?"}) ? 8 : 9;
+            shell.user().pause("Bye");
+            while (!shell.user().stopRequested()) {
+            }
+        };
+        return f.field(first(&Piece::length));
+    });
+    form.type("length", "12");
+    shell.setStandIn({});
+    std::raise(SIGTERM);
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shell.hasEnded(); }));
+    EXPECT_EQ(stored(1).length, 12);
+    EXPECT_EQ(stored(2).kind, 9);
 }
 
 TEST_F(ShellTest, HotKeysWorkOnHiddenButtonsButLeaveAFieldItsOwnKeys) {

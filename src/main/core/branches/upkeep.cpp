@@ -132,6 +132,7 @@ void go_nazv(Context& context) {
         branch.name_vet =
             (start ? start->name_uz.trimmed() + "-" : QString()) + (end ? end->name_uz.trimmed() : QString());
     });
+    context.folder.commit();
     context.user.notice("Формирование названий закончено.");
 }
 

@@ -111,6 +111,7 @@ void read_graf(Context& context) {
     }
     takeNodePlaces(context.tables.uzl, source->nodes);
     takeBranchRoutes(context.tables.vtv, source->branches);
+    context.folder.commit();
     user.notice("Cчитывание координат закончено.");
 }
 

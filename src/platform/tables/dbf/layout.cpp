@@ -20,6 +20,7 @@ constexpr char terminator = 0x0D;
 constexpr int paddingSize = 263;
 
 constexpr char ourVersion = 0x30;
+constexpr QByteArrayView versionsWithDoubles = "\x30\x31\x32";
 constexpr char mark1251 = '\xC9';
 constexpr QByteArrayView marks866 = "\x65\x26";
 
@@ -61,6 +62,17 @@ Field fieldFor(const Column& column) {
         break;
     }
     return {.name = name, .type = 'C', .width = column.width};
+}
+
+/// The older members of the family have neither doubles nor times: to them a `B` refers to a memo file.
+Field inOlderTypes(const Field& field) {
+    constexpr int widestNumber = 19;
+    constexpr int keptDecimals = 10;
+    if (field.type == 'B')
+        return {.name = field.name, .type = 'N', .width = widestNumber, .decimals = keptDecimals};
+    if (field.type == 'T')
+        return {.name = field.name, .type = 'D', .width = 8};
+    return field;
 }
 
 bool hasSoundWidth(const Field& field) {
@@ -155,6 +167,8 @@ CodePage Layout::codePage() const {
 
 void Layout::append(const Column& column) {
     Field field = fieldFor(column);
+    if (!versionsWithDoubles.contains(header_.at(0)))
+        field = inOlderTypes(field);
     field.offset = recordSize_;
     if (std::max(recordSize_ + field.width, headerSize() + descriptorSize) >
         std::numeric_limits<quint16>::max())

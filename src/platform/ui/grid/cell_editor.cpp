@@ -11,10 +11,10 @@
 namespace tiz {
 
 CellEditor::CellEditor(QWidget& viewport, const QRect& place, RowId row, const ColumnRules& column,
-                       const QString& text, std::function<void(QKeyEvent*)> done)
+                       const QStringList& choices, const QString& text, std::function<void(QKeyEvent*)> done)
     : row_(row), column_(column), done_(std::move(done)) {
     if (column.isList())
-        makeList(viewport, text);
+        makeList(viewport, choices, text);
     else
         box_ = edit_ = new QLineEdit(&viewport);
     if (edit_) {
@@ -32,9 +32,9 @@ CellEditor::CellEditor(QWidget& viewport, const QRect& place, RowId row, const C
     box_->installEventFilter(this);
 }
 
-void CellEditor::makeList(QWidget& viewport, const QString& text) {
+void CellEditor::makeList(QWidget& viewport, const QStringList& choices, const QString& text) {
     box_ = list_ = new QComboBox(&viewport);
-    list_->addItems(column_.choices.get());
+    list_->addItems(choices);
     list_->setEditable(column_.kind == ColumnRules::Kind::FreeList);
     list_->setInsertPolicy(QComboBox::NoInsert);
     list_->setCurrentIndex(list_->findText(text));

@@ -15,7 +15,7 @@ class CellEditor : public QObject {
 public:
     /// `done` is called when the user leaves the box, with the key that did it, if any.
     CellEditor(QWidget& viewport, const QRect& place, RowId row, const ColumnRules& column,
-               const QString& text, std::function<void(QKeyEvent*)> done);
+               const QStringList& choices, const QString& text, std::function<void(QKeyEvent*)> done);
 
     RowId row() const { return row_; }
     const ColumnRules& column() const { return column_; }
@@ -29,7 +29,7 @@ public:
 
 private:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void makeList(QWidget& viewport, const QString& text);
+    void makeList(QWidget& viewport, const QStringList& choices, const QString& text);
     bool leavesCell(int key) const;
 
     RowId row_;

@@ -14,30 +14,51 @@
 namespace tiz {
 namespace {
 
+using KeyOf = std::function<QVariant(RowId)>;
+
+/// A row's place in a sorted grid: by number, or by text in the order of its code page.
+struct SortKey {
+    explicit SortKey(const QVariant& value) {
+        if (isNumber(value) || isFlag(value))
+            number = value.toDouble();
+        else
+            text = value.toString();
+    }
+
+    bool precedes(const SortKey& other, bool ascending) const {
+        const SortKey& less = ascending ? *this : other;
+        const SortKey& greater = ascending ? other : *this;
+        return less.number != greater.number ? less.number < greater.number
+                                             : sortsBefore(less.text, greater.text);
+    }
+
+    double number = 0;
+    QString text;
+};
+
 /// Rows with equal keys keep their order.
-RowIds sorted(const RowIds& ids, const std::function<QVariant(RowId)>& keyOf, bool ascending) {
-    struct Keyed {
-        double number;
-        QByteArray text;
-        RowId id;
-    };
+RowIds sorted(const RowIds& ids, const KeyOf& keyOf, bool ascending) {
+    using Keyed = std::pair<SortKey, RowId>;
     std::vector<Keyed> keyed;
     keyed.reserve(ids.size());
-    for (const RowId id : ids) {
-        const QVariant key = keyOf(id);
-        if (isNumber(key) || isFlag(key))
-            keyed.push_back({key.toDouble(), {}, id});
-        else
-            keyed.push_back({0, encodeText(key.toString(), CodePage::Windows1251), id});
-    }
-    const auto before = [](const Keyed& a, const Keyed& b) {
-        return a.number != b.number ? a.number < b.number : a.text < b.text;
-    };
+    for (const RowId id : ids)
+        keyed.emplace_back(keyOf(id), id);
     std::ranges::stable_sort(
-        keyed, [&](const Keyed& a, const Keyed& b) { return ascending ? before(a, b) : before(b, a); });
+        keyed, [&](const Keyed& a, const Keyed& b) { return a.first.precedes(b.first, ascending); });
     RowIds order(ids.size());
-    std::ranges::transform(keyed, order.begin(), &Keyed::id);
+    std::ranges::transform(keyed, order.begin(), &Keyed::second);
     return order;
+}
+
+/// Far cheaper than sorting, and most edits leave the order as it is.
+bool isSorted(const RowIds& ids, const KeyOf& keyOf, bool ascending) {
+    std::optional<SortKey> previous;
+    return std::ranges::none_of(ids, [&](RowId id) {
+        SortKey key(keyOf(id));
+        const bool misplaced = previous && key.precedes(*previous, ascending);
+        previous = std::move(key);
+        return misplaced;
+    });
 }
 
 } // namespace
@@ -101,10 +122,14 @@ void GridBase::catchUp() {
     if (!tableChanged && !source_)
         return;
     RowIds listed = source_ ? source_() : table_.ids();
-    if (!tableChanged && listed == unsorted_)
+    if (source_)
+        std::erase_if(listed, [this](RowId id) { return !table_.isLive(id); });
+    const bool sameRows = revision_ && listed == unsorted_;
+    if (sameRows && (!tableChanged || !sortKey_ || isSorted(model_.rows(), sortKey_, ascending_))) {
+        revision_ = table_.revision();
         return;
+    }
     unsorted_ = listed;
-    std::erase_if(listed, [this](RowId id) { return !table_.isLive(id); });
     if (sortKey_)
         listed = sorted(listed, sortKey_, ascending_);
     // An entry that takes its own row off the list leaves the cursor in its place.

@@ -6,6 +6,7 @@
 #include "platform/ui/grid/grid_model.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/look.h"
+#include "platform/ui/shell.h"
 
 #include <QCoreApplication>
 #include <QHeaderView>
@@ -206,8 +207,13 @@ bool GridView::beginEditing() {
     const ColumnRules& column = model_->rules(index.column());
     if (isPressed(column) || !grid_->canEdit(model_->idAt(index), column))
         return false;
+    QStringList choices;
+    if (column.isList()) // as an action, since reading their table may fault
+        grid_->form().shell().run([&] { choices = column.choices.get(); });
+    if (index != currentIndex() || !isVisible())
+        return false;
     scrollTo(index);
-    editor_ = new CellEditor(*viewport(), visualRect(index), model_->idAt(index), column,
+    editor_ = new CellEditor(*viewport(), visualRect(index), model_->idAt(index), column, choices,
                              index.data().toString(), [this](QKeyEvent* key) {
                                  finishEditing();
                                  if (key)
