@@ -27,12 +27,6 @@ SheetRange SheetRange::set(const CellValue& value) const {
     return *this;
 }
 
-SheetRange SheetRange::merge() const {
-    if (area_.bottom > area_.top || area_.right > area_.left)
-        sheet_->setup_.merged.push_back(area_);
-    return *this;
-}
-
 SheetRange SheetRange::bold(bool on) const {
     return restyle([on](CellStyle& style) { style.bold = on; });
 }

@@ -34,8 +34,6 @@ public:
     int firstRow() const { return area_.top; }
 
     SheetRange set(const CellValue& value) const;
-    /// Joins the cells into one, which shows the top left value.
-    SheetRange merge() const;
 
     SheetRange bold(bool on = true) const;
     SheetRange italic(bool on = true) const;
@@ -74,7 +72,6 @@ struct SheetSetup {
     int selectedRow = 1;           ///< the cursor stands in column A of this row
     std::map<int, double> widths;  ///< characters by column; other columns are fitted to their contents
     std::map<int, double> heights; ///< points by row
-    std::vector<CellArea> merged;
 };
 
 /// One sheet of a workbook, built in memory in any order. sheet_table.h writes rows described by columns.

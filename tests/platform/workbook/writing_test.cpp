@@ -21,7 +21,8 @@ namespace {
 QString seenFromOutside(const Workbook& workbook, const QString& script) {
     const TempFolder folder;
     writeWorkbook(workbook, folder.filePath("Потери.xlsx"));
-    return runPython("import sys, openpyxl\nbook = openpyxl.load_workbook(sys.argv[1])\ns = book.active\n" + script,
+    return runPython("import sys, openpyxl\nbook = openpyxl.load_workbook(sys.argv[1])\ns = book.active\n" +
+                         script,
                      {folder.filePath("Потери.xlsx")});
 }
 
@@ -29,7 +30,8 @@ TEST(WorkbookWriting, TextStaysTextAndNumbersStayNumbers) {
     Workbook workbook;
     Sheet& sheet = workbook.addSheet("Данные о схемах 0,4 кВ ");
     workbook.addSheet("Пустой");
-    for (int column = 1; const CellValue& value : {CellValue("=1+1"), {"1-2"}, {" <БУ> "}, {-0.125}, {7}, {NAN}})
+    for (int column = 1;
+         const CellValue& value : {CellValue("=1+1"), {"1-2"}, {" <БУ> "}, {-0.125}, {7}, {NAN}})
         sheet.cell(1, column++).set(value);
 
     EXPECT_EQ(seenFromOutside(workbook, "print(book.sheetnames, [(c.data_type, c.value) for c in s[1]])"),
@@ -44,19 +46,31 @@ TEST(WorkbookWriting, StylesMergeAndTheLaterWins) {
     sheet.cells("A2:C3").fill({220, 220, 220}).lineBelow();
     sheet.cell("B2").set(1.5).format("0.00").colour(palette::black).fill({220, 220, 250});
     sheet.cell("AB2").set("далеко");
-    sheet.cells("A5:C5").merge().column("A").set("вместе");
     sheet.cells(8, "A", 7, "C").lineAbove();
     sheet.freeze(4, 1);
 
-    EXPECT_EQ(sheet.lastRow(), 5);
+    EXPECT_EQ(sheet.lastRow(), 3);
     EXPECT_EQ(seenFromOutside(workbook, R"(
 for c in s['B2'], s['C2'], s['AB2']:
     print(c.font.name, c.font.b, c.font.color.rgb, c.fill.fgColor.rgb, c.number_format, c.border.bottom.style)
-print(s['C3'].border.bottom.style, s.merged_cells, s['A5'].value, s.freeze_panes))"),
+print(s['C3'].border.bottom.style, s.freeze_panes))"),
               "Arial True FF000000 FFDCDCFA 0.00 None\n"
               "Arial True FF0000FF FFDCDCDC General None\n"
               "Arial True FF0000FF 00000000 General None\n"
-              "thin A5:C5 вместе B5");
+              "thin B5");
+}
+
+TEST(WorkbookWriting, AVeryLongSheetIsWrittenWhole) {
+    Workbook workbook;
+    Sheet& sheet = workbook.addSheet("Лист");
+    sheet.cells(3, "A", 6000, "A").set(" <БУ> & ");
+    sheet.cell(6000, "B").set(0.5).bold();
+    sheet.setHeight(2, 40);
+    workbook.addSheet("Итог").cell("A1").set("всего");
+
+    EXPECT_EQ(seenFromOutside(workbook, "print([c.value for c in s[6000]], s['B6000'].font.b, "
+                                        "s.row_dimensions[2].height, book['Итог']['A1'].value)"),
+              "[' <БУ> & ', 0.5] True 40.0 всего");
 }
 
 TEST(WorkbookWriting, ATableOfColumnsIsWideEnoughForItsRowsButNotForTheTitle) {
@@ -77,7 +91,8 @@ TEST(WorkbookWriting, ATableOfColumnsIsWideEnoughForItsRowsButNotForTheTitle) {
     EXPECT_EQ(sheet.value(5, "B").number(), 123456789);
     EXPECT_FALSE(sheet.style(4, "B").bold);
     EXPECT_TRUE(sheet.style(5, "B").bold);
-    EXPECT_THAT(columnWidths(sheet), testing::ElementsAre(testing::DoubleNear(26, 3), testing::DoubleNear(15, 2)));
+    EXPECT_THAT(columnWidths(sheet),
+                testing::ElementsAre(testing::DoubleNear(26, 3), testing::DoubleNear(15, 2)));
 }
 
 TEST(WorkbookOpeners, AnObjectNameCannotChangeThePath) {
