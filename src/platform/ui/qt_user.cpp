@@ -67,9 +67,10 @@ void prepare(QMessageBox& box, const QString& text, const QString& title, Icon i
     box.setText(text);
     box.setStyleSheet(
         "QMessageBox { border: 1px solid #8794a6 }"); // all the frame it has without a window manager
-    constexpr int leastTextWidth = 200;               // pixels; a narrower box would cut its title off
+    constexpr int titleBarButtons = 110;              // pixels; a narrower box would cut its title off
+    const int titleWidth = box.fontMetrics().horizontalAdvance(title) * 5 / 4; // in bold
     if (auto* layout = qobject_cast<QGridLayout*>(box.layout()))
-        layout->setColumnMinimumWidth(layout->columnCount() - 1, leastTextWidth);
+        layout->setColumnMinimumWidth(layout->columnCount() - 1, titleWidth + titleBarButtons);
 }
 
 void addButton(QMessageBox& box, QMessageBox::StandardButton button, const QString& caption) {
@@ -133,7 +134,7 @@ Answer QtUser::ask(const Question& question) {
 }
 
 void QtUser::tell(const QString& text, const QString& title, Icon icon) {
-    QMessageBox box(&window_);
+    QMessageBox box(window_.isVisible() ? &window_ : nullptr); // or else it is centred on nothing
     prepare(box, text, title, icon);
     addButton(box, QMessageBox::Ok, "ОК");
     runDialog(box);
