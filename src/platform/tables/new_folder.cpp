@@ -2,6 +2,7 @@
 
 #include "platform/base/fault.h"
 #include "platform/base/files.h"
+#include "platform/base/rtf.h"
 #include "platform/tables/csv.h"
 #include "platform/tables/folder.h"
 #include "platform/tables/table_base.h"
@@ -33,17 +34,21 @@ TableBase& tableOf(const QFileInfo& file, const Folder& folder) {
     return **table;
 }
 
+/// The file is named after the title in the manual's first line, "# Title".
+void writeManual(const Folder& folder, const QString& program) {
+    const QString manual = QString::fromUtf8(readFile(":/data/" + program + "/manual.md"));
+    const QString title = manual.section('\n', 0, 0).remove('#').trimmed();
+    replaceFile(folder.filePath(title + ".doc"), markdownToRtf(manual));
+}
+
 } // namespace
 
 void fillNewFolder(Folder& folder, const QString& program, FolderContent content) {
     folder.createTables();
-    for (const auto& [name, file] : sourceFiles(program, content)) {
-        if (file.suffix() == "csv")
-            appendCsv(tableOf(file, folder), file.filePath());
-        else
-            replaceFile(folder.filePath(name), readFile(file.filePath()));
-    }
+    for (const auto& [name, file] : sourceFiles(program, content))
+        appendCsv(tableOf(file, folder), file.filePath());
     folder.commit();
+    writeManual(folder, program);
 }
 
 } // namespace tiz

@@ -1,11 +1,13 @@
 #include "platform/base/code_page.h"
 #include "platform/base/files.h"
+#include "platform/base/rtf.h"
 #include "platform/base/text.h"
 #include "support/faults.h"
 #include "support/printers.h"
 #include "support/temp_folder.h"
 
 #include <QFile>
+#include <gmock/gmock.h>
 #include <numeric>
 
 namespace tiz {
@@ -47,6 +49,16 @@ TEST(Files, ASetIsReplacedWhollyOrNotAtAll) {
     QFile::setPermissions(place.filePath("a.V"), QFile::ReadOwner | QFile::WriteOwner);
     replaceFiles(set);
     EXPECT_EQ(filesOf(place.path()), (std::map<QString, QByteArray>{{"a.U", "new a"}, {"a.V", "new v"}}));
+}
+
+TEST(Rtf, MarkupBecomesFormattingAndTextCannotBreakTheDocument) {
+    const std::string rtf = markdownToRtf("## 3.4. Я\r\n\r\n{a}\\ **b\nc**\n\n1. one\n   more\n- two\n\n"
+                                          "| h1 | h2 |\n|---|---|\n| x | y |\n")
+                                .toStdString();
+    for (const char* part : {R"( 3.4. \u1071?\par)", R"( \{a\}\\ {\b b c}\par)", R"( 1.\tab one more\par)",
+                             R"( \u8226?\tab two\par)", R"( h1\cell)", R"( y\cell\row)"})
+        EXPECT_THAT(rtf, testing::HasSubstr(part));
+    EXPECT_THAT(rtf, testing::Not(testing::HasSubstr("---")));
 }
 
 } // namespace

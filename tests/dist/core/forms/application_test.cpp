@@ -3,6 +3,7 @@
 #include "platform/tables/loose_table.h"
 #include "support/printers.h"
 
+#include <QFile>
 #include <gmock/gmock.h>
 
 namespace tiz::dist {
@@ -10,7 +11,6 @@ namespace {
 
 using testing::Contains;
 using testing::ElementsAre;
-using testing::IsEmpty;
 
 struct WholeProgram : testing::Test, Program {};
 
@@ -71,11 +71,11 @@ TEST_F(WholeProgram, TheCleanUpClosesEditorsFirstAndEndsTheProgram) {
 }
 
 TEST_F(WholeProgram, F1OpensTheManualIfThereIsOne) {
+    const QString manual = path() + "/Руководство ТИЗ-10.doc";
     ui().key("F1");
-    EXPECT_THAT(user().openedFiles, IsEmpty());
-    replaceFile(path() + "/Руководство ТИЗ-10.doc", "text");
+    ASSERT_TRUE(QFile::remove(manual));
     ui().key("F1");
-    EXPECT_THAT(user().openedFiles, ElementsAre(path() + "/Руководство ТИЗ-10.doc"));
+    EXPECT_THAT(user().openedFiles, ElementsAre(manual));
 }
 
 TEST_F(WholeProgram, SettingsActAtOnceAndOnlyThoseOfTheRecordOutliveTheRun) {

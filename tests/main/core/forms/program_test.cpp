@@ -91,6 +91,7 @@ TEST_F(WholeProgram, StartsDespiteADamagedTableIfTheUserGoesOnButNotInAForeignFo
 TEST_F(WholeProgram, HelpOpensTheManualAndAsManyAboutBoxesAsAskedFor) {
     ui().key("F1");
     EXPECT_THAT(ui().user.openedFiles, ElementsAre(dir.filePath("Руководство ТИЗ-ОС.doc")));
+    EXPECT_TRUE(QFile::exists(dir.filePath("Руководство ТИЗ-ОС.doc")));
     ui().menu("Помощь", "О программе");
     ui().menu("Помощь", "О программе");
     ui().key("Esc");
