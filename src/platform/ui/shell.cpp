@@ -6,7 +6,6 @@
 #include "platform/ui/qt_user.h"
 #include "platform/ui/window_stack.h"
 
-#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QColorDialog>
 #include <QMenuBar>
@@ -169,13 +168,7 @@ void Shell::waitFor(Form& modal) {
     run([] {}); // shows the windows and menus as they are now
     if (standIn_.useModal)
         return standIn_.useModal(modal);
-    QEventLoop loop;
-    QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, &loop,
-                     [&] {
-                         if (!windows_->holds(modal))
-                             loop.quit();
-                     });
-    loop.exec();
+    windows_->waitUntilClosed(modal);
 }
 
 Form* Shell::find(const QString& name) const {

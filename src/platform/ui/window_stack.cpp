@@ -3,6 +3,7 @@
 #include "platform/ui/form.h"
 #include "platform/ui/frame.h"
 
+#include <QEventLoop>
 #include <QScopeGuard>
 
 #include <algorithm>
@@ -39,6 +40,16 @@ bool WindowStack::open(const QString& name, std::unique_ptr<Form> opened) {
     return holds(form) && form.has(Form::Modal);
 }
 
+void WindowStack::waitUntilClosed(const Form& form) {
+    if (!holds(form))
+        return;
+    QEventLoop loop;
+    entryOf(form)->waiting = &loop;
+    loop.exec();
+    if (holds(form)) // the whole application is quitting
+        entryOf(form)->waiting = nullptr;
+}
+
 bool WindowStack::close(Form& form) {
     if (!holds(form) || entryOf(form)->closing)
         return true;
@@ -67,6 +78,8 @@ void WindowStack::remove(Form& form) {
     if (active_ == &form)
         setActive(nullptr);
     const auto entry = entryOf(form);
+    if (entry->waiting)
+        entry->waiting->quit();
     closed_.push_back(std::move(entry->form));
     open_.erase(entry);
     form.frame().hide();

@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+class QEventLoop;
 class QWidget;
 
 namespace tiz {
@@ -26,6 +27,9 @@ public:
 
     /// Shows the form; returns whether the caller must now wait for it to close.
     bool open(const QString& name, std::unique_ptr<Form> form);
+    /// Handles events until the form is removed. It returns before the next key is read, so that whoever
+    /// opened the form finishes its work before a second Esc can close that one too.
+    void waitUntilClosed(const Form& form);
     /// Asks the form, runs its closing actions and removes it; false if it refuses.
     bool close(Form& form);
     /// Runs the closing actions and removes the form without asking it.
@@ -61,6 +65,7 @@ private:
         std::unique_ptr<Form> form;
         int raisedAt = 0; ///< on a counter of raisings
         bool closing = false;
+        QEventLoop* waiting = nullptr;
     };
 
     std::vector<Entry>::iterator entryOf(const Form& form);

@@ -103,6 +103,18 @@ TEST_F(ShellTest, EndingTheProgramReleasesNestedModalForms) {
     EXPECT_TRUE(shell.hasEnded());
 }
 
+TEST_F(ShellTest, TheOpenerOfAModalFormGoesOnBeforeTheNextEvent) {
+    shell.setStandIn({});
+    bool overtaken = false;
+    QObject receiver;
+    QTimer::singleShot(0, [&] {
+        shell.close("modal");
+        QTimer::singleShot(0, &receiver, [&] { overtaken = true; });
+    });
+    shell.open<SampleForm>("modal", nothing, Form::Modal);
+    EXPECT_FALSE(overtaken);
+}
+
 TEST_F(ShellTest, ASignalStoresTheTypedFieldAndEndsTheProgramWhateverItWaitsFor) {
     const EndingWatch watch(shell);
     Window form = open("a", [&](SampleForm& f) -> Item {
