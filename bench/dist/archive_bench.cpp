@@ -3,7 +3,7 @@
 #include "dist/calc/reports/loss_reports.h"
 #include "dist/calc/totals/archive_roll_up.h"
 #include "dist/results/archive/month_archive.h"
-#include "dist/support/forms/program.h"
+#include "dist/support/forms/test_program.h"
 #include "platform/report/forms/report_pages.h"
 #include "support/measure.h"
 
@@ -44,7 +44,7 @@ void showFullForm(Context& context) {
 }
 
 void measure() {
-    Program program(FolderContent::Starter, fillDistrict);
+    TestProgram program(FolderContent::Starter, fillDistrict);
     printFigure("archiving a month", secondsOf([&] { archiveMonth(program.context(), district); }), 1);
     printFigure("deriving eleven earlier months",
                 secondsOf([&] { deriveEarlierMonths(program.context(), district, monthsOfYear, year); }), 1);

@@ -2,7 +2,7 @@
 // districts.
 
 #include "dist/support/forms/navigator_buttons.h"
-#include "dist/support/forms/program.h"
+#include "dist/support/forms/test_program.h"
 #include "support/measure.h"
 
 #include <QApplication>
@@ -30,7 +30,7 @@ void fillEnterprise(Tables& tables) {
 }
 
 void measure() {
-    Program program(FolderContent::Starter, fillEnterprise);
+    TestProgram program(FolderContent::Starter, fillEnterprise);
     program.quit();
     printFigure("start-up to the navigator", secondsOf([&] { program.restart(); }), 1.5);
 

@@ -1,7 +1,7 @@
 // The diagram of the largest feeder that the editors allow.
 
 #include "dist/diagram/scheme_diagram.h"
-#include "dist/support/workplace.h"
+#include "dist/support/test_folder.h"
 #include "platform/diagram/forms/scene_painter.h"
 #include "support/measure.h"
 
@@ -34,7 +34,7 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     const QGuiApplication application(argc, argv);
 
-    Workplace place;
+    TestFolder place;
     const KeyChain feeder =
         addFeeder(place.tables, addCentre(place.tables, addDistrict(place.tables)), largestScheme());
     for (RowId record = DisplayRecord::NodeNames; record <= DisplayRecord::Loading; ++record)

@@ -1,6 +1,6 @@
 // How quickly the entry forms answer in a district of 200 feeders and 8,000 substations.
 
-#include "dist/support/forms/program.h"
+#include "dist/support/forms/test_program.h"
 #include "support/measure.h"
 
 #include <QApplication>
@@ -35,7 +35,7 @@ void buildDistrict(Tables& tables) {
     }
 }
 
-void measureBulkEntry(Program& program) {
+void measureBulkEntry(TestProgram& program) {
     Driver& ui = program.ui();
     QElapsedTimer sinceAsked;
     ui.inModal("enerfid", [&](Window& form) {
@@ -56,7 +56,7 @@ void measureBulkEntry(Program& program) {
     program.shell().open("enerfid");
 }
 
-void measureSectionEditor(Program& program) {
+void measureSectionEditor(TestProgram& program) {
     Window form(program.ui(), "fid"), editor(program.ui(), "uch_fid");
     printFigure("open a feeder", secondsOf([&] { program.enter(feeder); }), openingTarget);
     printFigure("open its sections", secondsOf([&] { form.press("Информация об участках фидера"); }),
@@ -71,7 +71,7 @@ void measureSectionEditor(Program& program) {
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     const QApplication application(argc, argv);
-    Program program(FolderContent::Starter, buildDistrict);
+    TestProgram program(FolderContent::Starter, buildDistrict);
     measureBulkEntry(program);
     measureSectionEditor(program);
 }

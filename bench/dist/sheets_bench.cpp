@@ -3,7 +3,7 @@
 #include "dist/calc/centre_run.h"
 #include "dist/calc/scheme/feeder_check.h"
 #include "dist/results/sheets/workbooks.h"
-#include "dist/support/workplace.h"
+#include "dist/support/test_folder.h"
 #include "support/measure.h"
 
 #include <QCoreApplication>
@@ -45,7 +45,7 @@ void addCalculatedCentre(Context& context, const KeyChain& district) {
 }
 
 void measure() {
-    Workplace place;
+    TestFolder place;
     Context& context = place.context;
     const ObjectPath district = pathOf(place.tables, addDistrict(place.tables));
     for (int i = 0; i < centres; ++i)

@@ -53,7 +53,7 @@ void measureLoads(TestProgram& program) {
 void measure() {
     TestProgram program;
     program.setNetwork(largeNetwork());
-    program.end();
+    program.quit();
     printFigure("start-up", secondsOf([&] {
                     program.restart();
                     program.ui().settle();

@@ -130,11 +130,11 @@ double runMilliseconds(Context& context, int& steps) {
 
 int measure(const QString& path) {
     ScriptedUser user;
-    if (!checkWorkingFolder(path, user))
+    if (!isWorkingFolder(path, user))
         throw std::runtime_error("not a working folder of tizoc");
     Folder folder(path);
     Context context(folder, user);
-    if (!checkStructure(context))
+    if (!hasCurrentStructure(context))
         throw std::runtime_error("the tables are of an old structure");
     ms_name(context);
     folder.commit();

@@ -1,12 +1,12 @@
-#include "dist/app/application.h"
+#include "dist/app/program.h"
 #include "platform/ui/ending_watch.h"
 
 #include <QApplication>
 #include <QDir>
 
-int main(int argc, char** argv) {
-    const QApplication qt(argc, argv);
-    tiz::dist::Application tiz10(QDir::currentPath());
-    const tiz::EndingWatch watch(tiz10.shell());
-    return tiz10.start() ? tiz10.shell().exec() : 1;
+int main(int argc, char* argv[]) {
+    const QApplication application(argc, argv);
+    tiz::dist::Program program(QDir::currentPath());
+    const tiz::EndingWatch watch(program.shell());
+    return program.start() ? program.shell().exec() : 1;
 }

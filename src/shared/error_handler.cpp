@@ -23,10 +23,18 @@ bool tryToLog(Folder& folder, Table<LoggedError>& save_err, const Fault& fault, 
     }
 }
 
-} // namespace
-
 void tellAccessDenied(User& user, const ErrorWording& wording) {
     user.tell(wording.accessDenied, "Ошибка доступа");
+}
+
+} // namespace
+
+void reportStartError(User& user, const std::exception& error, const ErrorWording& wording) {
+    const Fault fault = asFault(error);
+    if (fault.kind() == Fault::Kind::AccessDenied)
+        tellAccessDenied(user, wording);
+    else
+        user.tell(fault.message());
 }
 
 bool reportError(User& user, Folder& folder, Table<LoggedError>& save_err, const std::exception& error,

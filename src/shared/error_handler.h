@@ -16,8 +16,8 @@ struct ErrorWording {
     QString questionTitle; ///< of the question whether to end the program
 };
 
-/// Tells that a file is in use. Start-up needs it before there is a log.
-void tellAccessDenied(User& user, const ErrorWording& wording);
+/// Tells why a folder could not be opened, when there is no log to write to yet.
+void reportStartError(User& user, const std::exception& error, const ErrorWording& wording);
 
 /// What both programs' `wizerrorhandler` does after an action has been rolled back: a file in use is only
 /// reported; any other error is logged, and the user is asked whether to end the program. True means end it.

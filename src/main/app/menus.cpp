@@ -1,7 +1,6 @@
 #include "main/app/menus.h"
 
-#include "platform/report/report.h"
-#include "platform/ui/about_box.h"
+#include "shared/forms/help_menu.h"
 
 namespace tiz::mainnet {
 
@@ -35,24 +34,6 @@ void addDatabaseMenu(Shell& shell) {
     menu.addCommand("Формирование названий ветвей по названиям граничных узлов", "go_nazv");
     menu.addCommand("Автоматическое формирование графической схемы", "graf");
     menu.addCommand("Создать пустую базу данных", "bd_null");
-}
-
-/// Every choice opens one more box, so each needs a name of its own.
-void openAboutBox(Shell& shell) {
-    QString name = "inform";
-    for (int number = 2; shell.isOpen(name); ++number)
-        name = QString("inform%1").arg(number);
-    shell.open<AboutBox>(name, "О программе ТИЗ-ОС-нр",
-                         "Программа расчета потерь электроэнергии в основных сетях");
-}
-
-void addHelpMenu(Shell& shell, Table<LoggedError>& save_err) {
-    Menu menu = shell.addMenu("Помощь");
-    menu.addCommand("Руководство", "sHelp").key("F1");
-    menu.add("О программе", [&] { openAboutBox(shell); });
-    menu.add("Просмотр журнала ошибок", [&] { shell.user().preview(errorLogReport(save_err)); });
-    menu.add("Очистить журнал ошибок", [&] { erase_e(save_err); });
-    menu.addCommand("Калькулятор", "calculator");
 }
 
 } // namespace

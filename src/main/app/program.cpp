@@ -6,11 +6,19 @@
 #include "main/core/forms/core_windows.h"
 #include "main/core/start_up.h"
 #include "main/diagram/forms/diagram_windows.h"
-#include "main/results/forms/result_windows.h"
-#include "platform/base/fault.h"
+#include "main/results/forms/results_windows.h"
 #include "shared/error_handler.h"
 
 namespace tiz::mainnet {
+namespace {
+
+ErrorWording errorWording() {
+    return {.overflow = "Переполнение поля в базе данных. Проверьте исходные данные",
+            .accessDenied = "Файл уже используется другим приложением.",
+            .questionTitle = "Ошибка"};
+}
+
+} // namespace
 
 Program::Program(QString workingFolder) : path_(std::move(workingFolder)) {
     shell_.onError([this](const std::exception& error) { wizerrorhandler(error); });
@@ -33,29 +41,19 @@ bool Program::start() {
 bool Program::openFolder() {
     bool usable = false;
     shell_.run([&] {
-        if (!checkWorkingFolder(path_, shell_.user()))
+        if (!isWorkingFolder(path_, shell_.user()))
             return;
         shell_.setFolder(folder_.emplace(path_));
-        usable = checkStructure(context_.emplace(*folder_, shell_.user()));
+        usable = hasCurrentStructure(context_.emplace(*folder_, shell_.user()));
     });
     return usable;
 }
 
 void Program::wizerrorhandler(const std::exception& error) {
-    const ErrorWording wording{"Переполнение поля в базе данных. Проверьте исходные данные",
-                               "Файл уже используется другим приложением.", "Ошибка"};
-    User& user = shell_.user();
-    if (context_) {
-        if (reportError(user, *folder_, context_->tables.save_err, error, wording))
-            shell_.cleanup();
-        return;
-    }
-    // The folder could not be taken, so there is no log yet.
-    const auto* fault = dynamic_cast<const Fault*>(&error);
-    if (fault && fault->kind() == Fault::Kind::AccessDenied)
-        tellAccessDenied(user, wording);
-    else
-        user.tell(error.what());
+    if (!context_)
+        reportStartError(shell_.user(), error, errorWording());
+    else if (reportError(shell_.user(), *folder_, context_->tables.save_err, error, errorWording()))
+        shell_.cleanup();
 }
 
 void Program::addAreas() {
@@ -63,7 +61,7 @@ void Program::addAreas() {
     addMethodWindows(shell_, *context_);
     addFlowWindows(shell_, *context_);
     addDiagramWindows(shell_, *context_);
-    addResultWindows(shell_, *context_);
+    addResultsWindows(shell_, *context_);
 }
 
 } // namespace tiz::mainnet

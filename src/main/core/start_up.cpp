@@ -38,14 +38,14 @@ void takeSettings(Context& context) {
 
 } // namespace
 
-bool checkWorkingFolder(const QString& path, User& user) {
+bool isWorkingFolder(const QString& path, User& user) {
     if (Folder::hasTable(path, "korona"))
         return true;
     user.pause("Неверный рабочий каталог!");
     return false;
 }
 
-bool checkStructure(Context& context) {
+bool hasCurrentStructure(const Context& context) {
     const Tables& tables = context.tables;
     if (tables.potsum.fieldNames().contains("SUM_OTQ") &&
         tables.name_r.recordCount() >= fewestRegisterRecords)

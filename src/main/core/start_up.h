@@ -13,10 +13,10 @@ namespace tiz::mainnet {
 struct Context;
 
 /// Whether the folder is a working folder of `tizoc`. Tells the user when it is not.
-bool checkWorkingFolder(const QString& path, User& user);
+bool isWorkingFolder(const QString& path, User& user);
 
 /// Whether the tables are of the present structure. Tells the user when they are not.
-bool checkStructure(Context& context);
+bool hasCurrentStructure(const Context& context);
 
 /// Runs one step as an action of its own, so that a fault in it does not keep the next from running.
 using StepRunner = std::function<void(const std::function<void()>& step)>;

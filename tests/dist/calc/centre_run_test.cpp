@@ -276,7 +276,7 @@ INSTANTIATE_TEST_SUITE_P(CentreRun, SpoiltFeeder, ValuesIn(badData),
                          [](const auto& test) { return test.param.name; });
 
 TEST(DemoFolder, CalculatesWithoutRemarksAndItsStoredEquivalentsAreRight) {
-    Workplace demo(FolderContent::Demo);
+    TestFolder demo(FolderContent::Demo);
     for (const Centre& centre : demo.tables.zentr.rows())
         calculateCentre(demo.context, centre.centreKey(), settingsPeriod(demo.context));
     for (const MessageLine& line : demo.tables.err_inf)

@@ -2,7 +2,7 @@
 
 #include "dist/calc/centre_run.h"
 #include "dist/calc/scheme/write_back.h"
-#include "dist/support/workplace.h"
+#include "dist/support/test_folder.h"
 #include "support/printers.h"
 
 #include <gmock/gmock.h>
@@ -18,7 +18,7 @@ inline auto Within(double expected, double tolerance) {
 ///
 ///     0 --cable-- 1 --overhead-- 2 --630 kVA-- 4
 ///                 `--400 kVA, 72 thousand kWh-- 3
-struct ExampleFeeder : testing::Test, Workplace {
+struct ExampleFeeder : testing::Test, TestFolder {
     ExampleFeeder();
 
     Centre& centre() { return rowOf(tables.zentr, centreKey); }

@@ -20,7 +20,7 @@ QStringList outline(const LossSummary& summary) {
     return lines;
 }
 
-struct Totals : Test, Workplace {
+struct Totals : Test, TestFolder {
     KeyChain centreOf(double voltage) {
         return addCentre(tables, district, [&](Centre& centre) { centre.unom = voltage; });
     }

@@ -3,7 +3,7 @@
 // graphs are those of the starter catalogues. A new case needs no code.
 
 #include "dist/calc/centre_run.h"
-#include "dist/support/workplace.h"
+#include "dist/support/test_folder.h"
 #include "platform/tables/csv.h"
 
 #include <QDir>
@@ -32,7 +32,7 @@ TEST(Validation, ResultsAgreeWithASeparateCalculation) {
     ASSERT_FALSE(cases.isEmpty());
     for (const QFileInfo& entry : cases) {
         const QDir files(entry.filePath());
-        Workplace place;
+        TestFolder place;
         place.context.period = {.pm_top = 3, .pnom_god = 2024};
         place.context.options = {
             .pk_free = 0.8, .pt_sr = 5, .pigr = GraphKind::Current, .pk_pn = 1.05, .pk_px = 0.95};

@@ -1,6 +1,6 @@
 #include "dist/core/transfer/exchange_workbooks.h"
 
-#include "dist/support/workplace.h"
+#include "dist/support/test_folder.h"
 #include "platform/workbook/xlsx_reader.h"
 #include "support/edit_workbook.h"
 
@@ -11,7 +11,7 @@ namespace {
 
 using testing::ElementsAre;
 
-struct Exchange : testing::Test, Workplace {
+struct Exchange : testing::Test, TestFolder {
     Exchange() {
         addCentre(tables, addDistrict(tables, {1}, [](District& district) { district.name = "Юг. А/Б"; }));
         addFeeder(tables, {1, 1, 1}, {wire(0, 1), transformer(1, 2, "TM- 400", 12.345), transformer(1, 3)});

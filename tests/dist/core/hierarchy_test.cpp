@@ -3,7 +3,7 @@
 #include "dist/core/hierarchy/object_commands.h"
 #include "dist/core/hierarchy/object_table.h"
 #include "dist/core/hierarchy/object_tree.h"
-#include "dist/support/workplace.h"
+#include "dist/support/test_folder.h"
 
 #include <gmock/gmock.h>
 
@@ -27,7 +27,7 @@ QString keysOf(const TableBase& table) {
 
 /// Enterprise 1 holds one object of each level, with schemes and archives; enterprise 2 holds three
 /// districts.
-struct Hierarchy : testing::Test, Workplace {
+struct Hierarchy : testing::Test, TestFolder {
     Hierarchy() {
         addFeeder(tables, addCentre(tables, addDistrict(tables)), {wire(0, 1), transformer(1, 2)});
         addLine(tables, feeder, {span(0, 1)}, [](Line04& line) { line.nyzlk = 2; });

@@ -1,7 +1,7 @@
 #include "dist/core/start_up.h"
 
 #include "dist/core/settings.h"
-#include "dist/support/workplace.h"
+#include "dist/support/test_folder.h"
 #include "platform/base/fault.h"
 
 #include <gmock/gmock.h>
@@ -12,7 +12,7 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-struct StartUp : testing::Test, Workplace {
+struct StartUp : testing::Test, TestFolder {
     void restart() {
         folder.commit();
         startUp(context, [this](const Fault& fault) { faults.push_back(fault.kind()); });

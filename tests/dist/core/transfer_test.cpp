@@ -4,7 +4,7 @@
 #include "dist/core/hierarchy/copy_buffer.h"
 #include "dist/core/transfer/data_set.h"
 #include "dist/core/transfer/other_database.h"
-#include "dist/support/workplace.h"
+#include "dist/support/test_folder.h"
 #include "platform/base/files.h"
 #include "support/faults.h"
 #include "support/python.h"
@@ -18,7 +18,7 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 /// A starter folder that receives data from a demo folder.
-struct Transfer : testing::Test, Workplace {
+struct Transfer : testing::Test, TestFolder {
     void save() {
         source.user.choices = {sets.path(), sets.filePath("Сеть.RS")};
         save_inf(source.context);
@@ -33,7 +33,7 @@ struct Transfer : testing::Test, Workplace {
         return OtherDatabase::choose(context);
     }
 
-    Workplace source{FolderContent::Demo};
+    TestFolder source{FolderContent::Demo};
     TempFolder sets;
     bool editorsClosed = false;
 };

@@ -1,5 +1,5 @@
 #include "dist/diagram/scheme_diagram.h"
-#include "dist/support/workplace.h"
+#include "dist/support/test_folder.h"
 #include "support/printers.h"
 
 #include <gtest/gtest.h>
@@ -13,7 +13,7 @@ using namespace diagram;
 using Ends = std::vector<std::pair<int, int>>;
 
 /// The editor of a feeder with nodes 0-3 in row 2 from column 1, node 4 under node 1, and a transformer 3-5.
-class EditingTest : public testing::Test, public Workplace {
+class EditingTest : public testing::Test, public TestFolder {
 protected:
     EditingTest() {
         open(addFeeder(tables, centre, {wire(0, 1), wire(1, 2), wire(2, 3), wire(1, 4), transformer(3, 5)}));

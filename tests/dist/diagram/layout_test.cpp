@@ -1,6 +1,6 @@
 #include "dist/diagram/layout.h"
 #include "dist/diagram/tree_layout.h"
-#include "dist/support/workplace.h"
+#include "dist/support/test_folder.h"
 #include "platform/diagram/placement.h"
 #include "support/printers.h"
 
@@ -128,7 +128,7 @@ void expectDemoApart(const KeyChain& key, const Table<Section>& stored, Table<No
 }
 
 TEST(Layout, EveryDemoSchemeIsLaidOutWithoutOverlaps) {
-    Workplace demo(FolderContent::Demo);
+    TestFolder demo(FolderContent::Demo);
     Tables& tables = demo.tables;
     for (const Feeder& feeder : tables.fider)
         expectDemoApart(feeder.feederKey(), tables.uch_fid, tables.uch_uzf, [&](const auto& sections) {

@@ -2,7 +2,7 @@
 #include "dist/entry/input_checks.h"
 #include "dist/entry/offered_marks.h"
 #include "dist/entry/short_circuit.h"
-#include "dist/support/workplace.h"
+#include "dist/support/test_folder.h"
 
 #include <gmock/gmock.h>
 
@@ -67,7 +67,7 @@ TEST(ShortCircuit, EstimatesTheExternalNetwork) {
     }
 }
 
-struct EntryRules : testing::Test, Workplace {
+struct EntryRules : testing::Test, TestFolder {
     KeyChain feeder = addFeeder(tables, addCentre(tables, addDistrict(tables)));
 };
 

@@ -1,6 +1,6 @@
 #include "dist/results/feeder_analysis.h"
 #include "dist/results/line_summaries.h"
-#include "dist/support/workplace.h"
+#include "dist/support/test_folder.h"
 #include "support/printers.h"
 
 #include <gtest/gtest.h>
@@ -8,7 +8,7 @@
 namespace tiz::dist {
 namespace {
 
-struct DistrictReports : testing::Test, Workplace {
+struct DistrictReports : testing::Test, TestFolder {
     KeyChain district = addDistrict(tables);
     KeyChain centre = addCentre(tables, district);
 };

@@ -1,6 +1,6 @@
 #include "dist/results/archive/month_archive.h"
 
-#include "dist/support/workplace.h"
+#include "dist/support/test_folder.h"
 #include "support/printers.h"
 
 #include <gtest/gtest.h>
@@ -9,7 +9,7 @@ namespace tiz::dist {
 namespace {
 
 /// Two districts in March 2025. The first has a centre with an ordinary and a series feeder.
-struct MonthArchive : testing::Test, Workplace {
+struct MonthArchive : testing::Test, TestFolder {
     MonthArchive() {
         context.period.pm_top = 3;
         addFeeder(tables, addCentre(tables, neighbour), {}, [](Feeder& row) { row.enerp = 7; });

@@ -1,7 +1,7 @@
 #include "dist/results/archive/period_archive.h"
 
 #include "dist/calc/calculation_period.h"
-#include "dist/support/workplace.h"
+#include "dist/support/test_folder.h"
 #include "support/printers.h"
 
 #include <gtest/gtest.h>
@@ -23,7 +23,7 @@ TEST(NonStandardPeriod, CountsEachDateInItsOwnYear) {
         EXPECT_EQ(customPeriod(period.dates, period.god).kol_day, days) << qPrintable(period.text());
 }
 
-struct PeriodArchive : testing::Test, Workplace {
+struct PeriodArchive : testing::Test, TestFolder {
     PeriodArchive() {
         addFeeder(tables, centre, {}, [](Feeder& row) { row.st_bal = 400, row.dl_bal = 2; });
         addFeeder(tables, centre, {}, [](Feeder& row) { row.st_bal = 630, row.v_fid = true; });

@@ -1,5 +1,5 @@
 #include "dist/support/forms/navigator_buttons.h"
-#include "dist/support/forms/program.h"
+#include "dist/support/forms/test_program.h"
 #include "support/printers.h"
 
 #include <gmock/gmock.h>
@@ -24,8 +24,8 @@ void prepareApril2024(Tables& tables) {
 ///
 ///     0 --cable-- 1 --overhead-- 2 --630 kVA-- 4 --0.4 kV lines
 ///                 `--400 kVA, 72 thousand kWh-- 3
-struct CalculationJourney : Test, Program {
-    CalculationJourney() : Program(FolderContent::Starter, prepareApril2024) {}
+struct CalculationJourney : Test, TestProgram {
+    CalculationJourney() : TestProgram(FolderContent::Starter, prepareApril2024) {}
 
     void SetUp() override {
         for (const KeyChain& parent : {parentOf(district), district, centre}) {

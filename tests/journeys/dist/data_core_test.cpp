@@ -1,6 +1,6 @@
 #include "dist/core/catalogues.h"
 #include "dist/support/forms/navigator_buttons.h"
-#include "dist/support/forms/program.h"
+#include "dist/support/forms/test_program.h"
 #include "support/edit_workbook.h"
 
 #include <gmock/gmock.h>
@@ -10,30 +10,30 @@ namespace {
 
 using testing::ElementsAre;
 
-void addNamed(Program& program, const char* button, const QString& name) {
+void addNamed(TestProgram& program, const char* button, const QString& name) {
     program.navigator().press(button);
     program.ui().type(name);
     program.ui().key("Return");
 }
 
-void apply(Program& program, const char* button, const KeyChain& object) {
+void apply(TestProgram& program, const char* button, const KeyChain& object) {
     program.select(object);
     program.navigator().press(button);
 }
 
 TEST(DataCoreJourney, AnEmptyFolderIsRefused) {
     const TempFolder empty;
-    Application application(empty.path());
-    Driver ui(application.shell());
+    Program program(empty.path());
+    Driver ui(program.shell());
 
-    EXPECT_FALSE(application.start());
+    EXPECT_FALSE(program.start());
     EXPECT_THAT(ui.user.statuses, ElementsAre("Неверный рабочий каталог!"));
     EXPECT_TRUE(QDir(empty.path()).isEmpty());
 }
 
 TEST(DataCoreJourney, ANetworkIsBuiltSavedAndLoadedElsewhere) {
     const TempFolder sets;
-    Program first;
+    TestProgram first;
     first.select({1});
     for (const QString name : {"Южный", "Подстанция", "Фидер", "Линия"})
         addNamed(first, addChildButton, name);
@@ -61,7 +61,7 @@ TEST(DataCoreJourney, ANetworkIsBuiltSavedAndLoadedElsewhere) {
     EXPECT_EQ(first.user().statuses.last(), "Данные сохранены");
     first.quit();
 
-    Program second(FolderContent::Starter, [](Tables& tables) { tables.kat_lin.edit(1).zr = 1.5; });
+    TestProgram second(FolderContent::Starter, [](Tables& tables) { tables.kat_lin.edit(1).zr = 1.5; });
     second.user().choices = {sets.filePath("сеть.RS")};
     second.ui().menu("Работа с БД", "Загрузить данные с архивом потерь");
     EXPECT_TRUE(second.shell().hasEnded());
@@ -73,7 +73,7 @@ TEST(DataCoreJourney, ANetworkIsBuiltSavedAndLoadedElsewhere) {
 }
 
 TEST(DataCoreJourney, ALoadGraphIsEditedInAWorkbook) {
-    Program program;
+    TestProgram program;
     program.ui().menu("Справочники", "Cуточные графики нагрузки");
     Window graphs = program.ui().window("tip_gr");
     graphs.press("Добавить");
@@ -94,7 +94,7 @@ TEST(DataCoreJourney, ALoadGraphIsEditedInAWorkbook) {
 }
 
 TEST(DataCoreJourney, ACentreIsTakenFromAnotherFolderWhichStaysUntouched) {
-    Program other(FolderContent::Demo);
+    TestProgram other(FolderContent::Demo);
     other.shell().run([&] {
         addCentre(other.tables(), {1, 9});
     }); // an orphan, which browsing must not delete
@@ -102,7 +102,8 @@ TEST(DataCoreJourney, ACentreIsTakenFromAnotherFolderWhichStaysUntouched) {
     other.quit();
     const auto before = filesOf(other.path());
 
-    Program program(FolderContent::Starter, [](Tables& tables) { addCentre(tables, addDistrict(tables)); });
+    TestProgram program(FolderContent::Starter,
+                        [](Tables& tables) { addCentre(tables, addDistrict(tables)); });
     program.user().choices = {other.path()};
     program.ui().menu("Работа с БД", "Добавить информацию в БД");
     Window window = program.ui().window("addinf");

@@ -1,4 +1,4 @@
-#include "dist/support/forms/program.h"
+#include "dist/support/forms/test_program.h"
 #include "platform/workbook/xlsx_reader.h"
 
 #include <gmock/gmock.h>
@@ -9,7 +9,7 @@ namespace {
 using testing::ElementsAre;
 
 /// Starts from an empty folder, and adds a district, a centre and a feeder in the navigator.
-struct DataEntryJourney : testing::Test, Program {
+struct DataEntryJourney : testing::Test, TestProgram {
     void SetUp() override {
         for (const KeyChain& parent : {parentOf(district), district, centre}) {
             select(parent);

@@ -1,4 +1,4 @@
-#include "dist/support/forms/program.h"
+#include "dist/support/forms/test_program.h"
 #include "platform/base/files.h"
 #include "platform/base/text.h"
 #include "platform/diagram/placement.h"
@@ -26,9 +26,9 @@ void addNetwork(Tables& tables) {
     addFeeder(tables, centre, {wire(0, 1)});
 }
 
-class DiagramJourney : public testing::Test, public Program {
+class DiagramJourney : public testing::Test, public TestProgram {
 protected:
-    DiagramJourney() : Program(FolderContent::Starter, addNetwork) {}
+    DiagramJourney() : TestProgram(FolderContent::Starter, addNetwork) {}
 
     CanvasDriver mouse() { return CanvasDriver(ui()); }
 

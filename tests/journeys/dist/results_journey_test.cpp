@@ -1,5 +1,5 @@
 #include "dist/calc/scheme/feeder_check.h"
-#include "dist/support/forms/program.h"
+#include "dist/support/forms/test_program.h"
 #include "support/printers.h"
 #include "support/python.h"
 
@@ -43,8 +43,8 @@ void prepareDistrict(Tables& tables) {
     addLoadedFeeder(tables, ten, 40, [](Feeder& row) { row.sost = true; });
 }
 
-struct ResultsJourney : testing::Test, Program {
-    ResultsJourney() : Program(FolderContent::Starter, prepareDistrict) {
+struct ResultsJourney : testing::Test, TestProgram {
+    ResultsJourney() : TestProgram(FolderContent::Starter, prepareDistrict) {
         for (const RowId id : tables().fider.ids())
             checkFeederScheme(context(), tables().fider[id].feederKey());
     }

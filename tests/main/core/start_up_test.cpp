@@ -16,18 +16,18 @@ using testing::HasSubstr;
 struct StartUp : testing::Test, TestFolder {};
 
 TEST_F(StartUp, RefusesAFolderWithoutTheMarkerTable) {
-    EXPECT_TRUE(checkWorkingFolder(dir.path(), user));
-    EXPECT_FALSE(checkWorkingFolder(TempFolder().path(), user));
+    EXPECT_TRUE(isWorkingFolder(dir.path(), user));
+    EXPECT_FALSE(isWorkingFolder(TempFolder().path(), user));
     EXPECT_THAT(user.statuses, ElementsAre("Неверный рабочий каталог!"));
 }
 
 TEST_F(StartUp, RefusesARegisterOf149RecordsAndCompletesOneOf150) {
     tables.name_r.replaceAll(std::vector<RegisterRow>(149));
-    EXPECT_FALSE(checkStructure(context));
+    EXPECT_FALSE(hasCurrentStructure(context));
     EXPECT_THAT(user.messages.join("").toStdString(), HasSubstr("базы данных неактуальна"));
 
     tables.name_r.appendBlank();
-    ASSERT_TRUE(checkStructure(context));
+    ASSERT_TRUE(hasCurrentStructure(context));
     ms_name(context);
     EXPECT_EQ(tables.name_r.count(), 999);
     EXPECT_EQ(tables.name_r[151].n_raion, 151);

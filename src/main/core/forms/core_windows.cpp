@@ -11,6 +11,7 @@
 #include "main/core/forms/node_editor.h"
 #include "main/core/forms/register_forms.h"
 #include "main/core/forms/settings_form.h"
+#include "platform/ui/about_box.h"
 #include "platform/ui/calculator.h"
 #include "shared/forms/load_graph_form.h"
 
@@ -42,6 +43,15 @@ Network networkAsShown(const Shell& shell, const Tables& tables) {
             tables.vtv.rows(branches ? branches->order() : tables.vtv.ids())};
 }
 
+/// Every choice opens one more box, so each needs a name of its own.
+void openAboutBox(Shell& shell) {
+    QString name = "inform";
+    for (int number = 2; shell.isOpen(name); ++number)
+        name = QString("inform%1").arg(number);
+    shell.open<AboutBox>(name, "О программе ТИЗ-ОС-нр",
+                         "Программа расчета потерь электроэнергии в основных сетях");
+}
+
 void addWindows(Shell& shell, Context& context) {
     shell.addWindow<MainForm>("main", context);
     shell.addWindow<SettingsForm>("comm_inf", context);
@@ -65,6 +75,7 @@ void addCommands(Shell& shell, Context& context) {
     shell.addCommand("go_arx", [&] { go_arx(context); });
     shell.addCommand("go_nazv", [&] { go_nazv(context); });
     shell.addCommand("bd_null", [&] { bd_null(context); });
+    shell.addCommand("inform", [&] { openAboutBox(shell); });
     shell.addCommand("sHelp",
                      [&] { context.user.openFile(context.folder.filePath("Руководство ТИЗ-ОС.doc")); });
 }

@@ -1,5 +1,5 @@
 #include "dist/core/catalogues.h"
-#include "dist/support/forms/program.h"
+#include "dist/support/forms/test_program.h"
 
 #include <gmock/gmock.h>
 
@@ -8,7 +8,7 @@ namespace {
 
 using testing::ElementsAre;
 
-struct CatalogueForms : testing::Test, Program {
+struct CatalogueForms : testing::Test, TestProgram {
     Window openWires() {
         ui().menu("Справочники", "Провода и кабели");
         return ui().window("kat_lin");

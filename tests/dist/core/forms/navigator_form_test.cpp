@@ -1,6 +1,6 @@
 #include "dist/core/forms/object_tree_view.h"
 #include "dist/support/forms/navigator_buttons.h"
-#include "dist/support/forms/program.h"
+#include "dist/support/forms/test_program.h"
 
 #include <gmock/gmock.h>
 
@@ -9,9 +9,9 @@ namespace {
 
 using testing::ElementsAre;
 
-struct Navigator : testing::Test, Program {
+struct Navigator : testing::Test, TestProgram {
     Navigator()
-        : Program(FolderContent::Starter, [](Tables& tables) {
+        : TestProgram(FolderContent::Starter, [](Tables& tables) {
               addLine(tables, addFeeder(tables, addCentre(tables, addDistrict(tables)), {wire(0, 1)}));
           }) {}
 

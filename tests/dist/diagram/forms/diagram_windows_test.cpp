@@ -1,4 +1,4 @@
-#include "dist/support/forms/program.h"
+#include "dist/support/forms/test_program.h"
 #include "platform/ui/frame.h"
 #include "support/forms/canvas_driver.h"
 #include "support/printers.h"
@@ -18,9 +18,9 @@ void addNetwork(Tables& tables) {
     addLine(tables, feeder);
 }
 
-class DiagramWindowsTest : public testing::Test, public Program {
+class DiagramWindowsTest : public testing::Test, public TestProgram {
 protected:
-    DiagramWindowsTest() : Program(FolderContent::Starter, addNetwork) {}
+    DiagramWindowsTest() : TestProgram(FolderContent::Starter, addNetwork) {}
 
     void open(const QString& command, const KeyChain& key = feeder) {
         context().current = pathOf(tables(), key);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dist/support/forms/program.h"
+#include "dist/support/forms/test_program.h"
 
 #include <QWidget>
 #include <gmock/gmock.h>
@@ -8,8 +8,8 @@
 namespace tiz::dist {
 
 /// The program on one feeder of two lines and two transformers, with one 0.4 kV line of two sections.
-struct EntryFixture : testing::Test, Program {
-    EntryFixture() : Program(FolderContent::Starter, build) {}
+struct EntryFixture : testing::Test, TestProgram {
+    EntryFixture() : TestProgram(FolderContent::Starter, build) {}
 
     static void build(Tables& tables) {
         const KeyChain added =

@@ -1,5 +1,5 @@
 #include "dist/results/archive/month_archive.h"
-#include "dist/support/forms/program.h"
+#include "dist/support/forms/test_program.h"
 #include "support/printers.h"
 
 #include <gtest/gtest.h>
@@ -11,8 +11,8 @@ constexpr auto archiveWrite = "Запись результатов расчет�
 constexpr auto archiveViewer = "Просмотр архива потерь";
 
 /// The demo enterprise in March 2025: district 1 has two centres, district 2 has three.
-struct Screens : testing::Test, Program {
-    Screens() : Program(FolderContent::Demo) {}
+struct Screens : testing::Test, TestProgram {
+    Screens() : TestProgram(FolderContent::Demo) {}
 
     void inScreen(const KeyChain& object, const std::function<void(Window&)>& script) {
         ui().inModal(QStringList{"mainpes", "mainres", "zp"}.at(object.size() - 1), script);

@@ -2,7 +2,7 @@
 #include "dist/results/sheets/regulation_sheet.h"
 #include "dist/results/sheets/scheme_sheets.h"
 #include "dist/results/sheets/sheet_text.h"
-#include "dist/support/workplace.h"
+#include "dist/support/test_folder.h"
 #include "support/printers.h"
 
 #include <gmock/gmock.h>
@@ -23,7 +23,7 @@ TEST(ParameterSheet, GivesTheGroupsAndTheStockWithItsSums) {
     statistics.stock.lines[70][1] = {.dl_lv = 5, .dl_lvb = 4, .dl_lk = 3, .dl_lkb = 2};
     statistics.stock.lines[35][1] = {.dl_lv = 1, .dl_s = 1};
     statistics.stock.transformers[400][1] = {.sn_tr = 3, .sn_trb = 2, .sn_tro = 1};
-    Workplace place;
+    TestFolder place;
     Sheet sheet("Параметры");
     oi_xls(sheet, place.context, pathOf(place.tables, {1}), statistics);
 

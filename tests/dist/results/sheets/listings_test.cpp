@@ -4,7 +4,7 @@
 #include "dist/results/sheets/sheet_parts.h"
 #include "dist/results/sheets/sheet_text.h"
 #include "dist/results/sheets/structure_sheets.h"
-#include "dist/support/workplace.h"
+#include "dist/support/test_folder.h"
 #include "support/printers.h"
 
 #include <gmock/gmock.h>
@@ -27,7 +27,7 @@ FeederSection calculated(FeederSection section, double size, Owner owner = Utili
 
 /// A 10 kV centre with an ordinary feeder "А" and a variant "Б", each with a subscriber's element of every
 /// kind.
-struct Listings : testing::Test, Workplace {
+struct Listings : testing::Test, TestFolder {
     Listings() {
         FeederSection switchedOff = calculated(transformer(1, 3, "TM- 100"), 100);
         switchedOff.podkt = true;

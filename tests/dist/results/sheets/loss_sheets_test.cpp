@@ -1,7 +1,7 @@
 #include "dist/results/sheets/loss_sheets.h"
 
 #include "dist/results/sheets/sheet_text.h"
-#include "dist/support/workplace.h"
+#include "dist/support/test_folder.h"
 #include "support/printers.h"
 
 #include <gmock/gmock.h>
@@ -26,7 +26,7 @@ LossReportRow lossRow(const QString& name, int kod) {
     return row;
 }
 
-struct LossSheets : testing::Test, Workplace {
+struct LossSheets : testing::Test, TestFolder {
     LossSheets() { context.options.pcenergo = "АО Сети"; }
 
     LossSummary summary{.object = {{1, 1}, {"ПЭС", "РЭС"}},

@@ -3,7 +3,7 @@
 #include "dist/calc/centre_run.h"
 #include "dist/calc/reports/loss_reports.h"
 #include "dist/calc/totals/roll_up.h"
-#include "dist/support/workplace.h"
+#include "dist/support/test_folder.h"
 #include "platform/base/files.h"
 #include "platform/base/text.h"
 #include "platform/workbook/xlsx_reader.h"
@@ -30,8 +30,8 @@ ImportedRow rowWith(const ImportedSheet& sheet, ColumnRef column, const QString&
 }
 
 /// The demo enterprise, calculated.
-struct Workbooks : testing::Test, Workplace {
-    Workbooks() : Workplace(FolderContent::Demo) {
+struct Workbooks : testing::Test, TestFolder {
+    Workbooks() : TestFolder(FolderContent::Demo) {
         for (const Centre& row : tables.zentr.rows())
             calculateCentre(context, row.centreKey(), settingsPeriod(context));
         for (const District& row : tables.res.rows())
@@ -150,7 +150,7 @@ TEST_F(Workbooks, AFileThatCannotBeReplacedIsKept) {
 }
 
 TEST(WorkbooksWithoutResults, TheEnterpriseHasNoneAndACentreListsItsFeeders) {
-    Workplace place;
+    TestFolder place;
     const KeyChain centre = addCentre(place.tables, addDistrict(place.tables));
     addFeeder(place.tables, centre, {}, [](Feeder& feeder) { feeder.ener04 = 20; });
 

@@ -73,7 +73,7 @@ TEST_F(WholeProgram, ASecondCopyIsTurnedAwayAndChangesNothing) {
 }
 
 TEST_F(WholeProgram, StartsDespiteADamagedTableIfTheUserGoesOnButNotInAForeignFolder) {
-    end();
+    quit();
     replaceFile(dir.filePath("nxpe.dbf"), "garbage");
     {
         Program program(dir.path());

@@ -130,7 +130,7 @@ TEST_F(DiagramWindows, TheFirstNodeToPlaceIsAskedFor) {
 }
 
 TEST_F(DiagramWindows, DisplaySettingsAreStoredAtOnceAndIgnoreBlack) {
-    end();
+    quit();
     ASSERT_TRUE(QFile::remove(dir.path() + "/tmpuzl.dbf")); // a folder in which nothing was ever calculated
     restart();
     press("Схема сети");

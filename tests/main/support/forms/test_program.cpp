@@ -22,7 +22,7 @@ void TestProgram::setNetwork(const Network& network) {
     });
 }
 
-void TestProgram::end() {
+void TestProgram::quit() {
     if (program_ && !shell().hasEnded())
         ui().menu("Выход");
     driver_.reset();
@@ -30,7 +30,7 @@ void TestProgram::end() {
 }
 
 bool TestProgram::restart() {
-    end();
+    quit();
     program_ = std::make_unique<Program>(dir.path());
     driver_ = std::make_unique<Driver>(shell());
     return program_->start();

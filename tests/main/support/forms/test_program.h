@@ -29,7 +29,7 @@ public:
     void setNetwork(const Network& network);
 
     /// Leaves the program by its menu.
-    void end();
+    void quit();
     /// Starts it in the same folder, after ending it if it runs. False when it refuses to start.
     bool restart();
 

@@ -1,4 +1,4 @@
-#include "dist/support/forms/program.h"
+#include "dist/support/forms/test_program.h"
 
 #include "dist/core/forms/object_tree_view.h"
 
@@ -20,7 +20,7 @@ void listNames(const QTreeWidgetItem& parent, const QString& indent, QStringList
 
 } // namespace
 
-Program::Program(FolderContent content, const std::function<void(Tables&)>& prepare) {
+TestProgram::TestProgram(FolderContent content, const std::function<void(Tables&)>& prepare) {
     {
         Folder folder(path());
         Tables tables(folder);
@@ -32,22 +32,22 @@ Program::Program(FolderContent content, const std::function<void(Tables&)>& prep
     restart();
 }
 
-bool Program::restart() {
+bool TestProgram::restart() {
     quit();
-    driver_.emplace(application_.emplace(path()).shell());
-    const bool started = application_->start();
+    driver_.emplace(program_.emplace(path()).shell());
+    const bool started = program_->start();
     driver_->settle();
     return started;
 }
 
-void Program::quit() {
-    if (application_)
+void TestProgram::quit() {
+    if (program_)
         shell().cleanup();
     driver_.reset();
-    application_.reset();
+    program_.reset();
 }
 
-void Program::select(const KeyChain& object, const QString& window) {
+void TestProgram::select(const KeyChain& object, const QString& window) {
     ui().window(window).activate();
     ObjectTreeView& view = treeOf(ui().window(window));
     if (!view.select(object))
@@ -56,12 +56,12 @@ void Program::select(const KeyChain& object, const QString& window) {
     ui().settle();
 }
 
-void Program::enter(const KeyChain& object) {
+void TestProgram::enter(const KeyChain& object) {
     select(object);
     navigator().press("Вход");
 }
 
-QStringList Program::tree(const QString& window) {
+QStringList TestProgram::tree(const QString& window) {
     QStringList names;
     listNames(*treeOf(ui().window(window)).invisibleRootItem(), {}, names);
     return names;

@@ -2,38 +2,32 @@
 
 #include "dist/core/context.h"
 #include "dist/core/hierarchy/copy_buffer.h"
-#include "dist/core/transfer/data_set.h"
 #include "platform/ui/shell.h"
 
 #include <optional>
 
 namespace tiz::dist {
 
-/// The whole program tiz10 in one working folder.
-class Application {
+/// The whole of `tiz10`: the shell with its menus, and the windows and commands of all areas under
+/// the names by which they reach each other.
+class Program {
 public:
-    explicit Application(QString folderPath);
+    explicit Program(QString workingFolder);
 
-    /// Checks and tidies the folder, and opens the first windows. False when the folder was refused.
+    /// Checks and tidies the folder and opens the first windows. When the folder cannot be worked in,
+    /// tells the user why and returns false.
     bool start();
 
     Shell& shell() { return shell_; }
-    /// There is one once start() has opened the folder.
+    /// Only after a successful start.
     Context& context() { return *context_; }
 
 private:
     bool openFolder();
-    void addCoreWindows();
-    void menu10();
-    void addDatabaseMenu();
-    void addHelpMenu();
-
-    void loadDataSet(Archive archive);
-    void cleanDatabase();
-    void closeEditors();
     void wizerrorhandler(const std::exception& error);
+    void addAreas();
 
-    QString folderPath_;
+    QString path_;
     Shell shell_{"ТИЗ-10 Нортан", "tiz00"};
     std::optional<Folder> folder_;
     std::optional<Context> context_;

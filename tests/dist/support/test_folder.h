@@ -10,8 +10,8 @@ namespace tiz::dist {
 
 /// The started program without its windows, in a folder of its own and with a scripted user. A test holds
 /// one, or its fixture derives from it. The starter's period is January 2025, the demo's March 2025.
-struct Workplace {
-    explicit Workplace(FolderContent content = FolderContent::Starter);
+struct TestFolder {
+    explicit TestFolder(FolderContent content = FolderContent::Starter);
 
     /// Makes the object the current one, as the navigator does.
     const ObjectPath& enter(const KeyChain& key) { return context.current = pathOf(tables, key); }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dist/app/application.h"
+#include "dist/app/program.h"
 #include "dist/support/network_builder.h"
 #include "platform/tables/new_folder.h"
 #include "support/forms/driver.h"
@@ -10,11 +10,11 @@ namespace tiz::dist {
 
 /// The whole program, started in a folder of its own, with a driver at its controls. A test holds one, or its
 /// fixture derives from it.
-class Program {
+class TestProgram {
 public:
     /// `prepare` may fill the tables before the program starts.
-    explicit Program(FolderContent content = FolderContent::Starter,
-                     const std::function<void(Tables&)>& prepare = {});
+    explicit TestProgram(FolderContent content = FolderContent::Starter,
+                         const std::function<void(Tables&)>& prepare = {});
 
     /// Ends the program, if it still runs, and starts it again. False when it refuses the folder.
     bool restart();
@@ -24,8 +24,8 @@ public:
     QString path() const { return dir_.path(); }
     Driver& ui() { return *driver_; }
     ScriptedUser& user() { return driver_->user; }
-    Shell& shell() { return application_->shell(); }
-    Context& context() { return application_->context(); }
+    Shell& shell() { return program_->shell(); }
+    Context& context() { return program_->context(); }
     Tables& tables() { return context().tables; }
 
     Window navigator() { return ui().window("poisk"); }
@@ -39,7 +39,7 @@ public:
 
 private:
     TempFolder dir_;
-    std::optional<Application> application_;
+    std::optional<Program> program_;
     std::optional<Driver> driver_;
 };
 

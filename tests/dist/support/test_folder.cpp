@@ -1,11 +1,11 @@
-#include "dist/support/workplace.h"
+#include "dist/support/test_folder.h"
 
 #include "dist/core/start_up.h"
 #include "platform/base/fault.h"
 
 namespace tiz::dist {
 
-Workplace::Workplace(FolderContent content) {
+TestFolder::TestFolder(FolderContent content) {
     fillNewFolder(folder, "tiz10", content);
     startUp(context, [](const Fault& fault) { throw fault; });
 }

@@ -1,4 +1,4 @@
-#include "dist/support/forms/program.h"
+#include "dist/support/forms/test_program.h"
 #include "platform/base/files.h"
 #include "platform/tables/loose_table.h"
 #include "support/printers.h"
@@ -12,7 +12,7 @@ namespace {
 using testing::Contains;
 using testing::ElementsAre;
 
-struct WholeProgram : testing::Test, Program {};
+struct WholeProgram : testing::Test, TestProgram {};
 
 /// A wire catalogue from before the permissible current was added.
 struct OldWire {

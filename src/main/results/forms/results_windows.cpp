@@ -1,4 +1,4 @@
-#include "main/results/forms/result_windows.h"
+#include "main/results/forms/results_windows.h"
 
 #include "main/core/context.h"
 #include "main/results/forms/archive_viewer.h"
@@ -15,7 +15,7 @@
 
 namespace tiz::mainnet {
 
-void addResultWindows(Shell& shell, Context& context) {
+void addResultsWindows(Shell& shell, Context& context) {
     shell.addWindow<FlowViewer>("grres", context);
     shell.addWindow<SavedRegimesForm>("menu_reg", context);
     shell.addCommand("menu_diff", [&, choices = std::make_shared<ComparisonChoices>()] {
