@@ -17,10 +17,7 @@ namespace {
 void load(TestProgram& program) {
     program.setNetwork(referenceNetwork("france1888"));
     program.arrange([&] {
-        Settings& settings = program.tables().comm_inf.edit(settingsRecord);
-        settings.t_sr = 20;
-        settings.iter_ur = 20;
-        settings.max_neb = 0.05;
+        setReferenceConditions(program.tables().comm_inf.edit(settingsRecord));
         applySettings(program.context());
     });
 }

@@ -37,6 +37,7 @@ int main(int argc, char** argv) {
     }
     TestFolder work;
     work.setNetwork(referenceNetwork("pegase1354"));
+    work.changeSettings(setReferenceConditions);
     planAllVariants(work.tables);
     measureLongRun(work, 2, [&] {
         runVariants(work.context, [](int) {});

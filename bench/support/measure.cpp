@@ -9,6 +9,11 @@
 
 namespace tiz {
 
+double median(std::vector<double> values) {
+    std::ranges::sort(values);
+    return values[values.size() / 2];
+}
+
 double secondsOf(const std::function<void()>& work) {
     const auto start = std::chrono::steady_clock::now();
     work();
@@ -18,8 +23,7 @@ double secondsOf(const std::function<void()>& work) {
 double medianSecondsOf(int repeats, const std::function<void()>& work) {
     std::vector<double> times(repeats);
     std::ranges::generate(times, [&] { return secondsOf(work); });
-    std::ranges::sort(times);
-    return times[repeats / 2];
+    return median(times);
 }
 
 double peakMegabytes() {

@@ -2,8 +2,11 @@
 
 #include <QString>
 #include <functional>
+#include <vector>
 
 namespace tiz {
+
+double median(std::vector<double> values);
 
 /// How long the work takes, in seconds.
 double secondsOf(const std::function<void()>& work);

@@ -30,6 +30,11 @@ QString n_mec(int month) {
     return monthNames()[indexOf(month)];
 }
 
+QString monthCaption(int month) {
+    const QString name = n_mec(month);
+    return name.front().toUpper() + name.mid(1);
+}
+
 QStringList genitiveMonthNames() {
     return {"января", "февраля", "марта",    "апреля",  "мая",    "июня",
             "июля",   "августа", "сентября", "октября", "ноября", "декабря"};

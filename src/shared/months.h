@@ -17,6 +17,8 @@ int tmec(int month, int year);
 QStringList monthNames();
 /// One of those, by its number. Any other number counts as January.
 QString n_mec(int month);
+/// "Январь" for month 1, to head a row.
+QString monthCaption(int month);
 /// "января" to "декабря".
 QStringList genitiveMonthNames();
 

@@ -120,11 +120,17 @@ QWidget* Frame::makeTitleBar(const Action& onCloseBox) {
         closeBox->setFocusPolicy(Qt::NoFocus);
         closeBox->setFixedSize(titleHeight, titleHeight - 4);
         closeBox->setStyleSheet("QToolButton { color: white; border: none; font-size: 18px }"
+                                "QToolButton:disabled { color: rgba(255, 255, 255, 80) }"
                                 "QToolButton:hover { background: #c9403a }");
         connect(closeBox, &QToolButton::clicked, this, onCloseBox);
         layout->addWidget(closeBox);
     }
     return bar;
+}
+
+void Frame::enableCloseBox(bool enabled) {
+    if (auto* closeBox = titleBar_->findChild<QToolButton*>())
+        closeBox->setEnabled(enabled);
 }
 
 QString Frame::title() const {

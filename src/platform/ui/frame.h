@@ -24,6 +24,7 @@ public:
 
     QString title() const;
     void setTitle(const QString& title);
+    void enableCloseBox(bool enabled);
     void setContent(QWidget& content);
 
     /// Sizes the frame to its content, or to `wanted` if that is larger, and places it in the workspace.

@@ -19,9 +19,8 @@ class MonthlySupplyForm : public Form {
 public:
     MonthlySupplyForm(Shell& shell, TableBase& table, const Column& supply, bool& pmec12)
         : Form(shell, "Отпуск в сеть", Modal | OnTop) {
-        for (const char* name : {"Январь", "Февраль", "Март", "Апрель", "Май", "Июнь", "Июль", "Август",
-                                 "Сентябрь", "Октябрь", "Ноябрь", "Декабрь"})
-            months_.append({name, months_.count() + 1});
+        for (int month = 1; month <= monthsOfYear; ++month)
+            months_.append({monthCaption(month), month});
 
         const auto derive = [this, &pmec12] {
             pmec12 = true;

@@ -1,5 +1,6 @@
 #include "main/support/reference_networks.h"
 
+#include "main/core/rows/settings.h"
 #include "platform/tables/csv.h"
 #include "platform/tables/table.h"
 
@@ -28,6 +29,14 @@ QString referenceFile(const QString& network, const QString& fileName) {
 Network referenceNetwork(const QString& network, const QString& nodeFile) {
     return {rowsOf<Node>(referenceFile(network, nodeFile)),
             rowsOf<Branch>(referenceFile(network, "vtv.csv"))};
+}
+
+void setReferenceConditions(Settings& settings) {
+    settings.t_sr = 20;
+    settings.korr_pl = settings.korr_ql = settings.korr_pg = settings.korr_qg = 1;
+    settings.max_neb = 0.05;
+    settings.iter_ur = 20;
+    settings.cle_uzl = settings.priz_bu = false;
 }
 
 } // namespace tiz::mainnet

@@ -2,14 +2,15 @@
 
 // Public transmission networks with solutions from an outside solver. They are not part of the project: the
 // environment variable TIZ_NETWORKS names the folder that has a subfolder for each ("pegase89",
-// "illinois200", "pegase1354", "france1888"). They are solved at 20 °C, with all factors 1, 20 iterations and
-// 0.05 MW.
+// "illinois200", "pegase1354", "france1888").
 
 #include "main/core/network.h"
 
 #include <QString>
 
 namespace tiz::mainnet {
+
+struct Settings;
 
 /// Without them a test skips itself.
 bool hasReferenceNetworks();
@@ -18,5 +19,8 @@ bool hasReferenceNetworks();
 QString referenceFile(const QString& network, const QString& fileName);
 
 Network referenceNetwork(const QString& network, const QString& nodeFile = "uzl.csv");
+
+/// The conditions under which the outside solver solved them.
+void setReferenceConditions(Settings& settings);
 
 } // namespace tiz::mainnet

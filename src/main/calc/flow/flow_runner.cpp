@@ -34,6 +34,21 @@ void tellEnding(FlowEnding ending, User& user) {
     }
 }
 
+/// A line that lists more nodes than a row holds goes on in the next rows.
+std::vector<LogLine> logRows(const QStringList& log) {
+    std::vector<LogLine> rows;
+    for (QString line : log) {
+        while (line.size() > LogLine::width) {
+            const qsizetype blank = line.lastIndexOf(' ', LogLine::width);
+            const qsizetype end = blank > 0 ? blank : LogLine::width;
+            rows.push_back({line.left(end)});
+            line.remove(0, end);
+        }
+        rows.push_back({line});
+    }
+    return rows;
+}
+
 } // namespace
 
 FlowRunner::FlowRunner(Context& context, LossMethod method)
@@ -98,11 +113,8 @@ void FlowRunner::store() {
     const FlowResult& shown = !last_.hasFlows() && earlier_.hasFlows() ? earlier_ : last_;
     tables.tmpuzl.replaceAll(shown.nodes);
     tables.tmpvtv.replaceAll(shown.branches);
-    if (last_.hasLog()) {
-        tables.err_tab.clear();
-        for (const QString& line : std::as_const(last_.log))
-            tables.err_tab.append({line});
-    }
+    if (last_.hasLog())
+        tables.err_tab.replaceAll(logRows(last_.log));
     if (shown.hasFlows()) {
         tables.potoki.replaceAll(shown.potoki);
         tables.poteri.replaceAll(shown.poteri);

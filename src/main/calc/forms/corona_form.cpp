@@ -5,7 +5,9 @@
 #include "main/calc/corona/corona_run.h"
 #include "main/core/context.h"
 #include "main/core/registers.h"
+#include "platform/ui/frame.h"
 #include "platform/ui/shell.h"
+#include "shared/months.h"
 
 namespace tiz::mainnet {
 namespace {
@@ -18,9 +20,7 @@ QStringList constructionNames() {
 }
 
 QString monthOf(const RegisterRow& row) {
-    const QStringList months{"Январь", "Февраль", "Март",     "Апрель",  "Май",    "Июнь",
-                             "Июль",   "Август",  "Сентябрь", "Октябрь", "Ноябрь", "Декабрь"};
-    return months.value(row.n_raion - registers::coronaShares.first);
+    return monthCaption(row.n_raion - registers::coronaShares.first + 1);
 }
 
 } // namespace
@@ -96,14 +96,18 @@ CoronaSharesForm::CoronaSharesForm(Shell& shell, Context& context)
     shares.setVisibleRows(registers::coronaShares.size);
     shares.computed("Месяц", monthOf).width(14);
     shares.column("Доля, %", &RegisterRow::p_uzla, "999.9");
+    shares.skipFirstColumn();
 
     Control& total =
         display([&context] { return coronaShareTotal(context.tables.name_r); }, "999.9").colour([this] {
             return QColor(mayClose() ? Qt::black : Qt::red);
         });
-    setContent(
-        column({label("Распределение годовых потерь на корону").bold(), shares,
-                row({stretch(), "Год", total}), note("Окно закрывается, когда сумма долей равна 100 %.")}));
+    setContent(column({label("Распределение годовых потерь на корону").bold(), shares,
+                       row({stretch(), "Год", total}), note("Сумма долей должна быть равна 100 %.")}));
+}
+
+void CoronaSharesForm::onRefresh() {
+    frame().enableCloseBox(mayClose());
 }
 
 bool CoronaSharesForm::mayClose() {

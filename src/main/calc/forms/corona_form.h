@@ -34,6 +34,7 @@ public:
     CoronaSharesForm(Shell& shell, Context& context);
 
 private:
+    void onRefresh() override;
     bool mayClose() override;
 
     Context& context_;

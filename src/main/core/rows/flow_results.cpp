@@ -18,7 +18,7 @@ void PowerLosses::declare(Columns& list) const {
 }
 
 void LogLine::declare(Columns& list) const {
-    TEXT_COLUMNS(list, 160, name);
+    TEXT_COLUMNS(list, width, name);
 }
 
 } // namespace tiz::mainnet

@@ -60,6 +60,8 @@ struct PowerLosses {
 
 /// One line of the log of a power flow or of a check: a row of `err_tab`.
 struct LogLine {
+    static constexpr int width = 160;
+
     QString name; ///< the text
 
     void declare(Columns& list) const;

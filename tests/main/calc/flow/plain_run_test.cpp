@@ -3,6 +3,7 @@
 #include "main/calc/flow/plain_run.h"
 #include "main/calc/flow/power_loss_report.h"
 #include "main/support/test_folder.h"
+#include "platform/tables/loose_table.h"
 #include "support/printers.h"
 
 #include <gmock/gmock.h>
@@ -93,6 +94,20 @@ TEST_F(PlainRun, AnOverloadIsShown) {
     tables.vtv.edit(2).s_prov = 16000;
     EXPECT_EQ(run(), FlowOutcome::Done);
     EXPECT_TRUE(shows("*** Трансформатор 2 - 3 перегружен"));
+}
+
+TEST_F(PlainRun, ALongListOfNodesIsStoredWhole) {
+    for (int number = 1000; number < 1060; number += 2) {
+        Node source = loadNode(number, 110);
+        source.tip_uz = NodeType::Balancing;
+        tables.uzl.appendAll({source, loadNode(number + 1, 110)});
+        tables.vtv.append(line(number, number + 1, 10, 20));
+    }
+    ASSERT_EQ(run(), FlowOutcome::Done);
+    QString stored;
+    for (const LogLine& row : readRows<LogLine>(folder.tablePath("err_tab")))
+        stored += row.name;
+    EXPECT_TRUE(stored.endsWith(", 1056, 1058 =     20.6 МВт")) << stored.toStdString();
 }
 
 TEST_F(PlainRun, ASeriesAsksOnceAndChangesNoTableUntilStored) {

@@ -72,9 +72,11 @@ TEST_F(FlowWindows, MonthlySharesMustTotalAHundred) {
         EXPECT_TRUE(shares.fitsScreen());
         shares.grid().enter(0, "Доля, %", "12,9");
         EXPECT_EQ(shares.text("Год"), "99.9");
+        EXPECT_FALSE(shares.isEnabled("closeBox"));
         shares.escape();
         ASSERT_TRUE(ui().isOpen("mec_kor"));
         shares.grid().enter(1, "Доля, %", "11.1");
+        shares.closeBox();
     });
     openCorona().press("Распределение по месяцам");
     EXPECT_EQ(registers::coronaShares.get(tables().name_r, 2), 11.1);
