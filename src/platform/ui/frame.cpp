@@ -171,12 +171,23 @@ void Frame::fit() {
     if (maximized_)
         return setGeometry(room);
     wanted_ = wanted_.expandedTo(around(body_->minimumSizeHint()));
+    wanted_.setHeight(std::max(wanted_.height(), leastHeightAt(wanted_.width())));
     const QSize size = wanted_.boundedTo(room.size());
     if (anchor_)
         return setGeometry(QStyle::alignedRect(Qt::LeftToRight, anchor_, size, room));
     setGeometry({{std::max(graspablePart - size.width(), std::min(x(), room.width() - graspablePart)),
                   std::max(0, std::min(y(), room.height() - titleHeight))},
                  size});
+}
+
+/// Wrapped text needs more lines than its minimum size tells.
+int Frame::leastHeightAt(int width) const {
+    const QLayoutItem* content = body_->layout()->itemAt(0);
+    const QLayout* layout = content ? content->widget()->layout() : nullptr;
+    if (!layout || !layout->hasHeightForWidth())
+        return 0;
+    const QSize border = around({2 * bodyMargin, 2 * bodyMargin});
+    return layout->minimumHeightForWidth(width - border.width()) + border.height();
 }
 
 void Frame::shrinkToContent() {

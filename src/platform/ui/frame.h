@@ -55,6 +55,7 @@ protected:
 private:
     QWidget* makeTitleBar(const Action& onCloseBox);
     QSize around(QSize content) const;
+    int leastHeightAt(int width) const;
     void drag(const QMouseEvent& event);
     void restoreFocus();
 

@@ -43,6 +43,10 @@ bool isOnOffer(const QWidget& widget) {
 
 } // namespace
 
+bool isUsable(const QWidget& widget) {
+    return isOnOffer(widget) && widget.isEnabled() && !widget.testAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
 Frame& Window::frame() const {
     const Form* form = driver_.shell().find(name_);
     if (!form)
@@ -76,7 +80,7 @@ QWidget& Window::reach(QWidget& widget, const QString& name) {
         if (QTabWidget* pages = pagesHolding(*part))
             pages->setCurrentWidget(part);
     driver_.settle();
-    if (!widget.isVisible() || !widget.isEnabled() || widget.testAttribute(Qt::WA_TransparentForMouseEvents))
+    if (!widget.isVisible() || !isUsable(widget))
         driver_.fail(name + " of " + name_ + " is hidden, disabled or read-only");
     return widget;
 }

@@ -13,6 +13,9 @@ class Driver;
 class Frame;
 class GridView;
 
+/// Whether the user can work the control, after turning to its page if need be.
+bool isUsable(const QWidget& widget);
+
 /// A grid on the screen. Rows count from 0 in the order shown; a column is named by its heading or table
 /// column.
 class GridDriver {
@@ -88,10 +91,11 @@ public:
     QWidget& widget(const QString& control) const;
     Frame& frame() const;
     void screenshot(const QString& path);
+    /// Activates the form and turns to the page of its `widget`, which must be usable.
+    QWidget& reach(QWidget& widget, const QString& name);
 
 private:
     QWidget& reach(const QString& control);
-    QWidget& reach(QWidget& widget, const QString& name);
 
     Driver& driver_;
     QString name_;

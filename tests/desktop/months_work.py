@@ -1,0 +1,288 @@
+#!/usr/bin/python3
+"""A month's work in the real executables, on a private X display, checked by outside readers.
+
+usage: months_work.py FOLDER_OF_EXECUTABLES [unittest options]
+
+The programs are worked through the keyboard, so the key sequences below follow the tab order of the forms.
+Every step waits for a fact and never for a set time: a busy machine makes the run slower, not different.
+"""
+
+import os
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+from pathlib import Path
+from urllib.parse import unquote
+
+import dbfread
+import openpyxl
+
+PATIENCE = 90  # seconds that a fact may take to come true
+
+
+def wait_for(what, fact, pause=0.05):
+    """Asks `fact` until it gives something true, and returns that."""
+    deadline = time.monotonic() + PATIENCE
+    while not (value := fact()):
+        if time.monotonic() > deadline:
+            raise TimeoutError(f"waited in vain for {what}")
+        time.sleep(pause)
+    return value
+
+
+class Desktop:
+    """Xvfb with a window manager, and a stand-in for the office program that only notes what it is given."""
+
+    def __init__(self, home, at_end):
+        self.at_end = at_end
+        self.environment = {
+            "PATH": f"{home}:{os.environ['PATH']}",
+            "HOME": str(home),
+            "XDG_RUNTIME_DIR": str(home),
+            "LANG": "C.UTF-8",
+            "DBUS_SESSION_BUS_ADDRESS": "disabled:",
+        }
+        self.documents = home / "documents"
+        self.documents.touch()
+        (home / "xdg-open").write_text('#!/bin/sh\necho "$1" >>"$HOME/documents"\n')
+        (home / "xdg-open").chmod(0o755)
+
+        # Without auto-repeat (-r), a key whose release comes late still counts once.
+        server = self.start("Xvfb -displayfd 1 -screen 0 1366x768x24 -r -noreset -nolisten tcp".split(),
+                            stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+        with server.stdout as display_number:
+            self.environment["DISPLAY"] = f":{int(display_number.readline())}"
+        self.start(["openbox", "--sm-disable", "--startup", "touch managed"], cwd=home,
+                   stdout=subprocess.DEVNULL)
+        wait_for("the window manager", (home / "managed").exists)
+
+    def start(self, command, **options):
+        process = subprocess.Popen(command, env=self.environment, **options)
+        self.at_end(self.stop, process)
+        return process
+
+    @staticmethod
+    def stop(process):
+        process.terminate()
+        try:
+            process.wait(10)
+        except subprocess.TimeoutExpired:
+            process.kill()
+            process.wait()
+
+    def xdotool(self, *arguments):
+        """What it prints: nothing, if the window in question has just gone."""
+        return subprocess.run(["xdotool", *arguments], env=self.environment, capture_output=True,
+                              encoding="utf-8", errors="replace", timeout=PATIENCE).stdout
+
+    def opened(self, suffix):
+        """The documents of a kind that programs have handed to the office program."""
+        addresses = self.documents.read_text(encoding="utf-8", errors="replace").splitlines()
+        return [Path(unquote(address.removeprefix("file://"))) for address in addresses if suffix in address]
+
+
+class Program:
+    """One running copy. Only the main window, message boxes and previews are windows of the desktop."""
+
+    def __init__(self, desktop, name, title, folder):
+        self.desktop = desktop
+        self.title = title
+        self.process = desktop.start([EXECUTABLES / name], cwd=folder)
+
+    def press(self, keys):
+        self.desktop.xdotool("key", *keys.split())
+
+    def wait_for_window(self, title):
+        """Waits until the keyboard belongs to a window of this copy whose title starts so."""
+        def has_focus():
+            assert self.process.poll() is None, f"the program ended with code {self.process.returncode}"
+            focused = self.desktop.xdotool("getwindowfocus", "getwindowpid", "getwindowname")
+            return focused.startswith(f"{self.process.pid}\n{title}")
+        wait_for(f"the window {title}", has_focus)
+
+    def wait_until_idle(self):
+        """A busy program drops keys. So F1, which does no harm, is pressed until the manual opens."""
+        self.wait_for_window(self.title)
+        before = len(self.desktop.opened(".doc"))
+        wait_for("the manual", lambda: len(self.desktop.opened(".doc")) > before or self.press("F1"), pause=0.5)
+
+    def previews(self):
+        titles = self.desktop.xdotool("search", "--all", "--onlyvisible", "--pid", str(self.process.pid),
+                                      "--name", "", "getwindowname", "%@")
+        return [title for title in titles.splitlines() if title.startswith("Просмотр")]
+
+    def close_previews(self, last):
+        """Waits for the last preview of a calculation, and closes it and those under it."""
+        def count_with_last():
+            titles = self.previews()
+            return any(last in title for title in titles) and len(titles)
+        for left in reversed(range(wait_for(f"the preview {last}", count_with_last))):
+            self.wait_for_window("Просмотр")
+            self.press("Escape")
+            wait_for("a preview to close", lambda: len(self.previews()) == left)
+        self.wait_until_idle()
+
+    def workbook_after(self, keys):
+        """Presses the keys, and reads the workbook that they open."""
+        before = len(self.desktop.opened(".xls"))
+        self.press(keys)
+        path = wait_for("a workbook", lambda: self.desktop.opened(".xls")[before:])[0]
+        self.wait_until_idle()
+        with path.open("rb") as file:  # by name, openpyxl would refuse the suffix .xls
+            sheets = [list(sheet.values) for sheet in openpyxl.load_workbook(file)]
+        path.unlink()
+        return sheets
+
+    def exit_code_after(self, keys):
+        self.press(keys)
+        return self.process.wait(PATIENCE)
+
+
+class EitherProgram:
+    """The fixture, and what holds for both programs."""
+
+    name = title = manual = None
+
+    def setUp(self):
+        home = Path(self.enterContext(tempfile.TemporaryDirectory(ignore_cleanup_errors=True)))
+        self.desktop = Desktop(home, self.addCleanup)
+        self.folder = home / "work"
+        self.folder.mkdir()
+
+    def make_demo_folder(self):
+        subprocess.run([EXECUTABLES / "make_folder", self.name, self.folder, "--demo"], check=True,
+                       stdout=subprocess.DEVNULL)
+        (self.folder / self.manual).touch()  # F1 needs something to open
+
+    def launch(self):
+        return Program(self.desktop, self.name, self.title, self.folder)
+
+    def start(self):
+        program = self.launch()
+        program.wait_until_idle()
+        return program
+
+    def table(self, name):
+        return list(dbfread.DBF(self.folder / f"{name}.dbf", lowernames=True, ignore_missing_memofile=True))
+
+    def empty(self, name):
+        """Cuts a table down to its header, so that rows in it prove that a step has been done."""
+        path = self.folder / f"{name}.dbf"
+        table = path.read_bytes()
+        header_length = int.from_bytes(table[8:10], "little")
+        path.write_bytes(table[:4] + bytes(4) + table[8:header_length])
+
+    def wait_for_rows(self, name):
+        """Reads only the record count in the header, since the table may be half written."""
+        wait_for(f"rows in {name}", lambda: any((self.folder / f"{name}.dbf").read_bytes()[4:8]))
+
+    def files(self):
+        return {path.name: path.read_bytes() for path in self.folder.iterdir()}
+
+    def test_an_empty_folder_is_refused(self):
+        program = self.launch()
+        program.wait_for_window(self.title)
+        wait_for("the end", lambda: program.process.poll() is not None or program.press("Return"), pause=0.5)
+        self.assertEqual(program.process.returncode, 1)
+        self.assertEqual(self.files(), {})
+
+    def test_a_second_copy_is_kept_out(self):
+        self.make_demo_folder()
+        first = self.start()
+        before = self.files()
+
+        second = self.launch()
+        second.wait_for_window("Ошибка доступа")
+        self.assertEqual(second.exit_code_after("Return"), 1)
+        self.assertTrue(self.files() == before, "the second copy has changed the folder")
+
+        first.wait_until_idle()
+        self.assertEqual(first.exit_code_after("Escape"), 0)
+
+    def test_a_signal_ends_the_program_in_good_order(self):
+        self.make_demo_folder()
+        program = self.start()
+        program.process.terminate()
+        self.assertEqual(program.process.wait(PATIENCE), 0)
+        self.assertNotIn("folder.lock", self.files())
+
+
+def row_of(sheet, label):
+    return next(row for row in sheet if label in str(row[0]))
+
+
+class Tiz10(EitherProgram, unittest.TestCase):
+    name, title, manual = "tiz10", "ТИЗ-10 Нортан", "Руководство ТИЗ-10.doc"
+
+    def enter_first_centre(self):
+        program = self.start()
+        program.press("Right Down Right Down")  # enterprise, district, centre
+        program.press("shift+Tab space")  # Вход
+        return program
+
+    def test_a_centre_is_calculated_and_its_results_outlive_a_restart(self):
+        self.make_demo_folder()
+        program = self.enter_first_centre()
+        program.press("shift+Tab " * 8 + "space")  # Расчет потерь
+        program.close_previews("Потери")
+        workbook = program.workbook_after("Tab " * 7 + "space")  # Вывод в Excel
+        self.assertEqual(program.exit_code_after("Escape Escape"), 0)
+
+        centre = self.table("zentr")[0]
+        feeders = [row for row in self.table("fider") if (row["nres"], row["nzp"]) == (1, 1)]
+        self.assertEqual(len(feeders), 3)
+        for feeder in feeders:
+            self.assertTrue(0.01 < feeder["dwps"] / feeder["enerp"] < 0.2, feeder)
+            self.assertAlmostEqual(row_of(workbook[1], feeder["name"])[8], feeder["dwps"])
+        self.assertAlmostEqual(centre["dwps"], sum(feeder["dwps"] for feeder in feeders))
+
+        program = self.enter_first_centre()
+        again = program.workbook_after("shift+Tab space")
+        self.assertEqual(row_of(again[1], "Всего"), row_of(workbook[1], "Всего"))
+        self.assertEqual(program.exit_code_after("Escape Escape"), 0)
+        self.assertEqual(self.table("save_err"), [])
+
+
+class Tizoc(EitherProgram, unittest.TestCase):
+    name, title, manual = "tizoc", "ТИЗ-ОС-нр", "Руководство ТИЗ-ОС.doc"
+
+    def test_a_month_is_calculated_and_archived_and_outlives_a_restart(self):
+        self.make_demo_folder()
+        self.empty("potoki")
+        self.empty("arx_pot")
+
+        program = self.start()
+        program.press("shift+Tab Right Tab space")  # Расчеты, Расчет установившегося режима
+        self.wait_for_rows("potoki")
+        program.wait_until_idle()
+        self.assertEqual(len(self.table("potoki")), 2 * len(self.table("vtv")))
+        program.press("Tab " * 4 + "space Tab space")  # Метод средних нагрузок, Выполнить расчет
+        program.close_previews("Потери")
+        program.press("Tab " * 4 + "Right")  # Результаты
+        program.press("shift+Tab shift+Tab space")  # Запись результатов расчета в архив
+        self.wait_for_rows("arx_pot")
+        program.wait_until_idle()
+        workbook = program.workbook_after("shift+Tab space")  # Вывод в Excel
+        self.assertEqual(program.exit_code_after("Escape"), 0)
+
+        total = next(row for row in self.table("arx_pot") if row["n_unom"] == "Всего по сети")
+        self.assertEqual((total["mec_god"], total["nom_ras"]), (" 1/2025", 2))
+        self.assertTrue(0.005 < total["pot_sum"] / total["sum_pl"] < 0.05, total)
+        self.assertAlmostEqual(row_of(workbook[1], "Всего по сети")[6], total["pot_sum"], places=2)
+
+        program = self.start()
+        program.press("shift+Tab Right Right")  # Результаты
+        again = program.workbook_after("shift+Tab " * 3 + "space")
+        self.assertEqual(row_of(again[1], "Всего по сети"), row_of(workbook[1], "Всего по сети"))
+        self.assertEqual(program.exit_code_after("Escape"), 0)
+        self.assertIn(total, self.table("arx_pot"))
+        self.assertEqual(self.table("save_err"), [])
+
+
+if __name__ == "__main__":
+    if len(sys.argv) < 2:
+        sys.exit(__doc__)
+    EXECUTABLES = Path(sys.argv.pop(1)).resolve()
+    unittest.main(verbosity=2)
