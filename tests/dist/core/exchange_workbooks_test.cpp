@@ -95,6 +95,17 @@ TEST_F(Exchange, SchemeRowsAreStoredUpToALineNumberedZero) {
     EXPECT_TRUE(user.statuses.contains("Неверная кодировка линии "));
 }
 
+TEST_F(Exchange, ParallelSectionsComeBackEachWithItsOwnData) {
+    const KeyChain twins =
+        addFeeder(tables, parentOf(feeder), {transformer(0, 1, "TM- 400", 5), transformer(0, 1)});
+    const KeyChain line = addLine(tables, feeder, {span(0, 1, 40), span(0, 1, 60)});
+    xexptp(context, object);
+    xexpu04(context, object);
+    ASSERT_TRUE(ximptp(context, object) && ximpu04(context, object));
+    EXPECT_EQ(rowOf(tables.uch_fid, twins).nagr, 5);
+    EXPECT_EQ(rowOf(tables.uch_04, line).dl, 40);
+}
+
 TEST_F(Exchange, ATextForANumberOrAnotherSheetChangesNothing) {
     xexp04(context, object);
     QFile::copy(file("-04"), file("-фидера"));

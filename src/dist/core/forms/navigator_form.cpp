@@ -106,11 +106,15 @@ void NavigatorForm::rebuild() {
         buildtreeview(context_.tables, context_.preferences.p_show04 ? Level::Line : Level::Feeder));
 }
 
-/// A feeder's form may have deleted the line since the tree was built; then nothing is selected any more.
+/// Other windows may have renamed, replaced or deleted the object since the tree was built. A command must
+/// name what it will act on, so the tree is then renewed; a deleted object is not selected any more.
 ObjectPath NavigatorForm::selected() {
-    const KeyChain key = tree_.selected().key;
-    if (!key.isEmpty() && !exists(context_.tables, key))
+    const auto [key, shownNames] = tree_.selected();
+    if (!key.isEmpty() &&
+        (!exists(context_.tables, key) || pathOf(context_.tables, key).names != shownNames)) {
         rebuild();
+        tree_.select(key);
+    }
     return tree_.selected();
 }
 

@@ -6,6 +6,8 @@
 #include "platform/base/fault.h"
 #include "platform/workbook/openers.h"
 
+#include <set>
+
 namespace tiz::dist {
 namespace {
 
@@ -49,12 +51,33 @@ std::optional<ImportedSheet> importRows(Context& context, const ExchangeSheet<Ro
     return sheet;
 }
 
-/// The first of the sections that joins the same nodes as `given`.
+/// Finds the sections that the rows of one sheet name by their ends. Parallel sections have the same ends, so
+/// they are given out in turn, as they were exported; a row beyond their number names the first.
 template <class Section>
-RowId findSection(const Table<Section>& table, const RowIds& sections, const Section& given) {
-    const auto found = std::ranges::find_if(
-        sections, [&](RowId id) { return table[id].nyzln == given.nyzln && table[id].nyzlk == given.nyzlk; });
-    return found == sections.end() ? noRow : *found;
+class SectionFinder {
+public:
+    explicit SectionFinder(const Table<Section>& table) : table_(table) {}
+
+    RowId next(RowIds candidates, const Section& given) {
+        std::erase_if(candidates, [&](RowId id) {
+            return table_[id].nyzln != given.nyzln || table_[id].nyzlk != given.nyzlk;
+        });
+        for (const RowId id : candidates) {
+            if (found_.insert(id).second)
+                return id;
+        }
+        return candidates.empty() ? noRow : candidates.front();
+    }
+
+private:
+    const Table<Section>& table_;
+    std::set<RowId> found_;
+};
+
+RowIds transformersOf(const Table<FeederSection>& sections, const KeyChain& object) {
+    RowIds transformers = sections.under(object);
+    std::erase_if(transformers, [&](RowId id) { return !sections[id].isTransformer(); });
+    return transformers;
 }
 
 RowId appendLine(Tables& tables, const KeyChain& feeder) {
@@ -101,21 +124,17 @@ bool ximp04(Context& context, const ObjectPath& object) {
 
 void xexptp(Context& context, const ObjectPath& object) {
     const Table<FeederSection>& sections = context.tables.uch_fid;
-    RowIds transformers = sections.under(object.districtKey());
-    std::erase_if(transformers, [&](RowId id) { return !sections[id].isTransformer(); });
-    exportRows(context, transformerSheet(object), sections, transformers);
+    exportRows(context, transformerSheet(object), sections, transformersOf(sections, object.districtKey()));
 }
 
 bool ximptp(Context& context, const ObjectPath& object) {
     Table<FeederSection>& sections = context.tables.uch_fid;
+    SectionFinder finder(sections);
     const auto target = [&](const FeederSection& given) {
         if (given.districtKey() != object.districtKey())
             return noRow;
-        RowIds metered = sections.under(given.feederKey());
-        std::erase_if(metered, [&](RowId id) {
-            return !sections[id].isTransformer() || sections[id].tip_nagr != LoadKind::Energy;
-        });
-        return findSection(sections, metered, given);
+        const RowId id = finder.next(transformersOf(sections, given.feederKey()), given);
+        return id != noRow && sections[id].tip_nagr == LoadKind::Energy ? id : noRow;
     };
     return importRows(context, transformerSheet(object), sections, "A", target).has_value();
 }
@@ -128,8 +147,9 @@ void xexpu04(Context& context, const ObjectPath& object) {
 
 bool ximpu04(Context& context, const ObjectPath& object) {
     Table<LineSection>& sections = context.tables.uch_04;
+    SectionFinder finder(sections);
     const auto target = [&](const LineSection& given) {
-        const RowId id = findSection(sections, sections.under(given.lineKey()), given);
+        const RowId id = finder.next(sections.under(given.lineKey()), given);
         return id != noRow ? id : sections.append(given);
     };
     const ColumnRef lineNumber = "E";

@@ -2,6 +2,7 @@
 
 #include "dist/calc/low_voltage/line_losses.h"
 #include "dist/core/context.h"
+#include "dist/core/hierarchy/navigator_messages.h"
 #include "dist/core/hierarchy/object_table.h"
 #include "dist/entry/forms/line_form.h"
 #include "dist/entry/input_checks.h"
@@ -158,6 +159,8 @@ KeyChain LineListForm::schemeOwner() {
 }
 
 void LineListForm::add(Line04 line) {
+    if (!isInRange(user(), Level::Line, lastNumber_ + 1))
+        return;
     setKey(line, childOf(path().key, ++lastNumber_));
     frontGrid().append(line);
 }

@@ -86,6 +86,13 @@ TEST_F(Navigator, ALineDeletedInAnotherWindowCannotBeEntered) {
     EXPECT_EQ(tree().last(), "...Фидер 1");
 }
 
+TEST_F(Navigator, TheQuestionNamesTheLineThatNowHasTheNumber) {
+    select(line);
+    shell().run([this] { tables().fid04.edit(1).nazv = "Другая"; });
+    navigator().press(deleteButton);
+    EXPECT_THAT(user().questions, ElementsAre("Удалить линию 0.4кВ \"Другая\" ?"));
+}
+
 TEST_F(Navigator, FindsNamesAndHidesLines) {
     navigator().type("Введите название для поиска объекта", "лин");
     navigator().press("Найти");

@@ -150,6 +150,14 @@ TEST_F(ObjectForms, LineCorrectsItsFactorsAndShowsTheFieldsOfItsMethod) {
     EXPECT_FALSE(form.isVisible("tg") || form.isVisible("dlina") || form.isVisible("k_min"));
 }
 
+TEST_F(ObjectForms, LineListGivesOutNoNumberBeyondTheRange) {
+    addLine(tables(), feeder, {}, [](Line04& row) { row.npp = greatestNumber(Level::Line); });
+    open(feeder, "fid").press("Информация о линиях 0.4 кВ");
+    ui().window("fid04").press("Добавить");
+    EXPECT_EQ(user().messages.size(), 1);
+    EXPECT_EQ(tables().fid04.count(), 2);
+}
+
 TEST_F(ObjectForms, LineListKeepsEachMethodOnItsPage) {
     open(feeder, "fid").press("Информация о линиях 0.4 кВ");
     Window form = ui().window("fid04");
