@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+namespace tiz::stress {
+
+class Dice;
+
+/// Runs one case, which depends on the dice alone, and says in a word or two how it ended. A case fails by
+/// throwing, crashing or hanging.
+using Trial = std::function<QString(Dice&)>;
+
+// A process is killed while it changes a folder. The folder must open, and be as before or as after.
+Trial killedCalculation();
+Trial killedDataSetLoad();
+Trial killedCardImport();
+
+// A damaged file is read or refused, and what was read can be stored.
+Trial damagedTables();
+Trial damagedWorkbooks();
+Trial damagedCards();
+
+// A network with mistakes in it is calculated or refused, and all results can be stored.
+Trial faultyFeeders();
+Trial faultyMainNetworks();
+
+} // namespace tiz::stress
