@@ -84,6 +84,12 @@ void fill(const TempFolder& folder, const Files& files) {
         Disk::system().create(folder.filePath(name), bytes);
 }
 
+/// A lock that its process had no time to sign is taken over after a second, sooner than a user is back.
+void waitForNamelessLock(const TempFolder& folder) {
+    if (const QFile lock(folder.filePath("folder.lock")); lock.exists() && lock.size() == 0)
+        sleep(2);
+}
+
 /// Without the date in the header of a table, so that a run may pass midnight.
 Files undated(Files files) {
     for (auto& [name, bytes] : files)
@@ -109,6 +115,7 @@ Trial killing(const QString& start, const Work& work) {
             dice.oneIn(4) ? Progress{.milliseconds = dice.from(0, whole.milliseconds)}
                           : Progress{.operations = dice.from(1, whole.operations)});
         const bool inCommit = Journal(place.path(), Disk::system()).isPending();
+        waitForNamelessLock(place);
         const Folder reopened(place.path());
         const Files found = undated(filesOf(place.path()));
         if (found == undated(before))

@@ -1,5 +1,6 @@
 #include "main/calc/flow/plain_run.h"
 #include "main/calc/methods/basic_methods.h"
+#include "main/core/settings.h"
 #include "main/support/builders.h"
 #include "main/support/test_folder.h"
 #include "stress/dice.h"
