@@ -1,5 +1,6 @@
 #include "main/core/exchange/data_set.h"
 #include "main/core/exchange/transfers.h"
+#include "main/core/registers.h"
 #include "main/core/settings.h"
 #include "main/support/builders.h"
 #include "main/support/test_folder.h"
@@ -66,6 +67,14 @@ TEST_F(DataSet, AMissingMemberKeepsItsTableAndAShortRegisterIsCompleted) {
     EXPECT_EQ(tables.comm_inf[settingsRecord].sxema, file("a.U"));
     EXPECT_EQ(tables.name_r.count(), 999);
     EXPECT_EQ(tables.name_r[999].n_raion, 999);
+}
+
+TEST_F(DataSet, ADeletedRegisterRecordDoesNotShiftTheLaterOnes) {
+    demo.tables.name_r.remove(1);
+    demo.user.choices = {file("a.U")};
+    saveDataSet(demo.context);
+    load(DataSetPart::Network);
+    EXPECT_THAT(markedDistricts(tables.name_r), ElementsAre(2, 99, 999));
 }
 
 TEST_F(DataSet, ABadSetIsReportedAndChangesNothing) {

@@ -66,6 +66,18 @@ QString safeNodeFile(const QString& chosen) {
     return QString("vnk").contains(chosen.back(), Qt::CaseInsensitive) ? chosen + ".U" : chosen;
 }
 
+/// Registers are found by record number, so a deleted record keeps its place, but marks no district.
+QByteArray registerFile(const RegisterTable& name_r) {
+    if (name_r.count() == name_r.recordCount())
+        return name_r.liveCopy();
+    std::vector<RegisterRow> records;
+    for (RowId id = 1; id <= name_r.recordCount(); ++id) {
+        records.push_back(name_r[id]);
+        records.back().sum_r &= name_r.isLive(id);
+    }
+    return tableFileOf(records);
+}
+
 bool agreesToLoad(User& user, DataSetPart part) {
     return user.agrees(
         {part == DataSetPart::Network
@@ -142,8 +154,11 @@ void saveDataSet(Context& context) {
     if (chosen.isEmpty())
         return;
     std::vector<FileContent> files;
-    for (const Member& member : membersOf(safeNodeFile(chosen), context.tables))
-        files.push_back({member.path, member.table.liveCopy()});
+    for (const Member& member : membersOf(safeNodeFile(chosen), context.tables)) {
+        const RegisterTable& name_r = context.tables.name_r;
+        files.push_back(
+            {member.path, &member.table == &name_r ? registerFile(name_r) : member.table.liveCopy()});
+    }
     replaceFiles(files);
 }
 

@@ -2,6 +2,10 @@
 
 namespace tiz::mainnet {
 
+Control& districtField(Form& form, const Binding& district) {
+    return form.field(district, "999").valid([](int n_r) { return isValidDistrict(n_r); }, wrongDistrict);
+}
+
 QColor highlight(bool unusual) {
     return unusual ? QColor(205, 245, 250) : QColor();
 }

@@ -17,12 +17,17 @@ Grid<Row>& sortableGrid(Form& form, Context& context, Table<Row>& table) {
     return grid;
 }
 
+inline constexpr const char* wrongDistrict = "Номер района должен быть от 0 до 999";
+
+/// A field that takes only district numbers.
+Control& districtField(Form& form, const Binding& district);
+
 /// A column that takes only district numbers.
 template <class Row>
 GridColumn<Row> districtColumn(Grid<Row>& grid, const QString& heading, int Row::*district) {
     return grid.column(heading, district)
         .width(4)
-        .valid([](int n_r) { return isValidDistrict(n_r); }, "Номер района должен быть от 0 до 999");
+        .valid([](int n_r) { return isValidDistrict(n_r); }, wrongDistrict);
 }
 
 /// The tint of a cell that holds something unusual; no colour when it does not.

@@ -1,5 +1,6 @@
 #include "main/diagram/forms/branch_card.h"
 
+#include "main/core/forms/grid_parts.h"
 #include "main/core/forms/sections_form.h"
 #include "main/diagram/scene/network_scene.h"
 
@@ -21,7 +22,7 @@ Control& BranchCard::identity() {
             {"Начало и (или) конец ветви", row({display(draft_(&Branch::nvn), "99999999"),
                                                 display(draft_(&Branch::nvk), "99999999"), stretch()})},
             {"Название ветви", field(draft_(&Branch::name_vet)).width(34)},
-            {"Номер района", row({field(draft_(&Branch::n_r), "999"), "ID",
+            {"Номер района", row({districtField(*this, draft_(&Branch::n_r)), "ID",
                                   display(draft_(&Branch::npl), "99999"), stretch()})},
         }),
         group("Состояние", {radio("Отключена", state, 0), radio("Включена", state, 1)}),

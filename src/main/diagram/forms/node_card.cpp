@@ -1,5 +1,7 @@
 #include "main/diagram/forms/node_card.h"
 
+#include "main/core/forms/grid_parts.h"
+
 namespace tiz::mainnet {
 
 NodeCard::NodeCard(Shell& shell, const std::shared_ptr<NetworkDiagram>& diagram, RowId node)
@@ -31,7 +33,7 @@ Control& NodeCard::identity() {
             {"Координаты (Х, Y)",
              row({field(draft_(&Node::poz_h), "99999"), field(draft_(&Node::poz_v), "99999"), stretch()})},
             {"Рабочее напряжение, кВ", field(node_(&Node::umod), "9999.99")},
-            {"Номер района", field(node_(&Node::n_r), "999")},
+            {"Номер района", districtField(*this, node_(&Node::n_r))},
         }),
         stretch(),
     });

@@ -81,6 +81,16 @@ TEST_F(DiagramWindows, TheNodeCardStoresTypedValuesBeforeItTurns) {
     EXPECT_FALSE(ui().isOpen("vv_uzl")) << "its node is gone";
 }
 
+TEST_F(DiagramWindows, TheCardsRefuseANegativeDistrict) {
+    press("Редактор схемы");
+    for (const auto& [cell, name] : {std::pair{Cell{2, 2}, "vv_uzl"}, {Cell{3, 2}, "vv_vtv"}}) {
+        Window card = openCard(cell, name);
+        card.enter("Номер района", "-5");
+        card.press(save);
+    }
+    EXPECT_EQ(std::pair(tables().uzl[1].n_r, tables().vtv[1].n_r), std::pair(1, 1));
+}
+
 TEST_F(DiagramWindows, TheBranchCardFollowsKindAndSections) {
     arrange([&] { tables().vtv.edit(1).unom = "110"; });
     press("Редактор схемы");
