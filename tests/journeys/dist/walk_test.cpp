@@ -43,13 +43,8 @@ struct Walk : testing::Test, TestProgram {
     }
 
     TestProgram other{FolderContent::Demo};
-    Walker walker{{[this]() -> Driver& { return ui(); }, [this]() -> auto& {return tables().save_err;
-}, [this] { restart(); }
-} // namespace
-, other.path()
-}; // namespace tiz::dist
-}
-;
+    Walker walker{*this, other.path()};
+};
 
 using DemoWalk = Walk<FolderContent::Demo>;
 using StarterWalk = Walk<FolderContent::Starter>;

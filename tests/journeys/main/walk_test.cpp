@@ -21,13 +21,8 @@ struct Walk : testing::Test, TestProgram {
     }
 
     TestProgram other{FolderContent::Demo};
-    Walker walker{{[this]() -> Driver& { return ui(); }, [this]() -> auto& {return tables().save_err;
-}, [this] { restart(); }
-} // namespace
-, other.dir.path()
-}; // namespace tiz::mainnet
-}
-;
+    Walker walker{*this, other.dir.path()};
+};
 
 using DemoWalk = Walk<FolderContent::Demo>;
 using StarterWalk = Walk<FolderContent::Starter>;

@@ -5,7 +5,6 @@
 #include "platform/ui/shell.h"
 #include "platform/ui/window_stack.h"
 #include "support/forms/canvas_driver.h"
-#include "support/forms/driver.h"
 
 #include <QAction>
 #include <QDir>
@@ -70,11 +69,6 @@ QString Walker::CuriousUser::chooseFileToSave(const FileRequest& request) {
     return QDir(folder).filePath("walk." + (request.extension.isEmpty() ? "txt" : request.extension));
 }
 
-Walker::Walker(Subject subject, const QString& otherFolder) : subject_(std::move(subject)) {
-    user_.folder = otherFolder;
-    takeSeat();
-}
-
 void Walker::takeSeat() {
     ui().shell().setStandIn({&user_, [this](Form& modal) { walkAndClose(modal.windowName()); },
                              [] { return QColor(Qt::darkGreen); }});
@@ -97,7 +91,7 @@ void Walker::walkWindow(const QString& name, const QStringList& except,
 }
 
 void Walker::printErrorLog() {
-    ui().shell().run([this] { logError(subject_.save_err(), Fault(Fault::Kind::BadInput, "Проверка")); });
+    ui().shell().run([this] { logError(save_err_(), Fault(Fault::Kind::BadInput, "Проверка")); });
     ui().menu("Помощь", "Просмотр журнала ошибок");
     ui().menu("Помощь", "Очистить журнал ошибок");
 }
@@ -137,12 +131,12 @@ void Walker::make(const Move& move) {
     } catch (const std::exception& error) {
         fail(error.what());
     }
-    for (const LoggedError& error : subject_.save_err())
+    for (const LoggedError& error : save_err_())
         fail("save_err: " + error.messg1 + " " + error.messg2);
     walkOpened(openBefore);
     path_.removeLast();
     if (path_.isEmpty() && ui().shell().hasEnded()) {
-        subject_.restart();
+        restart_();
         takeSeat();
     }
 }

@@ -1,10 +1,11 @@
 #pragma once
 
 #include "shared/error_log.h"
+#include "support/forms/driver.h"
 #include "support/forms/window_survey.h"
 #include "support/scripted_user.h"
 
-#include <map>
+#include <functional>
 #include <set>
 
 namespace tiz {
@@ -16,15 +17,16 @@ namespace tiz {
 /// window does not fit the screen, cuts a caption or cannot be closed.
 class Walker {
 public:
-    /// The program is started again whenever a move ends it.
-    struct Subject {
-        std::function<Driver&()> ui;
-        std::function<Table<LoggedError>&()> save_err;
-        std::function<void()> restart;
-    };
-
-    /// `otherFolder` is a second working folder, given to every folder and file chooser.
-    Walker(Subject subject, const QString& otherFolder);
+    /// Either program's TestProgram; it is started again whenever a move ends it. `otherFolder` is a second
+    /// working folder, which serves every folder and file chooser.
+    template <class TestProgram>
+    Walker(TestProgram& program, const QString& otherFolder)
+        : ui_([&program] { return std::ref(program.ui()); }),
+          save_err_([&program] { return std::ref(program.tables().save_err); }),
+          restart_([&program] { program.restart(); }) {
+        user_.folder = otherFolder;
+        takeSeat();
+    }
 
     /// Walks the windows that `open` opens, calling it again while they have unused controls.
     void walkFrom(const QString& name, const std::function<void()>& open);
@@ -56,7 +58,7 @@ private:
 
     using Survey = std::function<std::vector<Move>()>;
 
-    Driver& ui() const { return subject_.ui(); }
+    Driver& ui() const { return ui_(); }
     void takeSeat();
     void makeAll(const QString& place, const Survey& survey);
     void make(const Move& move);
@@ -65,7 +67,9 @@ private:
     std::vector<Move> movesOf(const QString& name);
     void fail(const QString& fault);
 
-    Subject subject_;
+    std::function<Driver&()> ui_;
+    std::function<Table<LoggedError>&()> save_err_;
+    std::function<void()> restart_;
     CuriousUser user_;
     QStringList path_;         ///< the moves that have led here
     std::set<QString> used_;   ///< moves that need not be made again
