@@ -181,6 +181,15 @@ TEST_F(CentreRun, SwitchedOffSectionKeepsNoResults) {
     EXPECT_THAT((std::array{off.dw, off.dwx, off.dp, off.dpx, off.u_rab, off.wp_tek}), Each(0));
 }
 
+TEST_F(CentreRun, SwitchedOffFeederKeepsNoResultsInItsSections) {
+    calculate();
+    feeder().podkl = 30;
+    calculate();
+    for (const FeederSection& off : tables.uch_fid)
+        EXPECT_THAT((std::array{off.dw, off.dwx, off.dpx, off.wp_tek}), Each(0));
+    EXPECT_EQ(section(1, 3).nagr, 72);
+}
+
 TEST_F(CentreRun, CableAboveTheTableTakesItsLastColumn) {
     tables.kat_lin.append({.name = "KA-400", .zr = 0.08, .s_prov = 400, .tip_prov = true});
     section(0, 1).kodel = "KA-400";

@@ -1,6 +1,7 @@
 #include "dist/calc/feeder/feeder_run.h"
 
 #include "dist/calc/feeder/model_builder.h"
+#include "dist/calc/feeder/section_results.h"
 #include "dist/calc/low_voltage/line_losses.h"
 #include "dist/calc/message_log.h"
 #include "platform/base/text.h"
@@ -95,6 +96,8 @@ QStringList calculateFeeder(const CentreCase& run, RowId feeder) {
     const auto method =
         run.centre.tip_graph == GraphMode::HourlyGraphs ? balgraf(feederCase) : balans(feederCase);
     const bool calculated = calculate(feederCase, *method);
+    if (!calculated)
+        clearSectionResults(feederCase);
     feederCase.store();
     if (!calculated || !feederCase.log.isEmpty())
         feederCase.log.prepend("--------------------- Фидер - " + name + " --------------------- ");

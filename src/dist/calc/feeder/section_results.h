@@ -54,7 +54,8 @@ void noteMinimumVoltages(FeederCase& feederCase, const FeederModel& model,
 void noteEnergies(FeederCase& feederCase, const FeederModel& model,
                   const std::function<BranchEnergies(std::size_t node)>& energiesAt);
 
-/// What a voltage collapse leaves of the results of the sections: nothing.
+/// For a feeder whose voltage has collapsed or that is left out: it must not list an earlier period's
+/// results.
 void clearSectionResults(FeederCase& feederCase);
 
 } // namespace tiz::dist
