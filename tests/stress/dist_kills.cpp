@@ -1,5 +1,5 @@
 #include "dist/core/transfer/data_set.h"
-#include "dist/support/workplace.h"
+#include "dist/support/test_folder.h"
 #include "stress/killing.h"
 
 #include <QCoreApplication>
@@ -54,7 +54,7 @@ Trial killedDataSetLoad() {
     generateFeeders(*source, 20);
     withFile(source->path(), source->filePath("set.RS"), save_inf);
 
-    const Workplace start(FolderContent::Demo);
+    const TestFolder start(FolderContent::Demo);
     return killing(start.dir.path(), [source](const QString& folder) {
         withFile(folder, source->filePath("set.RS"),
                  [](Context& context) { read_inf(context, Archive::Load, [] {}); });

@@ -4,7 +4,7 @@
 #include "dist/calc/scheme/line_check.h"
 #include "dist/calc/totals/roll_up.h"
 #include "dist/core/settings.h"
-#include "dist/support/workplace.h"
+#include "dist/support/test_folder.h"
 #include "stress/dice.h"
 #include "stress/trials.h"
 
@@ -67,7 +67,7 @@ void addRandomFeeder(Tables& tables, const KeyChain& centre, Dice& dice) {
 }
 
 /// A working folder in which each case builds one centre anew.
-class FeederTrial : Workplace {
+class FeederTrial : TestFolder {
 public:
     QString run(Dice& dice) {
         reset();

@@ -1,6 +1,6 @@
 #include "main/core/exchange/workbooks.h"
 #include "dist/core/transfer/exchange_workbooks.h"
-#include "dist/support/workplace.h"
+#include "dist/support/test_folder.h"
 #include "main/support/method_fixture.h"
 #include "platform/base/fault.h"
 #include "platform/base/files.h"
@@ -161,7 +161,7 @@ struct Exchanges {
             [&] { ximpgr(context.user, context.folder.path(), tables.tip_gr); });
     }
 
-    dist::Workplace tiz10;
+    dist::TestFolder tiz10;
     mainnet::MarchFolder tizoc;
     std::vector<Exchange> all;
 };
