@@ -13,6 +13,7 @@ namespace tiz {
 namespace {
 
 constexpr int fieldPadding = 12; ///< pixels between a field's text and its two edges together
+constexpr QRgb primaryTint = 0xb5d0f0;
 
 } // namespace
 
@@ -28,6 +29,11 @@ Control& Control::tip(const QString& text) {
     widget_->setToolTip(plainTip(text));
     widget_->setAccessibleDescription(text);
     return *this;
+}
+
+Control& Control::placeholder(const QString& text) {
+    widget_->setProperty("placeholderText", text);
+    return tip(text);
 }
 
 Control& Control::statusTip(const QString& text) {
@@ -56,6 +62,14 @@ Control& Control::bold() {
     font.setBold(true);
     widget_->setFont(font);
     return *this;
+}
+
+Control& Control::primary() {
+    QPalette palette = widget_->palette();
+    for (const auto group : {QPalette::Active, QPalette::Inactive})
+        palette.setColor(group, QPalette::Button, primaryTint);
+    widget_->setPalette(palette);
+    return bold();
 }
 
 Control& Control::colour(std::function<QColor()> rule) {

@@ -25,6 +25,8 @@ public:
     Control& operator=(const Control&) = delete;
 
     Control& tip(const QString& text);
+    /// The tip of a box without a label; it also stands in the box while that is empty.
+    Control& placeholder(const QString& text);
     /// The text for the main window's status line while the pointer is over the control.
     Control& statusTip(const QString& text);
     /// The name by which tests find a control that has no caption, label or table column.
@@ -34,6 +36,8 @@ public:
     /// Makes the control as wide as so many digits.
     Control& width(int digits);
     Control& bold();
+    /// Makes a button stand out as the one that does the form's main work.
+    Control& primary();
     /// The colour of the text; an invalid QColor stands for the usual one.
     Control& colour(std::function<QColor()> rule);
     Control& colour(const QColor& fixed);

@@ -7,6 +7,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTabWidget>
 
 #include <algorithm>
@@ -16,10 +17,31 @@ namespace {
 
 constexpr int spacing = 6;
 constexpr int boxMargin = 8;
+constexpr QRgb groupTitleColour = 0x24558f;
 
 /// Widgets of a fixed width keep to the left of their place; others fill it.
 Qt::Alignment alignmentOf(const QWidget& widget) {
     return widget.sizePolicy().horizontalPolicy() == QSizePolicy::Fixed ? Qt::AlignLeft : Qt::Alignment();
+}
+
+bool isGroup(const QWidget* widget) {
+    return qobject_cast<const QGroupBox*>(widget) != nullptr;
+}
+
+/// Makes the number boxes that stand one under another equally wide.
+void evenOutNumberBoxes(const QGridLayout& layout, int column) {
+    QWidgetList boxes;
+    int widest = 0;
+    for (int line = 0; line < layout.rowCount(); ++line) {
+        const QLayoutItem* item = layout.itemAtPosition(line, column);
+        auto* box = item ? qobject_cast<QLineEdit*>(item->widget()) : nullptr;
+        if (box && box->alignment().testFlag(Qt::AlignRight)) {
+            boxes << box;
+            widest = std::max(widest, box->minimumWidth());
+        }
+    }
+    for (QWidget* box : boxes)
+        box->setFixedWidth(widest);
 }
 
 /// A blank that expands along the row or column in which it stands.
@@ -51,6 +73,8 @@ public:
             else
                 layout->addSpacing(spacing);
         }
+        if (horizontal && layout->count() > 0 && isGroup(layout->itemAt(layout->count() - 1)->widget()))
+            layout->setAlignment({}); // a group ends flush with those above and below it
         return control;
     }
 
@@ -68,6 +92,8 @@ public:
                     layout->addWidget(line[x], y, x, 1, x + 1 == line.size() ? columns - x : 1,
                                       alignmentOf(*line[x]));
         }
+        for (int x = 0; x < columns; ++x)
+            evenOutNumberBoxes(*layout, x);
         return control;
     }
 
@@ -116,8 +142,16 @@ Control& Form::column(const Items& items) {
 }
 
 Control& Form::group(const QString& title, const Items& items) {
+    Control& content = column(items);
+    QFont regular;
+    regular.setBold(false); // or it would take the weight of the title
+    content.widget().setFont(regular);
+    content.colour(QColor(Qt::black));
     auto* box = new QGroupBox(plainCaption(title));
-    return LayoutBuilder(*this).box(box, QBoxLayout::TopToBottom, items, boxMargin);
+    return LayoutBuilder(*this)
+        .box(box, QBoxLayout::TopToBottom, {content}, boxMargin)
+        .bold()
+        .colour(QColor(groupTitleColour));
 }
 
 Control& Form::fields(const std::vector<Items>& lines) {

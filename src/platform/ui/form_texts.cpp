@@ -19,6 +19,7 @@ namespace {
 constexpr int longestFixedText = 19;   ///< characters; a box for longer texts takes the spare width
 constexpr int leastLongTextWidth = 24; ///< digits
 constexpr int leastNoteWidth = 32;     ///< digits
+constexpr QRgb noteColour = 0x4a5668;
 
 QLabel* plainLabel(const QString& text) {
     auto* label = new QLabel;
@@ -172,7 +173,7 @@ Control& Form::note(const QString& text) {
     QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     policy.setHeightForWidth(true);
     label->setSizePolicy(policy);
-    return custom(label);
+    return custom(label).colour(QColor(noteColour));
 }
 
 Control& Form::field(Binding value, Mask mask) {

@@ -1,5 +1,6 @@
 #include "platform/ui/frame.h"
 
+#include "platform/ui/drop_shadow.h"
 #include "platform/ui/keys.h"
 
 #include <QApplication>
@@ -22,6 +23,7 @@ namespace {
 
 constexpr int titleHeight = 24;
 constexpr int bodyMargin = 8;
+constexpr int outerMargin = 6; ///< between a form and the edges of the workspace
 constexpr int gripSide = 14;
 constexpr int graspablePart = 80; ///< pixels of the title bar that cannot be dragged out of sight
 constexpr QRgb activeTitle = 0x2f6db3;
@@ -78,6 +80,7 @@ Frame::Frame(QWidget& workspace, const Action& onCloseBox, Action beforeTravel)
     : QFrame(&workspace, Qt::SubWindow), titleBar_(makeTitleBar(onCloseBox)), scroller_(new QScrollArea),
       body_(new QWidget), grip_(new QSizeGrip(this)), beforeTravel_(std::move(beforeTravel)) {
     hide();
+    new DropShadow(*this);
     setFrameStyle(QFrame::Box | QFrame::Plain);
     setAutoFillBackground(true);
     setBackgroundRole(QPalette::Window);
@@ -167,9 +170,9 @@ void Frame::maximize() {
 }
 
 void Frame::fit() {
-    const QRect room = parentWidget()->rect();
     if (maximized_)
-        return setGeometry(room);
+        return setGeometry(parentWidget()->rect());
+    const QRect room = parentWidget()->rect() - (QMargins() + outerMargin);
     wanted_ = wanted_.expandedTo(around(body_->minimumSizeHint()));
     wanted_.setHeight(std::max(wanted_.height(), leastHeightAt(wanted_.width())));
     const QSize size = wanted_.boundedTo(room.size());

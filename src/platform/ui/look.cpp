@@ -1,9 +1,11 @@
 #include "platform/ui/look.h"
 
+#include "platform/ui/style.h"
+
 #include <QApplication>
 #include <QIcon>
 #include <QLibraryInfo>
-#include <QProxyStyle>
+#include <QStatusTipEvent>
 #include <QTranslator>
 #include <QWidget>
 
@@ -11,27 +13,7 @@ namespace tiz {
 namespace {
 
 constexpr int fontPixels = 13;
-constexpr int captionPadding = 10;
 constexpr int longestUnwrappedTip = 70; ///< characters
-
-/// Fusion, with roomier buttons and with drop-down lists that drop down and keep to their number of rows.
-class Style : public QProxyStyle {
-public:
-    Style() : QProxyStyle("Fusion") {}
-
-    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
-                  QStyleHintReturn* data) const override {
-        if (hint == SH_ComboBox_Popup || hint == SH_DialogButtonBox_ButtonsHaveIcons)
-            return 0;
-        return QProxyStyle::styleHint(hint, option, widget, data);
-    }
-
-    QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& contents,
-                           const QWidget* widget) const override {
-        const QSize padding(type == CT_PushButton ? captionPadding : 0, 0);
-        return QProxyStyle::sizeFromContents(type, option, contents + padding, widget);
-    }
-};
 
 /// Always light: the programs give cells and diagrams fixed colours that assume it.
 QPalette lightPalette() {
@@ -39,6 +21,7 @@ QPalette lightPalette() {
     palette.setColor(QPalette::AlternateBase, QColor(0xf6f8fb));
     palette.setColor(QPalette::Highlight, QColor(0x2f6db3));
     palette.setColor(QPalette::HighlightedText, Qt::white);
+    palette.setColor(QPalette::PlaceholderText, QColor(0x858c96));
     palette.setColor(QPalette::Mid, QColor(0xb4bcc8));
     palette.setColor(QPalette::Disabled, QPalette::Highlight, QColor(0x9aa5b4));
     for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
@@ -79,6 +62,11 @@ QString plainTip(const QString& text) {
 
 QString plainCaption(const QString& text) {
     return QString(text).replace('&', "&&");
+}
+
+void showInStatusLine(const QWidget& widget, const QString& text) {
+    QStatusTipEvent tip(text);
+    QApplication::sendEvent(widget.window(), &tip);
 }
 
 int digitsWidth(const QWidget& widget, int count) {

@@ -19,6 +19,9 @@ QString plainTip(const QString& text);
 /// A caption for a button, tab or menu, in which "&" marks no access key.
 QString plainCaption(const QString& text);
 
+/// Shows the text in the status line of the window that holds the widget.
+void showInStatusLine(const QWidget& widget, const QString& text);
+
 /// The width in pixels of `count` digits in the widget's font.
 int digitsWidth(const QWidget& widget, int count);
 

@@ -3,6 +3,7 @@
 #include "platform/ui/form.h"
 #include "platform/ui/shell.h"
 #include "platform/ui/window_stack.h"
+#include "platform/ui/workspace.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -16,7 +17,6 @@
 namespace tiz {
 namespace {
 
-constexpr QRgb workspaceColour = 0xcbd3de;
 constexpr QSize toolIconSize(22, 22);
 
 bool takesText(const QWidget& widget) {
@@ -38,14 +38,7 @@ bool keepsKey(const QWidget& widget, const QKeyEvent& key) {
 
 MainWindow::MainWindow(Shell& shell, Commands& commands)
     : shell_(shell), commands_(commands), toolBar_(addToolBar("Навигация")) {
-    auto* area = new QWidget;
-    area->setAutoFillBackground(true);
-    area->setBackgroundRole(QPalette::Shadow); // a role that the forms inside do not paint with
-    QPalette colours = area->palette();
-    colours.setColor(QPalette::Shadow, workspaceColour);
-    area->setPalette(colours);
-    setCentralWidget(area);
-
+    setCentralWidget(new Workspace);
     menuBar()->setNativeMenuBar(false);
     statusBar()->setSizeGripEnabled(false);
     toolBar_->setMovable(false);
@@ -80,6 +73,10 @@ bool MainWindow::takeKey(const QWidget& receiver, const QKeyEvent& key) {
     if (key.key() == Qt::Key_Escape) {
         if (Form* form = windows.active(); form && !key.isAutoRepeat())
             shell_.run([form] { form->close(); });
+        return true;
+    }
+    if (key.keyCombination() == (Qt::ControlModifier | Qt::Key_F6)) {
+        shell_.run([&] { windows.activateNext(); });
         return true;
     }
     const QWidget* typingIn = focusWidget() ? focusWidget() : &receiver;

@@ -2,6 +2,7 @@
 
 #include "platform/ui/form.h"
 #include "platform/ui/frame.h"
+#include "platform/ui/look.h"
 
 #include <QEventLoop>
 #include <QScopeGuard>
@@ -125,6 +126,7 @@ void WindowStack::setHidden(Form& form, bool hidden) {
 void WindowStack::setActive(Form* form) {
     if (active_)
         active_->frame().setActive(false);
+    showInStatusLine(workspace_, {}); // a tip of the form that is left
     active_ = form;
     if (active_)
         active_->frame().setActive(true);
@@ -141,6 +143,20 @@ void WindowStack::activateLatest() {
     }
     if (latest && !active_)
         activate(*latest->form);
+}
+
+void WindowStack::activateNext() {
+    std::vector<Form*> inReach;
+    for (Form* form : bottomToTop()) {
+        if (form->isHidden() || form->has(Form::Passive) || isBlocked(*form))
+            continue;
+        if (form->has(Form::Maximized))
+            inReach.clear();
+        inReach.push_back(form);
+    }
+    if (!inReach.empty())
+        activate(
+            *std::ranges::min(inReach, {}, [this](const Form* form) { return entryOf(*form)->raisedAt; }));
 }
 
 std::vector<Form*> WindowStack::bottomToTop() const {

@@ -46,6 +46,8 @@ public:
     void activate(Form& form);
     /// If no form is active, turns to the one that was used last.
     void activateLatest();
+    /// Turns to the form that has waited longest, among those that a click could reach.
+    void activateNext();
     void setHidden(Form& form, bool hidden);
 
     /// The open forms, the latest first.

@@ -39,7 +39,9 @@ NavigatorForm::NavigatorForm(Shell& shell, Context& context, CopyBuffer& buffer)
     setContent(column({
         commandRow(),
         treeControl_,
-        display([this] { return buffer_.description(); }).tip("Информация об объекте, хранящаяся в буфере"),
+        display([this] {
+            return buffer_.description();
+        }).placeholder("Информация об объекте, хранящаяся в буфере"),
         searchRow(),
         linesSwitch(),
     }));
@@ -73,7 +75,7 @@ Control& NavigatorForm::commandRow() {
                            &NavigatorForm::addScheme)
                        .enabledWhen([this, canPaste] { return canPaste() && level_ >= Level::Feeder; }),
                    command("add_sibling", "Cоздать новый объект текущего уровня", &NavigatorForm::addBeside),
-                   button("Вход", [this] { enter(); }).tip("Вход в объект (расчет)").bold(),
+                   button("Вход", [this] { enter(); }).icon("enter").tip("Вход в объект (расчет)").primary(),
                })
         .enabledWhen(noLevelForm);
 }
@@ -86,7 +88,7 @@ Control& NavigatorForm::command(const QString& icon, const QString& tip, void (N
 }
 
 Control& NavigatorForm::searchRow() {
-    return row({field(&searched_, 40).tip("Введите название для поиска объекта"),
+    return row({field(&searched_, 40).placeholder("Введите название для поиска объекта"),
                 button("Найти", [this] { find(); })});
 }
 

@@ -8,6 +8,7 @@ namespace {
 
 /// The role in which an item holds the position of its node in the tree.
 constexpr int positionRole = Qt::UserRole;
+constexpr int rowPadding = 6;
 
 } // namespace
 
@@ -22,6 +23,10 @@ public:
         QStyleOptionViewItem unframed = option;
         unframed.state.setFlag(QStyle::State_HasFocus, false);
         QStyledItemDelegate::paint(painter, unframed, index);
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        return QStyledItemDelegate::sizeHint(option, index) + QSize(0, rowPadding);
     }
 
     void setModelData(QWidget* editor, QAbstractItemModel*, const QModelIndex& index) const override {

@@ -24,7 +24,8 @@ Control& SettingsForm::mainPage() {
         checkBox("Печать предупреждений", settings_(&Settings::k_ann)),
         checkBox("Расчет без учета потерь в изоляции КЛ", settings_(&Settings::kprint)),
         stretch(),
-        display(settings_(&Settings::name_bd)).tip("Последний сохраненный или загруженный набор данных"),
+        display(settings_(&Settings::name_bd))
+            .placeholder("Последний сохраненный или загруженный набор данных"),
     });
 }
 

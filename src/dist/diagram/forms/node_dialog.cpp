@@ -24,7 +24,7 @@ NodeDialog::NodeDialog(Shell& shell, const std::shared_ptr<SchemeDiagram>& diagr
             {"Номер узла", field(&number_, "9999").range(0, largestNumber)},
             {"Координаты (Х, Y)", row({field(cell("poz_h"), "999"), field(cell("poz_v"), "999"), stretch()})},
         }),
-        field(cell("nazv")),
+        field(cell("nazv")).placeholder("Название узла"),
         note(
             "Вы можете изменить номер узла.         При сохранении все ветви, соединенные с узлом, будут перенумерованы "),
         row({stretch(),

@@ -42,7 +42,7 @@ FeederSectionDialog::FeederSectionDialog(Shell& shell, const std::shared_ptr<Sch
       pgraphic_(diagram->feeder()->centre().tip_graph) {
     setContent(column({
         ends(section_(&FeederSection::nyzln), section_(&FeederSection::nyzlk)),
-        field(section_(&FeederSection::name)),
+        field(section_(&FeederSection::name)).placeholder("Название участка"),
         markAndState(),
         row({load(), individualSettings()}).visibleWhen([this] { return !isLine(); }),
         note("1. Вы можете изменить номера участков в окне информации  об узле. "),
@@ -81,7 +81,7 @@ Control& FeederSectionDialog::markAndState() {
                          }),
                          checkBox("на балансе потребителя", section_(&FeederSection::kbal)),
                      });
-    return row({parameters, state});
+    return row({parameters, stretch(), state});
 }
 
 Control& FeederSectionDialog::load() {
@@ -134,7 +134,7 @@ LineSectionDialog::LineSectionDialog(Shell& shell, const std::shared_ptr<SchemeD
     };
     setContent(column({
         ends(section_(&LineSection::nyzln), section_(&LineSection::nyzlk)),
-        field(section_(&LineSection::name)),
+        field(section_(&LineSection::name)).placeholder("Название участка"),
         fields({
             {"Длина, м", field(section_(&LineSection::dl)),
              checkBox("Отключенa", section_(&LineSection::podkt))},

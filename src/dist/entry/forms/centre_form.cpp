@@ -88,18 +88,23 @@ Control& CentreForm::commands() {
         return button(caption, [this, name] { openFor(path(), name); });
     };
     return column({
-        group("Расчет",
-              {button("Расчет потерь", [this] { calculate(); }).bold().enabledWhen([this] {
-                   return graphFaults(*centre_).factor.isEmpty();
-               }),
-               checkBox("Расчет % потерь по отпуску в сеть 0,4  кВ", &context_.options.pvel),
-               opening("Расчет потерь для нестандартного периода времени", "time_pot"),
-               button("Регулирование напряжения", [this] { previewRegulation(context_, path().key); }),
-               opening("Данные для ТКЗ", "tkz")}),
+        group(
+            "Расчет",
+            {button("Расчет потерь", [this] { calculate(); }).icon("calculate").primary().enabledWhen([this] {
+                 return graphFaults(*centre_).factor.isEmpty();
+             }),
+             checkBox("Расчет % потерь по отпуску в сеть 0,4  кВ", &context_.options.pvel),
+             opening("Расчет потерь для нестандартного периода времени", "time_pot").icon("period_settings"),
+             button("Регулирование напряжения", [this] { previewRegulation(context_, path().key); })
+                 .icon("display_settings"),
+             opening("Данные для ТКЗ", "tkz").icon("lightning")}),
         group("Результаты",
-              {button("Параметры фидеров", [this] { previewFeeders(context_, path().key); }),
-               opening("Просмотр архива потерь", "read_arx"),
-               opening("Вывод в Excel", "xcentre").tip("Вывод потерь и дополнительной информации в Excel")}),
+              {button("Параметры фидеров", [this] { previewFeeders(context_, path().key); }).icon("report"),
+               opening("Просмотр архива потерь", "read_arx").icon("archive"),
+               opening("Вывод в Excel", "xcentre")
+                   .icon("workbook")
+                   .tip("Вывод потерь и дополнительной информации в Excel"),
+               stretch()}),
     });
 }
 

@@ -42,7 +42,7 @@ Control& DistrictEntryForm::centreList() {
     centres_.column("Uном", &Centre::unom, "99.99");
     centres_.column("Umax", &Centre::umax);
     centres_.column("Umin", &Centre::umin, "99.99");
-    return centres_;
+    return column({label("Центры питания").bold(), centres_});
 }
 
 Control& DistrictEntryForm::feederList() {

@@ -134,7 +134,7 @@ Control& LineListForm::commands() {
             .tip("Копируется только обобщенная информация. Схема линии копируется в навигаторе объектов"),
         button("Удалить", [this] { remove(); }).enabledWhen(noLineSchemeOpen()),
         stretch(),
-        button("Расчет", [this] { calculate(); }).enabledWhen(noLineSchemeOpen()),
+        button("Расчет", [this] { calculate(); }).primary().enabledWhen(noLineSchemeOpen()),
         button("Cформировать схемы линий", [this] { generate(); })
             .tip("Сформировать схемы линий по обобщенным параметрам")
             .enabledWhen(noLineSchemeOpen()),

@@ -13,7 +13,7 @@ ShortCircuitForm::ShortCircuitForm(Shell& shell, Context& context)
             "1. Для ориентировочного определения сопротивления внешней сети задайте требуемые параметры ЦП и "
             "нажмите РАСЧИТАТЬ ПАРАМЕТРЫ"),
         row({supplyScheme(), supplyData()}),
-        row({button("Рассчитать параметры", [this] { estimate(); }), stretch()}),
+        row({button("Рассчитать параметры", [this] { estimate(); }).primary(), stretch()}),
         note("2. Если известны точные значения сопротивления - задайте их.   Сопротивления приведены к "
              "номинальному напряжению ЦП"),
         fields({

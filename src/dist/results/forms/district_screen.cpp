@@ -30,25 +30,29 @@ Control& DistrictScreen::identity() {
 
 Control& DistrictScreen::calculations() {
     return group("РАСЧЕТЫ",
-                 {button("Ввод ежемесячных данных по\nЦП, фидерам и ТП", [this] { leaveFor("enerfid"); }),
+                 {button("Ввод ежемесячных данных по\nЦП, фидерам и ТП", [this] { leaveFor("enerfid"); })
+                      .icon("rename"),
                   button("Расчет потерь электроэнергии в сетях 6-20 и 0,4 кВ",
                          [this] { calculate(CentreReport::None); })
-                      .bold(),
-                  button("Расчет потерь c пофидерной печатью", [this] { calculate(CentreReport::Preview); }),
-                  button("Запись результатов расчета в архив", [this] { archive(); }).enabledWhen([this] {
-                      return mayArchive_;
-                  }),
-                  button("Анализ состояния фидеров", forObject(analyseFeeders)), stretch()});
+                      .icon("calculate")
+                      .primary(),
+                  button("Расчет потерь c пофидерной печатью", [this] { calculate(CentreReport::Preview); })
+                      .icon("calculate"),
+                  button("Запись результатов расчета в архив", [this] { archive(); })
+                      .icon("to_archive")
+                      .enabledWhen([this] { return mayArchive_; }),
+                  button("Анализ состояния фидеров", forObject(analyseFeeders)).icon("gauge"), stretch()});
 }
 
 Control& DistrictScreen::reports() {
     return group(
         "ПРОСМОТР И ПЕЧАТЬ",
-        {button("Результаты последнего расчета", forObject(previewDistrictLosses)),
-         button("Потери в cетях 0,4 кВ", forObject(previewDistrictLines)),
-         button("Обобщенные параметры сетей", forObject(previewStatistics)),
-         button("Просмотр архива потерь", [this] { leaveFor("read_arx"); }),
+        {button("Результаты последнего расчета", forObject(previewDistrictLosses)).icon("report"),
+         button("Потери в cетях 0,4 кВ", forObject(previewDistrictLines)).icon("report"),
+         button("Обобщенные параметры сетей", forObject(previewStatistics)).icon("summary"),
+         button("Просмотр архива потерь", [this] { leaveFor("read_arx"); }).icon("archive"),
          button("Печать ошибок расчета", [this] { user().preview(messageLogReport(context_.tables)); })
+             .icon("log")
              .tip("Список ошибок расчета доступен после расчета потерь"),
          checkBox("Выводить информацию по фидерам", &context_.options.p_fid)
              .tip("При снятой галочке выводится информация только по ЦП")});
@@ -56,10 +60,11 @@ Control& DistrictScreen::reports() {
 
 Control& DistrictScreen::workbooks() {
     return group("ВЫВОД В EXCEL",
-                 {row({button("Структура потерь электроэнергии", [this] { respxls(context_, path()); }),
-                       button("Подробные параметры сетей", [this] {
-                           resxls(context_, path());
-                       }).tip("Дополнительная информация выводится при выдаче в EXEL")})});
+                 {row({button("Структура потерь электроэнергии", [this] { respxls(context_, path()); })
+                           .icon("workbook"),
+                       button("Подробные параметры сетей", [this] { resxls(context_, path()); })
+                           .icon("workbook")
+                           .tip("Дополнительная информация выводится при выдаче в EXEL")})});
 }
 
 void DistrictScreen::calculate(CentreReport centreReports) {

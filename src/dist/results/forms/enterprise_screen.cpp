@@ -12,12 +12,14 @@ EnterpriseScreen::EnterpriseScreen(Shell& shell, Context& context)
     : EntryForm(shell, context, context.current, "Режимы работы на уровне ПЭС", Modal) {
     setContent(column({
         pathBox(path().pnamefd()),
-        button("Расчет потерь в сетях 6-20 и 0,4 кВ", forObject(calculateEnterprise)).bold(),
-        button("Cумма расчетов потерь по РЭС", forObject(previewEnterpriseLosses)),
-        button("Обобщенные параметры сетей", forObject(previewStatistics)),
-        button("Просмотр архива потерь", [this] { openFor(path(), "read_arx"); }),
-        button("Потери в cетях 0,4 кВ", forObject(previewEnterpriseLines)),
-        button("Вывод результатов в Excel", [this] { pesxls(context_, path()); }),
+        button("Расчет потерь в сетях 6-20 и 0,4 кВ", forObject(calculateEnterprise))
+            .icon("calculate")
+            .primary(),
+        button("Cумма расчетов потерь по РЭС", forObject(previewEnterpriseLosses)).icon("report"),
+        button("Обобщенные параметры сетей", forObject(previewStatistics)).icon("summary"),
+        button("Просмотр архива потерь", [this] { openFor(path(), "read_arx"); }).icon("archive"),
+        button("Потери в cетях 0,4 кВ", forObject(previewEnterpriseLines)).icon("report"),
+        button("Вывод результатов в Excel", [this] { pesxls(context_, path()); }).icon("workbook"),
     }));
 }
 

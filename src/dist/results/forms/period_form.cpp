@@ -30,12 +30,14 @@ Control& PeriodForm::dates() {
 
 Control& PeriodForm::commands() {
     return column({
-        button("Расчет потерь", [this] { calculate(); }).bold(),
+        button("Расчет потерь", [this] { calculate(); }).icon("calculate").primary(),
         button("Запись результатов расчета в локальный архив", [this] { archive(); })
+            .icon("to_archive")
             .tip("Производите запись в архив сразу после расчета")
             .enabledWhen([this] { return mayArchive_; }),
-        button("Просмотр локального архива потерь", [this] { viewArchive(); }),
+        button("Просмотр локального архива потерь", [this] { viewArchive(); }).icon("archive"),
         button("Вывод потерь в Excel", [this] { writeWorkbook(); })
+            .icon("workbook")
             .tip("Дополнительная информация выводится при выдаче в EXEL"),
     });
 }

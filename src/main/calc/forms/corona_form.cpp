@@ -66,7 +66,7 @@ Control& CoronaForm::buttons() {
          button("Копия", [this] { changeList([this] { groups_.copyCurrent(); }); }),
          button("Удалить", [this] { changeList([this] { groups_.deleteCurrent(); }); }), stretch(),
          button("Распределение по месяцам", [this] { shell().open<CoronaSharesForm>("mec_kor", context_); }),
-         button("РАСЧЕТ", [this] { calculate(); })});
+         button("РАСЧЕТ", [this] { calculate(); }).primary()});
 }
 
 void CoronaForm::onOpen() {

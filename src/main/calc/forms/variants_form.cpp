@@ -58,7 +58,7 @@ VariantsForm::VariantsForm(Shell& shell, Context& context)
     setContent(column(
         {row({settings, nodeGroups()}),
          checkBox("Предварительно очистить таблицу НХПЭ", &context.calculation.clear_tab),
-         row({button("Выполнить расчеты", [this] { runBatch(); }), custom(progress_), stretch(),
+         row({button("Выполнить расчеты", [this] { runBatch(); }).primary(), custom(progress_), stretch(),
               button("Посмотреть результаты", [this] { showResults(); }).tip(viewing).statusTip(viewing)})}));
 }
 

@@ -37,7 +37,7 @@ void NodeEditor::addColumns() {
         .tip("Тип узла (-1 -балансирующий, 1-опорный)");
     locked(grid_.column("СХН", &Node::tip_cxn)).width(3).tip("Тип статической характеристики нагрузки");
     locked(grid_.column("Uном", &Node::unom)).width(5).sortable();
-    locked(grid_.column("Uраб", &Node::umod))
+    locked(grid_.column("Uраб", &Node::umod, "9999.999"))
         .width(7)
         .sortable()
         .tip("Напряжение в узле (расчетная величина кроме балансирующих и опорных узлов)");

@@ -25,6 +25,7 @@ Control& BranchCard::identity() {
             {"Номер района", row({districtField(*this, draft_(&Branch::n_r)), "ID",
                                   display(draft_(&Branch::npl), "99999"), stretch()})},
         }),
+        stretch(),
         group("Состояние", {radio("Отключена", state, 0), radio("Включена", state, 1)}),
     });
 }
@@ -90,6 +91,7 @@ Control& BranchCard::buttons() {
         return true;
     };
     return row({
+        stretch(),
         closingButton("Cохранить изменения", save),
         button("Рассчитать параметры ветви", [this] { entry_.calculate(); }).tip(parametersTip),
         editorButton("Добавить параллельную ветвь", [this] { return entry_.addParallel(); })

@@ -42,11 +42,11 @@ ComparisonForm::ComparisonForm(Shell& shell, Context& context, ComparisonChoices
             {chooser("Первый режим  >>", first_).tip("Выберите первый режим для сравнения"), nameOf(first_)},
             {chooser("Второй режим  >>", second_), nameOf(second_)},
         }),
-        label("Выберите необходимые параметры и задайте диапазон чувствительности для сравнения"),
+        note("Выберите необходимые параметры и задайте диапазон чувствительности для сравнения"),
         row({parameterBox(*this, "Узлы", choices.nodes), parameterBox(*this, "Ветви", choices.branches)}),
         row({stretch(), button("СРАВНИТЬ РЕЖИМЫ",
                                [this, &context, &choices] { diffxls(context, first_, second_, choices); })
-                            .bold()}),
+                            .primary()}),
     }));
 }
 
@@ -58,7 +58,7 @@ Control& ComparisonForm::chooser(const QString& caption, NamedRegime& side) {
 }
 
 Control& ComparisonForm::nameOf(const NamedRegime& side) {
-    return liveLabel([&side] { return side.name; }).bold();
+    return liveLabel([&side] { return side.name; }).primary();
 }
 
 } // namespace tiz::mainnet

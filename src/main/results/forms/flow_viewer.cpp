@@ -51,7 +51,7 @@ FlowViewer::FlowViewer(Shell& shell, Context& context)
     setContent(column({
         nodes_.readOnly(),
         flows_.readOnly(),
-        label("Красным цветом выделены значения, нарушающие максимальный предел, зеленым - минимальный"),
+        note("Красным цветом выделены значения, нарушающие максимальный предел, зеленым - минимальный"),
         row({nodeNumberSearch(*this, nodes_, context.browsing, "Номер узла"),
              nodeNameSearch(*this, nodes_, context.browsing, "Название"), stretch(), buttons()}),
     }));

@@ -18,13 +18,14 @@ constexpr int leastFontHeight = 12;  // reached only by tables far wider than an
 constexpr double lineSpacing = 1.18; // of the font height
 constexpr double unwrappedText = 11; // font heights: a text column does not get narrower to spare the type
 constexpr double longestText = 40;   // font heights: a longer text claims no more room than this
+constexpr int shortestFirstPart = 3; // letters before a hyphen that may end a line: "тр-ров" stays whole
 
 /// The words of a text with the blanks or the hyphen that follow each.
 QStringList breakablePieces(const QString& text) {
     QStringList pieces;
     qsizetype start = 0;
     for (qsizetype i = 1; i < text.size(); ++i) {
-        const bool afterHyphen = text[i - 1] == '-' && text[i].isLetter();
+        const bool afterHyphen = text[i - 1] == '-' && text[i].isLetter() && i - start > shortestFirstPart;
         if ((text[i - 1] == ' ' && text[i] != ' ') || afterHyphen) {
             pieces << text.mid(start, i - start);
             start = i;

@@ -5,21 +5,51 @@
 #include <QPainter>
 #include <QTableView>
 
+#include <algorithm>
+
 namespace tiz {
 namespace {
 
 constexpr QRgb currentRowTint = 0xdbe9f9;
-constexpr int textPadding = 10;
+constexpr int textPadding = 12;
+constexpr int mostAlignedDecimals = 3;
 constexpr int checkBoxSide = 14;
+
+int decimalsIn(const QString& number) {
+    return int(number.section('.', 1).size());
+}
 
 } // namespace
 
 CellPainter::CellPainter(QTableView& view, const GridModel& model, std::function<void(int, int)> tooNarrow)
     : QStyledItemDelegate(&view), view_(view), model_(model), tooNarrow_(std::move(tooNarrow)) {}
 
+void CellPainter::alignDecimals(int rows) {
+    decimals_.assign(model_.columnCount(), 0);
+    for (int column = 0; column < model_.columnCount(); ++column)
+        for (int row = 0; row < std::min(rows, model_.rowCount()); ++row)
+            if (const QModelIndex index = model_.index(row, column); isFreeNumber(index))
+                decimals_[column] =
+                    std::clamp(decimalsIn(index.data().toString()), decimals_[column], mostAlignedDecimals);
+}
+
+bool CellPainter::isFreeNumber(const QModelIndex& index) const {
+    const ColumnRules& column = model_.rules(index.column());
+    return column.kind == ColumnRules::Kind::Typed && column.sample.typeId() == QMetaType::Double &&
+           !index.data().toString().isEmpty() && column.maskOf(model_.idAt(index)).isFree();
+}
+
+QString CellPainter::textOf(const QModelIndex& index) const {
+    const QString text = index.data().toString();
+    const int missing = decimals_.at(index.column()) - decimalsIn(text);
+    if (missing <= 0 || !isFreeNumber(index))
+        return text;
+    return text + (text.contains('.') ? "" : ".") + QString(missing, '0');
+}
+
 int CellPainter::widthOf(const QModelIndex& index) const {
     const QFont font = index.data(Qt::FontRole).value<QFont>().resolve(view_.font());
-    return QFontMetrics(font).horizontalAdvance(index.data().toString()) + textPadding;
+    return QFontMetrics(font).horizontalAdvance(textOf(index)) + textPadding;
 }
 
 QRect CellPainter::checkBoxIn(const QRect& cell) {
@@ -35,8 +65,7 @@ void CellPainter::paint(QPainter* painter, const QStyleOptionViewItem& option,
     cell.features &= ~QStyleOptionViewItem::HasCheckIndicator;
     if (index.row() == view_.currentIndex().row() && cell.backgroundBrush.style() == Qt::NoBrush)
         cell.backgroundBrush = QColor(currentRowTint);
-    if (column.kind == ColumnRules::Kind::Button)
-        cell.text.clear();
+    cell.text = column.kind == ColumnRules::Kind::Button ? QString() : textOf(index);
     view_.style()->drawControl(QStyle::CE_ItemViewItem, &cell, painter, &view_);
 
     if (column.kind == ColumnRules::Kind::CheckBox)

@@ -3,6 +3,7 @@
 #include <QStyledItemDelegate>
 
 #include <functional>
+#include <vector>
 
 class QTableView;
 
@@ -17,6 +18,9 @@ public:
     /// `tooNarrow(column, width)` hears of every number that does not fit its cell.
     CellPainter(QTableView& view, const GridModel& model, std::function<void(int, int)> tooNarrow);
 
+    /// Lines up the points in the columns of numbers without a mask: from now on zeros fill them up to the
+    /// most decimals found in the first `rows` rows.
+    void alignDecimals(int rows);
     /// The width that the cell's text needs.
     int widthOf(const QModelIndex& index) const;
     /// Where the box of a check cell is.
@@ -26,12 +30,15 @@ public:
                const QModelIndex& index) const override;
 
 private:
+    bool isFreeNumber(const QModelIndex& index) const;
+    QString textOf(const QModelIndex& index) const;
     void paintCheckBox(QPainter& painter, QStyleOptionViewItem cell, const QModelIndex& index) const;
     void paintButton(QPainter& painter, const QStyleOptionViewItem& cell, const QModelIndex& index) const;
 
     QTableView& view_;
     const GridModel& model_;
     std::function<void(int, int)> tooNarrow_;
+    std::vector<int> decimals_; ///< by column
 };
 
 } // namespace tiz

@@ -13,7 +13,6 @@
 #include <QKeyEvent>
 #include <QScopedValueRollback>
 #include <QScrollBar>
-#include <QStatusTipEvent>
 #include <QTimer>
 
 #include <algorithm>
@@ -102,6 +101,7 @@ void GridView::showSortedBy(int column, bool ascending) {
 void GridView::refresh() {
     const QScopedValueRollback following(following_, true);
     bool rearranged = model_->takeNewColumns();
+    painter_->alignDecimals(sampledRows);
     for (int column = 0; column < model_->columnCount(); ++column) {
         if (column == int(widths_.size()))
             widths_.push_back(naturalWidth(column));
@@ -282,20 +282,23 @@ bool GridView::event(QEvent* event) {
     return true;
 }
 
-void GridView::showInStatusLine(const QString& text) {
-    QStatusTipEvent tip(text);
-    QCoreApplication::sendEvent(window(), &tip);
+QString GridView::keysHint() const {
+    const QString leaving = "Ctrl+Tab — перейти из таблицы к следующему элементу окна";
+    for (int column = 0; column < model_->columnCount(); ++column)
+        if (model_->rules(column).sortable)
+            return leaving + ", Ctrl+Пробел — сортировать по столбцу";
+    return leaving;
 }
 
 void GridView::focusInEvent(QFocusEvent* event) {
     QTableView::focusInEvent(event);
-    showInStatusLine("Ctrl+Tab — перейти из таблицы к следующему элементу окна");
+    showInStatusLine(*this, keysHint());
 }
 
 void GridView::focusOutEvent(QFocusEvent* event) {
     QTableView::focusOutEvent(event);
     if (!isAncestorOf(window()->focusWidget())) // not into the box over a cell
-        showInStatusLine({});
+        showInStatusLine(*this, {});
 }
 
 void GridView::keyPressEvent(QKeyEvent* event) {
@@ -305,6 +308,8 @@ void GridView::keyPressEvent(QKeyEvent* event) {
         return;
     if (isEnter(*event)) {
         travel(true, false);
+    } else if (event->keyCombination() == (Qt::ControlModifier | Qt::Key_Space)) {
+        grid_->headingClicked(index.column());
     } else if (event->key() == Qt::Key_Space && isPressed(model_->rules(index.column()))) {
         press(index);
     } else if (event->key() == Qt::Key_F2) {

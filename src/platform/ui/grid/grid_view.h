@@ -14,7 +14,7 @@ class GridModel;
 /// The widget of a grid: column widths, keys and mouse. It changes nothing itself, but tells its GridBase.
 ///
 /// Typing replaces a cell, F2 or a double click edits it, Space ticks or presses it. Enter and Tab go to the
-/// next cell, Ctrl+Tab to the next control.
+/// next cell, Ctrl+Tab to the next control. Ctrl+Space does what a click on the column's heading does.
 class GridView : public QTableView {
 public:
     void attach(GridBase& grid, GridModel& model);
@@ -54,7 +54,7 @@ private:
     QSize sizeFor(int rows) const;
 
     void travel(bool forward, bool byTab);
-    void showInStatusLine(const QString& text);
+    QString keysHint() const;
     bool beginEditing();
     void press(const QModelIndex& index);
 

@@ -21,7 +21,7 @@ Control& BasicMethodForm::runButton(MethodOutcome (*method)(Context&, GraphShape
     const auto run = [this, method] {
         closeAfter(method(context_, exact_ ? GraphShape::Exact : GraphShape::FromFillFactor));
     };
-    return button("Выполнить расчет", run).bold();
+    return button("Выполнить расчет", run).primary();
 }
 
 MaximumLossesForm::MaximumLossesForm(Shell& shell, Context& context)
@@ -51,8 +51,9 @@ void AverageLoadsForm::openReverseFlows() {
 
 CalculatedDaysForm::CalculatedDaysForm(Shell& shell, Context& context)
     : MethodForm(shell, context, "Метод расчетных суток", Modal) {
-    setContent(column({button("Выполнить расчет", [this] { closeAfter(runCalculatedDays(context_)); }).bold(),
-                       button("Ввод данных о энергиях", [this] { openOnPeriodEnergies("xar_day"); })}));
+    setContent(
+        column({button("Выполнить расчет", [this] { closeAfter(runCalculatedDays(context_)); }).primary(),
+                button("Ввод данных о энергиях", [this] { openOnPeriodEnergies("xar_day"); })}));
     setSize(320, 0);
 }
 

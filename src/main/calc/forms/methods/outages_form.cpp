@@ -15,7 +15,7 @@ OutagesForm::OutagesForm(Shell& shell, Context& context)
         branchSearch(*this, branches_, context.browsing),
         row({note(
                  "При отключении трансформаторов проверьте, что нагрузку возьмет на себя параллельно работающая ветвь"),
-             button("Провести расчеты", [this] { closeAfter(runOutages(context_), "menum2"); }).bold()}),
+             button("Провести расчеты", [this] { closeAfter(runOutages(context_), "menum2"); }).primary()}),
     }));
 }
 

@@ -16,7 +16,7 @@ SchemeListForm::SchemeListForm(Shell& shell, Context& context, SchemeList list, 
 }
 
 Control& SchemeListForm::runButton(const QString& caption) {
-    return button(caption, [this] { run(); }).bold();
+    return button(caption, [this] { run(); }).primary();
 }
 
 Control& SchemeListForm::progressLine() {

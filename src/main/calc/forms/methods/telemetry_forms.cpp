@@ -32,7 +32,7 @@ TelemetryRegimesForm::TelemetryRegimesForm(Shell& shell, Context& context)
     const auto prepare = [this] { prepareTelemetryCases(context_, boundary_); };
     setContent(
         column({group("Введите номер узла согласно его порядку в данных ОИК", {boundaryFields()}),
-                measurements(), button("Сформировать расчетные схемы по данным ОИК", prepare).bold()}));
+                measurements(), button("Сформировать расчетные схемы по данным ОИК", prepare).primary()}));
 }
 
 void TelemetryRegimesForm::onClose() {
@@ -63,7 +63,7 @@ HourlyTelemetryForm::HourlyTelemetryForm(Shell& shell, Context& context)
              column({measurements(),
                      checkBox("Определять нагрузки по заданным энергиям", &context.calculation.pfromw),
                      losses(), stretch(), liveLabel(progressText),
-                     button("Выполнить расчеты", [this] { run(); }).bold()})}),
+                     button("Выполнить расчеты", [this] { run(); }).primary()})}),
     }));
 }
 
