@@ -4,6 +4,7 @@
 #include "platform/ui/form.h"
 #include "platform/ui/frame.h"
 #include "platform/ui/look.h"
+#include "platform/ui/style.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -33,6 +34,7 @@ Control& Control::tip(const QString& text) {
 
 Control& Control::placeholder(const QString& text) {
     widget_->setProperty("placeholderText", text);
+    widget_->setMinimumWidth(widget_->fontMetrics().horizontalAdvance(text) + fieldPadding);
     return tip(text);
 }
 
@@ -62,6 +64,10 @@ Control& Control::bold() {
     font.setBold(true);
     widget_->setFont(font);
     return *this;
+}
+
+Control& Control::asTitle() {
+    return bold().colour(QColor(titleColour));
 }
 
 Control& Control::primary() {

@@ -36,6 +36,8 @@ public:
     /// Makes the control as wide as so many digits.
     Control& width(int digits);
     Control& bold();
+    /// Makes a label look like the title of a group.
+    Control& asTitle();
     /// Makes a button stand out as the one that does the form's main work.
     Control& primary();
     /// The colour of the text; an invalid QColor stands for the usual one.

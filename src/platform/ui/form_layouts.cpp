@@ -17,15 +17,14 @@ namespace {
 
 constexpr int spacing = 6;
 constexpr int boxMargin = 8;
-constexpr QRgb groupTitleColour = 0x24558f;
 
 /// Widgets of a fixed width keep to the left of their place; others fill it.
 Qt::Alignment alignmentOf(const QWidget& widget) {
     return widget.sizePolicy().horizontalPolicy() == QSizePolicy::Fixed ? Qt::AlignLeft : Qt::Alignment();
 }
 
-bool isGroup(const QWidget* widget) {
-    return qobject_cast<const QGroupBox*>(widget) != nullptr;
+bool holdsGroup(const QWidget* widget) {
+    return widget && (widget->inherits("QGroupBox") || widget->findChild<QGroupBox*>());
 }
 
 /// Makes the number boxes that stand one under another equally wide.
@@ -73,7 +72,7 @@ public:
             else
                 layout->addSpacing(spacing);
         }
-        if (horizontal && layout->count() > 0 && isGroup(layout->itemAt(layout->count() - 1)->widget()))
+        if (horizontal && layout->count() > 0 && holdsGroup(layout->itemAt(layout->count() - 1)->widget()))
             layout->setAlignment({}); // a group ends flush with those above and below it
         return control;
     }
@@ -142,16 +141,8 @@ Control& Form::column(const Items& items) {
 }
 
 Control& Form::group(const QString& title, const Items& items) {
-    Control& content = column(items);
-    QFont regular;
-    regular.setBold(false); // or it would take the weight of the title
-    content.widget().setFont(regular);
-    content.colour(QColor(Qt::black));
     auto* box = new QGroupBox(plainCaption(title));
-    return LayoutBuilder(*this)
-        .box(box, QBoxLayout::TopToBottom, {content}, boxMargin)
-        .bold()
-        .colour(QColor(groupTitleColour));
+    return LayoutBuilder(*this).box(box, QBoxLayout::TopToBottom, items, boxMargin);
 }
 
 Control& Form::fields(const std::vector<Items>& lines) {

@@ -1,7 +1,7 @@
 #include "platform/ui/style.h"
 
+#include <QApplication>
 #include <QPainter>
-#include <QStyleOption>
 
 namespace tiz {
 namespace {
@@ -10,6 +10,7 @@ constexpr int captionPadding = 10;
 constexpr int pictureSide = 22;
 constexpr int pictureGap = 8; ///< before and after the picture of a button with a caption
 constexpr int cellMargin = 4;
+constexpr QMargins titleMargins(11, 6, 11, 0);
 constexpr double cardRadius = 4;
 constexpr QRgb cardColour = 0xf9fafc;
 constexpr QRgb headingColour = 0xe8edf4;
@@ -21,12 +22,22 @@ const QStyleOptionButton* withPictureAndCaption(const QStyleOption* option) {
     return button && !button->icon.isNull() && !button->text.isEmpty() ? button : nullptr;
 }
 
-void drawCard(const QRectF& place, QPainter& painter) {
+QFont titleFont() {
+    QFont font = QApplication::font();
+    font.setBold(true);
+    return font;
+}
+
+void drawGroup(const QStyleOptionGroupBox& group, QPainter& painter) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QColor(ruleColour));
+    painter.setPen(ruleColour);
     painter.setBrush(QColor(cardColour));
-    painter.drawRoundedRect(place.adjusted(0.5, 0.5, -0.5, -0.5), cardRadius, cardRadius);
+    painter.drawRoundedRect(QRectF(group.rect).adjusted(0.5, 0.5, -0.5, -0.5), cardRadius, cardRadius);
+    painter.setFont(titleFont());
+    painter.setPen(group.state.testFlag(QStyle::State_Enabled) ? QColor(titleColour)
+                                                               : group.palette.windowText().color());
+    painter.drawText(group.rect - titleMargins, Qt::TextShowMnemonic, group.text);
     painter.restore();
 }
 
@@ -61,15 +72,18 @@ QSize Style::sizeFromContents(ContentsType type, const QStyleOption* option, con
     if (type == CT_PushButton)
         padding =
             withPictureAndCaption(option) ? QSize(captionPadding + pictureGap, 2) : QSize(captionPadding, 0);
-    return QProxyStyle::sizeFromContents(type, option, contents + padding, widget);
+    const QSize size = QProxyStyle::sizeFromContents(type, option, contents + padding, widget);
+    if (const auto* group = qstyleoption_cast<const QStyleOptionGroupBox*>(option))
+        return size.expandedTo(QFontMetrics(titleFont()).size(0, group->text).grownBy(titleMargins));
+    return size;
 }
 
-void Style::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
-                          const QWidget* widget) const {
-    if (element == PE_FrameGroupBox)
-        drawCard(option->rect, *painter);
+void Style::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                               const QWidget* widget) const {
+    if (const auto* group = qstyleoption_cast<const QStyleOptionGroupBox*>(option))
+        drawGroup(*group, *painter);
     else
-        QProxyStyle::drawPrimitive(element, option, painter, widget);
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
 }
 
 void Style::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,

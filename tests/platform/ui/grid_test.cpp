@@ -76,6 +76,8 @@ TEST_F(GridTest, SortingIsAViewInWhichAnEditedRowStaysCurrent) {
     EXPECT_EQ(cells.currentRow(), 2);
     cells.clickHeading("Name");
     EXPECT_THAT(cells.texts("Name"), ElementsAre("Г", "В", "Б"));
+    ui.key("Ctrl+Space");
+    EXPECT_THAT(cells.texts("Name"), ElementsAre("Б", "В", "Г"));
     EXPECT_EQ(stored(1).name, "Б");
 }
 

@@ -5,6 +5,7 @@
 #include "platform/ui/main_window.h"
 
 #include <QKeyEvent>
+#include <QStatusBar>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
@@ -91,6 +92,20 @@ TEST_F(ShellTest, AModalFormBlocksEarlierFormsAndMenusButNotItsOwnChildren) {
     EXPECT_EQ(stored(1).kind, 5);
     EXPECT_TRUE(behind.hasFocus("name"));
     EXPECT_TRUE(ui.menuEnabled("File", "Save"));
+}
+
+TEST_F(ShellTest, TheKeyboardGoesRoundTheFormsInSightAndLeavesNoTipBehind) {
+    open("covered", nothing);
+    open("whole", nothing, Form::Maximized);
+    open("a", nothing, Form::OnTop);
+    open("b", nothing, Form::OnTop);
+    QStatusBar& statusLine = *shell.mainWindow().statusBar();
+    statusLine.showMessage("A tip of b");
+    for (const char* next : {"whole", "a", "b", "whole"}) {
+        ui.key("Ctrl+F6");
+        EXPECT_EQ(ui.activeWindow(), next);
+    }
+    EXPECT_EQ(statusLine.currentMessage(), "");
 }
 
 TEST_F(ShellTest, EndingTheProgramReleasesNestedModalForms) {

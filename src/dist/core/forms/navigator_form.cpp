@@ -40,12 +40,12 @@ NavigatorForm::NavigatorForm(Shell& shell, Context& context, CopyBuffer& buffer)
         commandRow(),
         treeControl_,
         display([this] {
-            return buffer_.description();
+            return buffer_.description().trimmed();
         }).placeholder("Информация об объекте, хранящаяся в буфере"),
         searchRow(),
         linesSwitch(),
     }));
-    setSize(460, 900);
+    setSize(0, 1400); // as tall as the screen
     setPlace(Qt::AlignLeft | Qt::AlignTop);
 }
 
@@ -75,7 +75,11 @@ Control& NavigatorForm::commandRow() {
                            &NavigatorForm::addScheme)
                        .enabledWhen([this, canPaste] { return canPaste() && level_ >= Level::Feeder; }),
                    command("add_sibling", "Cоздать новый объект текущего уровня", &NavigatorForm::addBeside),
-                   button("Вход", [this] { enter(); }).icon("enter").tip("Вход в объект (расчет)").primary(),
+                   button("Вход", [this] { enter(); })
+                       .icon("enter")
+                       .width(16)
+                       .tip("Вход в объект (расчет)")
+                       .primary(),
                })
         .enabledWhen(noLevelForm);
 }

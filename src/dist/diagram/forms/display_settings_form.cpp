@@ -42,7 +42,7 @@ Control& DisplaySettingsForm::switches() {
     using namespace DisplayRecord;
     const RowRef<Settings> map(diagram_->context().tables.comm_inf, MapWidth);
     return column({
-        label("Отображение режимных и схемных параметров").bold(),
+        label("Отображение режимных и схемных параметров").asTitle(),
         tick("Названия узлов", NodeNames).tip("Выводить названия или нумерацию узлов"),
         tick("Напряжения узлов", NodeVoltages),
         tick("Марка линий", Marks),
@@ -74,7 +74,7 @@ Control& DisplaySettingsForm::regimeLegend() {
                 entry(transformerSample(TransformerSymbol::Overloaded), "- более  100%"),
                 entry(transformerSample(TransformerSymbol::HeavilyOverloaded), "- более  140%")});
     return column(
-        {label("Режимные").bold(),
+        {label("Режимные").asTitle(),
          row({column({densityLegend(*this), group("Отклонение напряжения в максимум нагрузки", {voltage})}),
               group(" Загрузка трансформатора", {loading})}),
          stretch()});
@@ -92,7 +92,7 @@ Control& DisplaySettingsForm::schemeLegend() {
     Control& cables =
         fields({entry(wireSample(c_black), "- алюминий"), entry(wireSample(c_dgreen), "- медь")});
     return column({
-        label("Схемные параметры").bold(),
+        label("Схемные параметры").asTitle(),
         fields({pair(TransformerSymbol::ConsumersOrMetered, TransformerSymbol::ConsumersAndMetered,
                      "ТП на балансе абонента; учет на стороне ВН"),
                 pair(TransformerSymbol::OwnOffAtHighSide, TransformerSymbol::OwnOffAtLowSide,

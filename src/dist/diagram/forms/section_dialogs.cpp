@@ -24,13 +24,13 @@ Control& SectionDialog::buttons(Action beforeSaving, Condition isLine) {
     return row({
         stretch(),
         button("Cохранить изменения", save).tip("Сохранить изменения и закрыть окно"),
-        editorButton("Удалить ветвь",
-                     [this] { return shownDiagram<SchemeDiagram>().deleteSection(shownRow()); })
-            .tip("Удалить ветвь вместе с конечным узлом"),
         editorButton("Добавить параллельную ветвь",
                      [this] { return shownDiagram<SchemeDiagram>().addParallel(shownRow()); })
             .tip("Добавить ветвь")
             .visibleWhen(std::move(isLine)),
+        editorButton("Удалить ветвь",
+                     [this] { return shownDiagram<SchemeDiagram>().deleteSection(shownRow()); })
+            .tip("Удалить ветвь вместе с конечным узлом"),
     });
 }
 

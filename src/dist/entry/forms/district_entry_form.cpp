@@ -42,7 +42,7 @@ Control& DistrictEntryForm::centreList() {
     centres_.column("Uном", &Centre::unom, "99.99");
     centres_.column("Umax", &Centre::umax);
     centres_.column("Umin", &Centre::umin, "99.99");
-    return column({label("Центры питания").bold(), centres_});
+    return column({label("Центры питания").asTitle(), centres_});
 }
 
 Control& DistrictEntryForm::feederList() {
@@ -74,7 +74,7 @@ Control& DistrictEntryForm::feederList() {
         .tip("Коэффициент минимальной нагрузки")
         .blankWhen(unless(&Feeder::ind_graf));
     return column(
-        {liveLabel([centre] { return "Информация по фидерам: ЦП " + centre->name; }).bold(), feeders_});
+        {liveLabel([centre] { return "Информация по фидерам: ЦП " + centre->name; }).asTitle(), feeders_});
 }
 
 template <class Row>
@@ -97,7 +97,7 @@ Control& DistrictEntryForm::transformerList() {
     transformers_.setVisibleRows(5);
     transformers_.column("Трансформатор", &FeederSection::name).readOnly();
     transformers_.column("W, т. кВт·ч", &FeederSection::nagr);
-    return column({label("Данные по трансформаторам с заданной энергией").bold(), transformers_});
+    return column({label("Данные по трансформаторам с заданной энергией").asTitle(), transformers_});
 }
 
 Control& DistrictEntryForm::lineList() {
@@ -110,7 +110,7 @@ Control& DistrictEntryForm::lineList() {
     lines_.setVisibleRows(5);
     lines_.column("Линия 0,4 кВ", &Line04::nazv).readOnly();
     lines_.column("W, т. кВт·ч", &Line04::wp);
-    return column({label("Данные по линиям 0.4кВ с заданной энергией").bold(), lines_});
+    return column({label("Данные по линиям 0.4кВ с заданной энергией").asTitle(), lines_});
 }
 
 Control& DistrictEntryForm::commonValues() {

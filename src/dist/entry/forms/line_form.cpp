@@ -15,7 +15,7 @@ LineForm::LineForm(Shell& shell, Context& context)
         generalisedData(),
         voltageDropData(),
         stretch(),
-        label(zeroLengthNote),
+        note(zeroLengthNote),
         row({schemeButton("Информация об участках линии", "P_UCH04"), stretch(),
              schemeButton("Схема линии 0,4 кВ", "S_UCH04"), schemeButton("Редактор схемы", "R_UCH04")}),
     }));

@@ -18,22 +18,26 @@ MonthArchiveForm::MonthArchiveForm(Shell& shell, Context& context)
 
 Control& MonthArchiveForm::outputs() {
     const auto report = [this](const QString& caption, LossLayout layout) -> Control& {
-        return withCumulativeHint(button(caption, [this, layout] { preview(layout); }));
+        return withCumulativeHint(button(caption, [this, layout] { preview(layout); }).icon("report"));
     };
-    return column({report("Полная форма", LossLayout::poteri),
-                   report("Cокращенная форма", LossLayout::potsmall).enabledWhen(aboveCentre()),
-                   report("Потери мощности", LossLayout::potp).enabledWhen(aboveCentre()),
-                   withCumulativeHint(button("Вывод в Excel", [this] { writeWorkbook(); }))});
+    return column(
+        {report("Полная форма", LossLayout::poteri),
+         report("Cокращенная форма", LossLayout::potsmall).enabledWhen(aboveCentre()),
+         report("Потери мощности", LossLayout::potp).enabledWhen(aboveCentre()),
+         withCumulativeHint(button("Вывод в Excel", [this] { writeWorkbook(); }).icon("workbook"))});
 }
 
 Control& MonthArchiveForm::changes() {
     return column({
-        button("Расчет потерь для предыдущих месяцев", [this] { deriveEarlier(); }).enabledWhen(onDistrict()),
+        button("Расчет потерь для предыдущих месяцев", [this] { deriveEarlier(); })
+            .icon("calculate")
+            .enabledWhen(onDistrict()),
         button("Сформировать годовые энергии", [this] { formAnnualEnergies(context_, path().key, year_); })
+            .icon("summary")
             .tip("Сформировать годовые энергии на основе помесячных данных")
             .enabledWhen(aboveCentre()),
         stretch(),
-        button("Удалить из архива", [this] { deleteChosen(); }).enabledWhen(onDistrict()),
+        button("Удалить из архива", [this] { deleteChosen(); }).icon("delete").enabledWhen(onDistrict()),
     });
 }
 

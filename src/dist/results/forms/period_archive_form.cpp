@@ -10,10 +10,12 @@ PeriodArchiveForm::PeriodArchiveForm(Shell& shell, Context& context, const Objec
     setContent(column({
         pathBox(centre.pnamefd()),
         row({"Архив за период:", dropDown([this] { return entries(); }, &chosen_).width(30), stretch()}),
-        row({withCumulativeHint(command("Полная форма", [this] { preview(LossLayout::poteri); })),
-             withCumulativeHint(command("Cокращенная форма", [this] { preview(LossLayout::potsmall); })),
-             withCumulativeHint(command("Вывод в Excel", [this] { writeWorkbook(); })),
-             command("Удалить из архива", [this] { deleteChosen(); })}),
+        row({withCumulativeHint(
+                 command("Полная форма", [this] { preview(LossLayout::poteri); }).icon("report")),
+             withCumulativeHint(
+                 command("Cокращенная форма", [this] { preview(LossLayout::potsmall); }).icon("report")),
+             withCumulativeHint(command("Вывод в Excel", [this] { writeWorkbook(); }).icon("workbook")),
+             command("Удалить из архива", [this] { deleteChosen(); }).icon("delete")}),
     }));
 }
 

@@ -102,7 +102,7 @@ CoronaSharesForm::CoronaSharesForm(Shell& shell, Context& context)
         display([&context] { return coronaShareTotal(context.tables.name_r); }, "999.9").colour([this] {
             return QColor(mayClose() ? Qt::black : Qt::red);
         });
-    setContent(column({label("Распределение годовых потерь на корону").bold(), shares,
+    setContent(column({label("Распределение годовых потерь на корону").asTitle(), shares,
                        row({stretch(), "Год", total}), note("Сумма долей должна быть равна 100 %.")}));
 }
 

@@ -101,7 +101,7 @@ void VariantsForm::showResults() {
 ControlledBranchesForm::ControlledBranchesForm(Shell& shell, Context& context) : Form(shell, "Ветви", Modal) {
     RegisterTable& name_r = context.tables.name_r;
     const Lists lists{registers::controlledIds, registers::controlledStarts, registers::controlledEnds};
-    setContent(column({label("Контролируемые ветви").bold(),
+    setContent(column({label("Контролируемые ветви").asTitle(),
                        listGrid(*this, name_r, lists, {"ID", "Начало", "Конец"}),
                        row({clearButton(*this, name_r, lists), stretch()})}));
 }
@@ -113,7 +113,7 @@ SmallFactorsForm::SmallFactorsForm(Shell& shell, Context& context) : Form(shell,
         return display([&name_r, level] { return smallFactorImbalance(name_r, level); }, "9999999")
             .named(QString("imbalance%1").arg(level + 1));
     };
-    setContent(column({label("Суммарные и по районам в кВт").bold(),
+    setContent(column({label("Суммарные и по районам в кВт").asTitle(),
                        listGrid(*this, name_r, levels, {"1", "2", "3"}),
                        group("Небалансы", {row({imbalance(0), imbalance(1), imbalance(2)})}),
                        row({clearButton(*this, name_r, levels), stretch()})}));

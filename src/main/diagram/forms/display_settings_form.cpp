@@ -34,7 +34,7 @@ Control& DisplaySettingsForm::tick(const QString& caption, Shown flag) {
 
 Control& DisplaySettingsForm::switches() {
     return column({
-        label("Отображение режимных и схемных параметров").bold(),
+        label("Отображение режимных и схемных параметров").asTitle(),
         tick("Названия узлов", Shown::NodeNames).tip("Выводить названия или нумерацию узлов"),
         tick("Напряжения узлов, кВ", Shown::Voltages),
         tick("Генерации узлов, МВТ (мвар)", Shown::Generations),

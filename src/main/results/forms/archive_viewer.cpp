@@ -23,12 +23,13 @@ ArchiveViewer::ArchiveViewer(Shell& shell, Context& context)
       range_(*this, context.period.pmec_end, parxiv_, context.period.pnom_god, [this] { return periods_; }) {
     listPeriods();
     setContent(column({
-        "Название расчетного метода",
-        dropDown(methodNames(), &method_).onChange([this] { listPeriods(); }),
+        row({"Название расчетного метода",
+             dropDown(methodNames(), &method_).onChange([this] { listPeriods(); })}),
         range_.content(),
-        outputButtons(),
-        row({button("Рассчитать потери для предыдущих месяцев", [this] { deriveEarlierMonths(); }), stretch(),
-             button("Удалить из архива", [this] { deleteMonth(); })}),
+        row({outputButtons(),
+             column({button("Рассчитать потери для предыдущих месяцев", [this] { deriveEarlierMonths(); })
+                         .icon("calculate"),
+                     stretch(), button("Удалить из архива", [this] { deleteMonth(); }).icon("delete")})}),
     }));
 }
 
@@ -40,9 +41,9 @@ Control& ArchiveViewer::outputButtons() {
         user().preview(shortLossReport(context_, losses));
     };
     const auto workbook = [this](const PeriodLosses& losses) { writeArchiveWorkbook(context_, losses); };
-    return row({withCumulativeHint(outputButton("Полная форма", fullForm)),
-                withCumulativeHint(outputButton("Сокращенная форма", shortForm)),
-                outputButton("Вывод в Excel", workbook)});
+    return column({withCumulativeHint(outputButton("Полная форма", fullForm).icon("report")),
+                   withCumulativeHint(outputButton("Сокращенная форма", shortForm).icon("report")),
+                   outputButton("Вывод в Excel", workbook).icon("workbook")});
 }
 
 Control& ArchiveViewer::outputButton(const QString& caption, const Output& output) {

@@ -21,13 +21,14 @@ Control& BasicMethodForm::runButton(MethodOutcome (*method)(Context&, GraphShape
     const auto run = [this, method] {
         closeAfter(method(context_, exact_ ? GraphShape::Exact : GraphShape::FromFillFactor));
     };
-    return button("Выполнить расчет", run).primary();
+    return button("Выполнить расчет", run).icon("calculate").primary();
 }
 
 MaximumLossesForm::MaximumLossesForm(Shell& shell, Context& context)
     : BasicMethodForm(shell, context, "Метод наибольших потерь") {
-    setContent(column({exactFactor("Точное значение Tay, o.e.", &Settings::tayr), runButton(runMaximumLosses),
-                       button("Расчет по типовым схемам", [&shell] { shell.open("metod1"); })}));
+    setContent(
+        column({exactFactor("Точное значение Tay, o.e.", &Settings::tayr), runButton(runMaximumLosses),
+                button("Расчет по типовым схемам", [&shell] { shell.open("metod1"); }).icon("diagram")}));
 }
 
 AverageLoadsForm::AverageLoadsForm(Shell& shell, Context& context)
@@ -35,12 +36,12 @@ AverageLoadsForm::AverageLoadsForm(Shell& shell, Context& context)
     setContent(column({
         exactFactor("Точное значение Кф**2", &Settings::k_for),
         runButton(runAverageLoads),
-        button("Ввод данных об энергиях", [this] { openOnPeriodEnergies("gridener"); }),
-        button("Расчет по данным ОИК", [this] { openReverseFlows(); }),
-        button("Подготовка данных ОИК", [&shell] { shell.open("obmen"); }),
-        button("Расчет по типовым схемам", [&shell] { shell.open("metod2"); }),
-        button("Учет отключений оборудования", [this] { openOnPeriodEnergies("avar"); }),
-        button("Расчет транзитных перетоков", [this] { openOnPeriodEnergies("tranzit"); }),
+        button("Ввод данных об энергиях", [this] { openOnPeriodEnergies("gridener"); }).icon("rename"),
+        button("Расчет по данным ОИК", [this] { openReverseFlows(); }).icon("gauge"),
+        button("Подготовка данных ОИК", [&shell] { shell.open("obmen"); }).icon("log"),
+        button("Расчет по типовым схемам", [&shell] { shell.open("metod2"); }).icon("diagram"),
+        button("Учет отключений оборудования", [this] { openOnPeriodEnergies("avar"); }).icon("outage"),
+        button("Расчет транзитных перетоков", [this] { openOnPeriodEnergies("tranzit"); }).icon("power_flow"),
     }));
 }
 
@@ -51,9 +52,11 @@ void AverageLoadsForm::openReverseFlows() {
 
 CalculatedDaysForm::CalculatedDaysForm(Shell& shell, Context& context)
     : MethodForm(shell, context, "Метод расчетных суток", Modal) {
-    setContent(
-        column({button("Выполнить расчет", [this] { closeAfter(runCalculatedDays(context_)); }).primary(),
-                button("Ввод данных о энергиях", [this] { openOnPeriodEnergies("xar_day"); })}));
+    setContent(column(
+        {button("Выполнить расчет", [this] { closeAfter(runCalculatedDays(context_)); })
+             .icon("calculate")
+             .primary(),
+         button("Ввод данных о энергиях", [this] { openOnPeriodEnergies("xar_day"); }).icon("rename")}));
     setSize(320, 0);
 }
 
