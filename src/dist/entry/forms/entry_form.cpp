@@ -11,10 +11,7 @@ EntryForm::EntryForm(Shell& shell, Context& context, const ObjectPath& path, con
     : Form(shell, title, traits), context_(context), path_(path) {}
 
 Control& EntryForm::pathBox(const QString& text) {
-    QStringList lines = text.split('\n');
-    for (QString& line : lines)
-        line = line.trimmed();
-    Control& box = label(lines.join('\n')).bold();
+    Control& box = label(text).bold();
     auto& panel = static_cast<QLabel&>(box.widget());
     panel.setFrameShape(QFrame::StyledPanel);
     panel.setMargin(5);
