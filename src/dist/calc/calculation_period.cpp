@@ -3,23 +3,12 @@
 #include "dist/core/context.h"
 #include "platform/base/numbers.h"
 #include "platform/base/text.h"
-
-#include <QDate>
-#include <array>
+#include "shared/days_off.h"
 
 namespace tiz::dist {
 namespace {
 
 constexpr int daysOfYear = 365; // in a leap year too
-constexpr int daysOffOfYear = 115;
-constexpr std::array holidays{3, 0, 1, 0, 3, 1, 0, 0, 0, 0, 1, 1}; // by month
-
-int daysOff(int month, int year) {
-    int count = holidays.at(month - 1);
-    for (int day = 1; day <= tmec(month, year); ++day)
-        count += QDate(year, month, day).dayOfWeek() >= Qt::Saturday ? 1 : 0;
-    return count;
-}
 
 int dayOfYear(int day, int month, int year) {
     for (int earlier = 1; earlier < month; ++earlier)
@@ -57,7 +46,7 @@ CalculationPeriod customPeriod(const CustomPeriod& dates, int lastYear) {
 
 double VDAY(int month, int year, double dayOffConsumption) {
     const int days = month == wholeYear ? daysOfYear : tmec(month, year);
-    const int off = month == wholeYear ? daysOffOfYear : daysOff(month, year);
+    const int off = daysOff(month, year);
     const int working = days - off;
     return ratio(days * (working + square(dayOffConsumption) * off),
                  square(working + dayOffConsumption * off));

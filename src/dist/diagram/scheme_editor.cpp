@@ -211,6 +211,15 @@ void SchemeEditor<Scheme>::buff(const Selection& selection) const {
         }
     moveToFirstCell(nodes);
 
+    scheme_.clipboardNodes().replaceAll(nodes);
+    scheme_.clipboardSections().replaceAll(copiedSections(selection, renumbered));
+}
+
+/// The lines between the copied nodes and the transformers at them, under the nodes' new numbers.
+template <class Scheme>
+auto SchemeEditor<Scheme>::copiedSections(const Selection& selection,
+                                          const std::map<int, int>& renumbered) const
+    -> std::vector<Section> {
     std::vector<Section> sections;
     const auto copy = [&](Section section, int end) {
         section.nyzln = renumbered.at(section.nyzln);
@@ -225,12 +234,10 @@ void SchemeEditor<Scheme>::buff(const Selection& selection) const {
     }));
     std::ranges::stable_sort(transformers, {},
                              [&](const Section& section) { return renumbered.at(section.nyzln); });
-    int lastNumber = static_cast<int>(nodes.size());
+    int lastNumber = static_cast<int>(renumbered.size());
     for (const Section& transformer : transformers)
         copy(transformer, ++lastNumber);
-
-    scheme_.clipboardNodes().replaceAll(nodes);
-    scheme_.clipboardSections().replaceAll(sections);
+    return sections;
 }
 
 template <class Scheme>

@@ -6,6 +6,8 @@
 
 #include <optional>
 
+#include <map>
+
 namespace tiz::dist {
 
 /// `line_pol` of a section. It is kept for the user; the drawing does not depend on it.
@@ -65,6 +67,8 @@ public:
     void buffp(diagram::Cell corner);
 
 private:
+    std::vector<Section> copiedSections(const diagram::Selection& selection,
+                                        const std::map<int, int>& renumbered) const;
     RowId addLine(int start, int end, int routing);
     void del_uzl();
 

@@ -1,14 +1,14 @@
 #include "dist/entry/feeder_lines.h"
 
+#include "dist/calc/low_voltage/line_totals.h"
 #include "platform/base/text.h"
+#include "platform/base/units.h"
 
 #include <algorithm>
 #include <array>
 
 namespace tiz::dist {
 namespace {
-
-constexpr double metresPerKm = 1000;
 
 using PhaseWeights = std::array<double, 3>;
 constexpr PhaseWeights mainLineLoad{100, 100, 100};
@@ -17,8 +17,7 @@ constexpr PhaseWeights singlePhaseBranchLoad{0, 0, 50};
 
 /// "AC- 35" for an overhead line of 35 mm².
 QString markOf(const Line04& line) {
-    const bool cable = line.tip_lin == LineKind::Cable380 || line.tip_lin == LineKind::Cable220;
-    return (cable ? "KA-" : "AC-") + formatFixed(line.f_faz, 3);
+    return (isCable(line) ? "KA-" : "AC-") + formatFixed(line.f_faz, 3);
 }
 
 /// The main line, and at its end one section for each kind of branch that the line has.
@@ -30,7 +29,7 @@ std::vector<LineSection> schemeOf(const Line04& line) {
         section.nyzln = from;
         section.nyzlk = to;
         section.name = name;
-        section.dl = km * metresPerKm;
+        section.dl = km * kilo;
         section.kodel = section.kodel0 = markOf(line);
         section.tip_nagr = PhaseLoadKind::Weight;
         section.nagra = load[0];

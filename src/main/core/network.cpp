@@ -39,10 +39,6 @@ void replaceNetwork(Context& context, const Network& network) {
     context.networkReplaced();
 }
 
-Network workingCopies(const Tables& tables) {
-    return {tables.tmpuzl.rows(), tables.tmpvtv.rows()};
-}
-
 void setWorkingCopies(Tables& tables, const Network& network) {
     tables.tmpuzl.replaceAll(network.nodes);
     tables.tmpvtv.replaceAll(network.branches);

@@ -39,8 +39,7 @@ Network currentNetwork(Tables& tables);
 /// Closes the windows over `uzl` and `vtv`, and replaces the rows of both.
 void replaceNetwork(Context& context, const Network& network);
 
-/// The network of the working copies `tmpuzl` and `tmpvtv`.
-Network workingCopies(const Tables& tables);
+/// Replaces the working copies `tmpuzl` and `tmpvtv`.
 void setWorkingCopies(Tables& tables, const Network& network);
 
 // A network case is a node file and a branch file with the columns of `uzl` and `vtv`.

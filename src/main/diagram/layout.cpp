@@ -14,6 +14,17 @@ using namespace diagram;
 
 namespace {
 
+/// For each node number, where its branches lead.
+std::unordered_map<int, std::vector<int>> otherEndsByNode(const Table<Branch>& vtv) {
+    std::unordered_map<int, std::vector<int>> otherEnds;
+    for (const Branch& branch : vtv) {
+        otherEnds[branch.nvn].push_back(branch.nvk);
+        if (branch.nvk != branch.nvn)
+            otherEnds[branch.nvk].push_back(branch.nvn);
+    }
+    return otherEnds;
+}
+
 constexpr int laidOutBus = 2;
 constexpr Cell startingCell{5, 5};
 constexpr int neighbourDistance = 2; ///< columns
@@ -35,12 +46,7 @@ struct Placing {
 /// The first unplaced neighbour of the first placed node that has one. It is offered the cell to the right of
 /// that node, as many rows down as the node has neighbours before it.
 std::optional<Placing> nextToPlace(const Tables& tables) {
-    std::unordered_map<int, std::vector<int>> otherEnds;
-    for (const Branch& branch : tables.vtv) {
-        otherEnds[branch.nvn].push_back(branch.nvk);
-        if (branch.nvk != branch.nvn)
-            otherEnds[branch.nvk].push_back(branch.nvn);
-    }
+    auto otherEnds = otherEndsByNode(tables.vtv);
     for (const Node& node : tables.uzl) {
         if (!cellOf(node).placed())
             continue;

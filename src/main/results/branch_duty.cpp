@@ -3,13 +3,13 @@
 #include "main/core/rows/branch.h"
 #include "main/core/voltage_classes.h"
 #include "platform/base/numbers.h"
+#include "platform/base/units.h"
 
 #include <cmath>
 
 namespace tiz::mainnet {
 namespace {
 
-constexpr double kVAperMVA = 1000;
 constexpr double fullCurrentDensity = 2.5; ///< A/mm²
 constexpr double shortCircuitLosses = 5;   ///< of a typical transformer, W for each kVA of its rating
 
@@ -37,7 +37,7 @@ double ratingOf(const Branch& transformer) {
 
 double loadingOf(const Branch& branch) {
     if (branch.isTransformer())
-        return ratio(std::hypot(activeFlow(branch), reactiveFlow(branch)) * kVAperMVA, ratingOf(branch));
+        return ratio(std::hypot(activeFlow(branch), reactiveFlow(branch)) * kilo, ratingOf(branch));
     return branch.s_prov > 0 ? branch.tok / branch.s_prov / fullCurrentDensity : 0;
 }
 

@@ -19,7 +19,7 @@ MonthLoad loadOf(const Context& context, int month) {
     const int year = context.period.pnom_god;
     return {.supply = registers::monthlySupply.get(context.tables.name_r, month),
             .days = tmec(month, year),
-            .vday = VDAY(year, month, context.options.pk_free)};
+            .vday = VDAY(month, year, context.options.pk_free)};
 }
 
 /// The insulation losses and the energies supplied stay those of the base month.

@@ -48,7 +48,6 @@ public:
     }
 
     GridColumn& blankWhen(PerRow<bool> rule) { return with(rules_.blank, byId(rule)); }
-    GridColumn& boldWhen(PerRow<bool> rule) { return with(rules_.bold, byId(rule)); }
     GridColumn& italicWhen(PerRow<bool> rule) { return with(rules_.italic, byId(rule)); }
     /// An invalid QColor stands for the usual colour.
     GridColumn& colour(PerRow<QColor> rule) { return with(rules_.colour, byId(rule)); }

@@ -5,6 +5,7 @@
 #include "dist/calc/structure_count.h"
 #include "dist/core/rows/widths.h"
 #include "platform/base/text.h"
+#include "shared/conductors.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,6 +2,7 @@
 
 #include "dist/calc/low_voltage/line_totals.h"
 #include "dist/calc/numerics/phasor.h"
+#include "shared/conductors.h"
 
 #include <algorithm>
 #include <cmath>

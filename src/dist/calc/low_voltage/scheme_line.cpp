@@ -6,6 +6,7 @@
 #include "dist/calc/sections.h"
 #include "dist/core/context.h"
 #include "platform/base/text.h"
+#include "shared/conductors.h"
 
 #include <algorithm>
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/base/numbers.h"
+#include "platform/base/units.h"
 
 #include <cmath>
 #include <complex>
@@ -10,8 +11,6 @@ namespace tiz::dist {
 using Power = std::complex<double>;     ///< P + jQ
 using Impedance = std::complex<double>; ///< R + jX, ohm
 
-constexpr double hoursPerDay = 24;
-constexpr double kilo = 1000;
 constexpr double rootOfThree = 1.73;
 constexpr double nominalLowVoltage = 0.38;  ///< kV, line to line
 constexpr double largestPlausibleDrop = 50; ///< %; a larger voltage loss is reported
@@ -34,12 +33,6 @@ inline std::complex<double> voltageDrop(Power flow, double voltage, Impedance im
 inline Impedance inParallel(Impedance first, Impedance second) {
     const auto combine = [](double a, double b) { return a + b == 0 ? 0 : a * b / (a + b); };
     return {combine(first.real(), second.real()), combine(first.imag(), second.imag())};
-}
-
-/// Resistance of a wire at the given air temperature, °C, relative to its value at 20 °C.
-constexpr double resistanceFactor(double temperature) {
-    constexpr double perDegree = 0.004;
-    return 1 + perDegree * (temperature - 20);
 }
 
 /// The constant voltage that gives the same load losses as a bus moving between two levels.

@@ -1,5 +1,7 @@
 #include "dist/calc/numerics/radial_sweep.h"
 
+#include "platform/base/units.h"
+
 #include <cmath>
 
 namespace tiz::dist {
@@ -7,7 +9,6 @@ namespace {
 
 constexpr double voltageTolerance = 0.01; // kV
 constexpr double lowestVoltage = 0.5;     // per unit of nominal
-constexpr double milli = 0.001;
 
 void addLosses(LossSums& sums, const Branch& branch, const Load& load, const NodeFlow& state) {
     sums.constant += Power(branch.insulation, -state.charging / 2) * milli;

@@ -39,6 +39,20 @@ std::vector<double> ratingsBehind(const std::vector<SchemeElement>& elements,
     return ratings;
 }
 
+/// The resistance and the mean cross-section of the head stretch.
+void deriveHeadStretch(const std::vector<SchemeElement>& elements, const SchemeTopology& topology,
+                       Feeder& feeder) {
+    double length = 0;
+    double volume = 0;
+    feeder.reg = 0;
+    for (const std::size_t i : headStretch(topology)) {
+        length += elements[i].length;
+        volume += elements[i].length * elements[i].crossSection;
+        feeder.reg += elements[i].length * elements[i].wire.zr;
+    }
+    feeder.ss_gol = ratio(volume, length);
+}
+
 } // namespace
 
 void deriveStructure(const std::vector<SchemeElement>& elements, const SchemeTopology& topology,
@@ -59,16 +73,7 @@ void deriveStructure(const std::vector<SchemeElement>& elements, const SchemeTop
     takeTransformerCounts(feeder, counted);
     feeder.dl_sum = counted.dl_sum;
     feeder.dl_bal = counted.dl_bal;
-
-    double length = 0;
-    double volume = 0;
-    feeder.reg = 0;
-    for (const std::size_t i : headStretch(topology)) {
-        length += elements[i].length;
-        volume += elements[i].length * elements[i].crossSection;
-        feeder.reg += elements[i].length * elements[i].wire.zr;
-    }
-    feeder.ss_gol = ratio(volume, length);
+    deriveHeadStretch(elements, topology, feeder);
 }
 
 void deriveEquivalents(const std::vector<SchemeElement>& elements, const SchemeTopology& topology,

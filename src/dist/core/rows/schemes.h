@@ -89,6 +89,8 @@ struct FeederSection : FeederKey, SchemeSection {
     double wp_tek = 0, wq_tek = 0;   ///< flow of active and of reactive energy
 
     bool isTransformer() const { return tip_el == ElementKind::Transformer; }
+    /// Whether `nagr` counts.
+    bool hasGivenLoad() const { return tip_nagr == LoadKind::Energy || tip_nagr == LoadKind::LoadFactor; }
     void declare(Columns& list) const;
 };
 

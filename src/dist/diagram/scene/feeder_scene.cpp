@@ -1,5 +1,6 @@
 #include "dist/diagram/scene/feeder_scene.h"
 
+#include "dist/calc/numerics/phasor.h"
 #include "dist/core/rows/widths.h"
 #include "dist/diagram/layout.h"
 #include "dist/diagram/scene/scene_draft.h"
@@ -37,10 +38,9 @@ constexpr double heavyOverload = 1.4;
 
 /// Power over rating at maximum load; one half, which draws no attention, when the rating is unknown.
 double loadingOf(const FeederSection& transformer, double unom) {
-    constexpr double sqrt3 = 1.73;
     if (transformer.podkt || transformer.podkn)
         return 0;
-    return transformer.s_tran == 0 ? 0.5 : transformer.i_rab * unom * sqrt3 / transformer.s_tran;
+    return transformer.s_tran == 0 ? 0.5 : transformer.i_rab * unom * rootOfThree / transformer.s_tran;
 }
 
 TransformerSymbol symbolOf(const FeederSection& transformer, double unom, bool byLoading) {
@@ -160,7 +160,7 @@ private:
         if (display_.sectionNames)
             lines << " " + trimBlanks(shownName(section));
         if (display_.nodeVoltages && section.isTransformer())
-            lines << " Uн=" + formatFixed(endVoltage(section) * 1000, 3).trimmed() + "B";
+            lines << " Uн=" + formatFixed(endVoltage(section) * kilo, 3).trimmed() + "B";
         if (display_.marks)
             lines << markLine(section);
         if (display_.currents && section.i_rab > 0) {

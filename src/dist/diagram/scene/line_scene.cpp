@@ -2,6 +2,7 @@
 
 #include "dist/diagram/scene/scene_draft.h"
 #include "platform/base/text.h"
+#include "platform/base/units.h"
 #include "platform/diagram/placement.h"
 
 #include <unordered_map>
@@ -22,7 +23,6 @@ constexpr SchemeStyle lineStyle{.zooms = {{{{240, 240, 1.5}, 12, 200},
                                 .unplacedGetOwnCells = false};
 
 constexpr VoltageBounds phaseVoltageBounds{200, 210, 230, 240}; ///< V
-constexpr double perThousand = 0.001;
 
 QString volts(double voltage) {
     return formatFixed(voltage, 5, 1);
@@ -82,8 +82,7 @@ private:
 
     /// Turns kW at maximum load into what the labels show: themselves, or thousand kWh over the period.
     double powerFactor() const {
-        constexpr int hoursPerDay = 24;
-        return display_.asEnergies ? supply_.k_zap04 * supply_.kol_day * hoursPerDay * perThousand : 1;
+        return display_.asEnergies ? supply_.k_zap04 * supply_.kol_day * hoursPerDay * milli : 1;
     }
 
     /// The section whose results describe the node; the editor shows no results.
@@ -105,7 +104,7 @@ private:
         const auto add = [&](const char* phase, double watts) {
             if (watts > 0)
                 loads << (display_.asEnergies ? " W" : " P") + QString(phase) + "=" +
-                             sFormat(watts * perThousand * powerFactor());
+                             sFormat(watts * milli * powerFactor());
         };
         if (const LineSection* feeding = feedingOf(node)) {
             add("a", feeding->p_a);

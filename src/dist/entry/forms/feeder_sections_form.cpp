@@ -9,12 +9,8 @@
 namespace tiz::dist {
 namespace {
 
-bool hasGivenLoad(const FeederSection& section) {
-    return section.tip_nagr == LoadKind::Energy || section.tip_nagr == LoadKind::LoadFactor;
-}
-
 QString loadCaption(const FeederSection& section) {
-    if (!hasGivenLoad(section))
+    if (!section.hasGivenLoad())
         return {};
     return section.tip_nagr == LoadKind::Energy ? "Энергия, тыс.кВт·ч" : "Коэффициент загрузки,о.е.";
 }
@@ -85,7 +81,7 @@ Control& FeederSectionsForm::transformerLoad() {
                       radio("Пропорциональное распределение", kind, LoadKind::Proportional)}),
               column({liveLabel([this] { return loadCaption(*section_); }).width(26),
                       field(section_(&Section::nagr)).keepPlace().visibleWhen([this] {
-                          return hasGivenLoad(*section_);
+                          return section_->hasGivenLoad();
                       }),
                       checkBox("Учет на стороне ВН", section_(&Section::uchet_top))
                           .keepPlace()
@@ -128,7 +124,7 @@ Items FeederSectionsForm::rowButtons() {
 
 void FeederSectionsForm::visit(FeederSection& section) {
     marks_.visit(section, substitute_);
-    if (section.isTransformer() && !hasGivenLoad(section))
+    if (section.isTransformer() && !section.hasGivenLoad())
         section.tip_nagr = LoadKind::Proportional;
 }
 

@@ -52,9 +52,7 @@ double tapOf(const Section& transformer) {
 }
 
 CellValue givenLoad(const Section& transformer) {
-    const bool isGiven =
-        transformer.tip_nagr == LoadKind::Energy || transformer.tip_nagr == LoadKind::LoadFactor;
-    return isGiven ? CellValue(transformer.nagr) : CellValue();
+    return transformer.hasGivenLoad() ? CellValue(transformer.nagr) : CellValue();
 }
 
 void markLoadFactor(const Section& section, SheetRange cell) {

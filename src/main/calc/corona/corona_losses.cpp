@@ -4,6 +4,7 @@
 #include "main/calc/flow/loss_rows.h"
 #include "main/core/registers.h"
 #include "main/core/voltage_classes.h"
+#include "platform/base/units.h"
 
 #include <algorithm>
 #include <cmath>
@@ -95,7 +96,7 @@ double CoronaSum::uncertainty() const {
 }
 
 CoronaLosses::CoronaLosses(std::vector<CoronaGroup> groups, const CoronaConditions& conditions)
-    : groups_(std::move(groups)), hours_(24.0 * conditions.days) {
+    : groups_(std::move(groups)), hours_(hoursPerDay * conditions.days) {
     for (CoronaGroup& group : groups_) {
         group.d_w = group.d_w1 = 0;
         group.name = objection(group, conditions.region);

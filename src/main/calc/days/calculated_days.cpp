@@ -14,7 +14,7 @@ MethodOutcome runCalculatedDays(Context& context) {
     }
     const Period& period = context.period;
     const RegimeWeights weights =
-        designHourWeights(period.pkol_day, VDAY(period.pnom_god, period.pmec_top, context.options.pk_free));
+        designHourWeights(period.pkol_day, VDAY(period.pmec_top, period.pnom_god, context.options.pk_free));
 
     MethodRun run(context, LossMethod::CalculatedDays);
     for (int stage = 1; stage <= stageCount; ++stage) {

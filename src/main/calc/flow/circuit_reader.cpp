@@ -3,6 +3,8 @@
 #include "main/calc/flow/flow_settings.h"
 #include "main/core/network.h"
 #include "main/core/voltage_classes.h"
+#include "platform/base/units.h"
+#include "shared/conductors.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,14 +13,11 @@ namespace tiz::mainnet::flow {
 namespace {
 
 constexpr double siemensPerMicrosiemens = 1e-6;
-constexpr double megawattsPerKilowatt = 1e-3;
-constexpr double lowestStartVoltage = 0.7;    ///< of the nominal one; a lower start is replaced by a flat one
-constexpr double reversedRatio = 1.3;         ///< from this `kt1` on, a transformer is entered low side first
-constexpr double resistancePerDegree = 0.004; ///< relative growth of a line's R, 1/°C
-constexpr double catalogueTemperature = 20;   ///< °C
-constexpr double leastResistance = 0.0001;    ///< ohm
-constexpr double leastReactance = 0.001;      ///< ohm
-constexpr double easedReactance = 0.1;        ///< ohm, for a smaller one when node types may change
+constexpr double lowestStartVoltage = 0.7; ///< of the nominal one; a lower start is replaced by a flat one
+constexpr double reversedRatio = 1.3;      ///< from this `kt1` on, a transformer is entered low side first
+constexpr double leastResistance = 0.0001; ///< ohm
+constexpr double leastReactance = 0.001;   ///< ohm
+constexpr double easedReactance = 0.1;     ///< ohm, for a smaller one when node types may change
 
 Complex admittance(double gMicrosiemens, double bMicrosiemens) {
     return Complex(gMicrosiemens, -bMicrosiemens) * siemensPerMicrosiemens;
@@ -33,7 +32,7 @@ BusType busType(NodeType type) {
 Bus readBus(const Node& node, const FlowSettings& settings) {
     const CorrectionFactors& factor = settings.correction;
     const bool flatStart = settings.flatStart || node.umod < lowestStartVoltage * node.unom;
-    const double loadUnit = node.tip_cxn > LoadModel::lastQuadratic ? megawattsPerKilowatt : 1;
+    const double loadUnit = node.tip_cxn > LoadModel::lastQuadratic ? milli : 1;
     return {.number = node.n_uzl,
             .district = node.n_r,
             .characteristic = node.tip_cxn,
@@ -50,8 +49,7 @@ Bus readBus(const Node& node, const FlowSettings& settings) {
 }
 
 Complex impedance(const Branch& branch, bool isLine, const FlowSettings& settings) {
-    const double warming =
-        isLine ? 1 + resistancePerDegree * (settings.temperature - catalogueTemperature) : 1;
+    const double warming = isLine ? resistanceFactor(settings.temperature) : 1;
     const double smallReactance = settings.mayChangeTypes ? easedReactance : leastReactance;
     return {std::max(branch.r_vet * warming, leastResistance),
             std::abs(branch.x_vet) < leastReactance ? smallReactance : branch.x_vet};

@@ -3,6 +3,7 @@
 #include "main/calc/flow/solver/flow_log.h"
 #include "main/core/rows/branch.h"
 #include "platform/base/text.h"
+#include "platform/base/units.h"
 
 #include <cmath>
 #include <unordered_map>
@@ -11,7 +12,6 @@ namespace tiz::mainnet::flow {
 namespace {
 
 constexpr double highCurrentDensity = 2; ///< A/mm²
-constexpr double kvaPerMva = 1000;
 
 /// The ratings of three-winding transformers by midpoint; the lower windings often have none of their own.
 std::unordered_map<int, double> ratingsByMidpoint(const std::vector<Branch>& branches) {
@@ -34,7 +34,7 @@ QString overloadWarning(const Branch& branch, double rating) {
             .arg(branch.nvk)
             .arg(formatFixed(density, 5, 1));
     }
-    const double loading = std::hypot(branch.potok_p, branch.potok_q) * kvaPerMva / rating;
+    const double loading = std::hypot(branch.potok_p, branch.potok_q) * kilo / rating;
     if (loading <= 1)
         return {};
     return QString("*** Трансформатор %1 - %2 перегружен на %3 %")

@@ -6,13 +6,12 @@
 #include "main/calc/flow/overloads.h"
 #include "main/calc/flow/power_flow.h"
 #include "main/calc/flow/solver/flow_log.h"
+#include "platform/base/units.h"
 
 #include <algorithm>
 
 namespace tiz::mainnet::flow {
 namespace {
-
-constexpr double kilo = 1000; ///< kW in a MW, kvar in a Mvar
 
 std::vector<Complex> phasorsOf(const Circuit& circuit) {
     std::vector<Complex> phasors(circuit.size());

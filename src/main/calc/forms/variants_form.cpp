@@ -4,6 +4,7 @@
 #include "main/calc/variants/variant_report.h"
 #include "main/calc/variants/variant_runs.h"
 #include "main/core/context.h"
+#include "main/core/forms/register_binding.h"
 #include "platform/base/text.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/shell.h"
@@ -16,10 +17,6 @@ namespace {
 using Lists = std::vector<registers::Numbers>;
 
 constexpr int shownFlows = 5;
-
-Binding bound(RegisterTable& name_r, const registers::Numbers& list, int place) {
-    return RowRef<RegisterRow>(name_r, list.record(place))(list.column);
-}
 
 /// A grid of lists that lie side by side in the register table.
 Grid<RegisterRow>& listGrid(Form& form, RegisterTable& name_r, const Lists& lists,
@@ -66,14 +63,14 @@ Control& VariantsForm::factors() {
     RegisterTable& name_r = context_.tables.name_r;
     std::vector<Items> lines{{label("Факторы").bold(), label("А").bold(), label("Б").bold()},
                              {"0  Отпуск в сеть",
-                              field(bound(name_r, registers::loadLevels, 1), "999").named("nagr1"),
-                              field(bound(name_r, registers::loadLevels, 2), "999").named("nagr2")}};
+                              field(bindPlace(name_r, registers::loadLevels, 1), "999").named("nagr1"),
+                              field(bindPlace(name_r, registers::loadLevels, 2), "999").named("nagr2")}};
     for (int k = 1; k <= nodeGroupCount; ++k) {
         const QString number = QString::number(k);
         lines.push_back(
             {number + "-ая группа",
-             field(bound(name_r, registers::secondGenerationLevels, k), "9999").named("p1_uz" + number),
-             field(bound(name_r, registers::thirdGenerationLevels, k), "9999").named("p2_uz" + number)});
+             field(bindPlace(name_r, registers::secondGenerationLevels, k), "9999").named("p1_uz" + number),
+             field(bindPlace(name_r, registers::thirdGenerationLevels, k), "9999").named("p2_uz" + number)});
     }
     return group("Варианты нагрузок, %", {fields(lines)});
 }

@@ -11,7 +11,7 @@ namespace tiz::mainnet {
 MethodOutcome runMaximumLosses(Context& context, GraphShape shape) {
     const Period& period = context.period;
     const Options& options = context.options;
-    const double tday = TDAY(period.pnom_god, period.pmec_top, options.pk_free);
+    const double tday = TDAY(period.pmec_top, period.pnom_god, options.pk_free);
     RegimeWeights weights =
         shape == GraphShape::Exact
             ? exactTauWeights(period.hours(), context.tables.comm_inf[settingsRecord].tayr, tday)
@@ -23,7 +23,7 @@ MethodOutcome runMaximumLosses(Context& context, GraphShape shape) {
 MethodOutcome runAverageLoads(Context& context, GraphShape shape) {
     const Period& period = context.period;
     const double squaredFormFactor = context.tables.comm_inf[settingsRecord].k_for;
-    const double vday = VDAY(period.pnom_god, period.pmec_top, context.options.pk_free);
+    const double vday = VDAY(period.pmec_top, period.pnom_god, context.options.pk_free);
     const RegimeWeights weights = shape == GraphShape::Exact && squaredFormFactor >= 1
                                       ? exactFormFactorWeights(period.hours(), squaredFormFactor, vday)
                                       : averageLoadWeights(period.hours(), context.options.pkzgr);

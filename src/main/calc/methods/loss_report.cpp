@@ -60,6 +60,11 @@ Report lossReport(const Context& context, const QString& layout, const QString& 
     return report;
 }
 
+/// The end of a title: " за март 2023 г. методом средних нагрузок".
+QString periodAndMethod(int month, int year, LossMethod method) {
+    return periodText(month, year) + " г. методом " + nazv_met(method);
+}
+
 } // namespace
 
 Report fullLossReport(const Context& context, const PeriodLosses& losses) {
@@ -103,10 +108,6 @@ QString coverage(const MethodTotal& total) {
     return QString("итоги охватывают %1 из %2 ч расчетного периода")
         .arg(roundTo(periodHours - total.t_miss, 2))
         .arg(periodHours);
-}
-
-QString periodAndMethod(int month, int year, LossMethod method) {
-    return periodText(month, year) + " г. методом " + nazv_met(method);
 }
 
 } // namespace tiz::mainnet

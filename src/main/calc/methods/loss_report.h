@@ -32,7 +32,4 @@ QString titleOfTotals(const MethodTotal& total);
 /// Says how many of the period's hours the totals cover.
 QString coverage(const MethodTotal& total);
 
-/// The end of a title: " за март 2023 г. методом средних нагрузок".
-QString periodAndMethod(int month, int year, LossMethod method);
-
 } // namespace tiz::mainnet

@@ -1,16 +1,10 @@
 #include "main/calc/methods/month_coefficients.h"
 
 #include "main/core/calendar.h"
-
-#include <QDate>
-
-#include <array>
+#include "shared/days_off.h"
 
 namespace tiz::mainnet {
 namespace {
-
-constexpr int daysOffInYear = 115;
-constexpr std::array<int, 12> holidays = {3, 0, 1, 0, 3, 1, 0, 0, 0, 0, 1, 1};
 
 // Allowances for the scatter of the daily energies among days of one kind.
 constexpr double formFactorAllowance = 1.03;
@@ -23,9 +17,9 @@ struct DailyEnergies {
     double sumOfSquares = 0;
 };
 
-DailyEnergies dailyEnergies(int year, int month, double dayOffLoad) {
+DailyEnergies dailyEnergies(int month, int year, double dayOffLoad) {
     const double days = tmec(month, year);
-    const double off = daysOff(year, month);
+    const double off = daysOff(month, year);
     return {.days = days,
             .sum = days - off + dayOffLoad * off,
             .sumOfSquares = days - off + dayOffLoad * dayOffLoad * off};
@@ -33,22 +27,13 @@ DailyEnergies dailyEnergies(int year, int month, double dayOffLoad) {
 
 } // namespace
 
-int daysOff(int year, int month) {
-    if (month == wholeYear)
-        return daysOffInYear;
-    int count = holidays.at(month - 1);
-    for (QDate day(year, month, 1); day.month() == month; day = day.addDays(1))
-        count += day.dayOfWeek() >= Qt::Saturday;
-    return count;
-}
-
-double VDAY(int year, int month, double dayOffLoad) {
-    const DailyEnergies energies = dailyEnergies(year, month, dayOffLoad);
+double VDAY(int month, int year, double dayOffLoad) {
+    const DailyEnergies energies = dailyEnergies(month, year, dayOffLoad);
     return formFactorAllowance * energies.days * energies.sumOfSquares / (energies.sum * energies.sum);
 }
 
-double TDAY(int year, int month, double dayOffLoad) {
-    const DailyEnergies energies = dailyEnergies(year, month, dayOffLoad);
+double TDAY(int month, int year, double dayOffLoad) {
+    const DailyEnergies energies = dailyEnergies(month, year, dayOffLoad);
     return lossHoursAllowance * energies.sumOfSquares / energies.days;
 }
 

@@ -6,13 +6,10 @@
 
 namespace tiz::mainnet {
 
-/// Weekend days and public holidays of the month.
-int daysOff(int year, int month);
-
 /// Squared form factor of the month's daily energies (mean square over squared mean), times 1.03.
-double VDAY(int year, int month, double dayOffLoad);
+double VDAY(int month, int year, double dayOffLoad);
 
 /// Mean square of the month's daily energies relative to a working day, times 0.98.
-double TDAY(int year, int month, double dayOffLoad);
+double TDAY(int month, int year, double dayOffLoad);
 
 } // namespace tiz::mainnet

@@ -6,6 +6,7 @@
 #include "main/calc/telemetry/telemetry_sets.h"
 #include "main/core/context.h"
 #include "main/core/registers.h"
+#include "platform/base/units.h"
 
 #include <algorithm>
 
@@ -17,7 +18,6 @@ constexpr double leastScalableMaximum = 0.1;  // MW; below it the loads do not f
 constexpr double leastMeasuredVoltage = 5;    // kV
 constexpr double lowestVoltageShare = 0.85;   // of the nominal voltage; beyond these a measurement is ignored
 constexpr double highestVoltageShare = 1.15;
-constexpr double kWhPerMWh = 1000;
 
 /// Total consumption over the sets, MW.
 struct Consumption {
@@ -96,8 +96,8 @@ void takeLosses(HourlyProgress& progress, const std::vector<PowerLosses>& powers
     for (const PowerLosses& row : powers) {
         if (row.n_podr >= wholeNetworkDistrict)
             continue;
-        progress.loadLosses += loadLosses(row) * hours * kWhPerMWh;
-        progress.noLoadLosses += row.pot_pxx * hours * kWhPerMWh;
+        progress.loadLosses += loadLosses(row) * hours * kilo;
+        progress.noLoadLosses += row.pot_pxx * hours * kilo;
     }
     progress.totalLoadLosses += progress.loadLosses;
 }

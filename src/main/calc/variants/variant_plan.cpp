@@ -3,6 +3,7 @@
 #include "main/calc/flow/loss_rows.h"
 #include "main/calc/flow/power_flow.h"
 #include "platform/base/numbers.h"
+#include "platform/base/units.h"
 
 #include <algorithm>
 #include <numeric>
@@ -11,7 +12,6 @@ namespace tiz::mainnet {
 namespace {
 
 constexpr double asEntered = 100; ///< %
-constexpr double kwPerMw = 1000;
 
 PowerLosses districtSum(const std::vector<PowerLosses>& poteri, int district) {
     PowerLosses sum;
@@ -84,10 +84,10 @@ void VariantPlan::record(const Variant& variant, const FlowResult& result, Varia
     PowerLosses counted;
     for (size_t j = 0; j < districts_.size(); ++j) {
         const PowerLosses district = districtSum(result.poteri, districts_[j]);
-        run.r_pot[j] = loadLosses(district) - smallFactors[j + 1] / kwPerMw;
+        run.r_pot[j] = loadLosses(district) - smallFactors[j + 1] / kilo;
         addPowers(counted, district);
     }
-    run.dp_load = loadLosses(counted) - smallFactors.front() / kwPerMw;
+    run.dp_load = loadLosses(counted) - smallFactors.front() / kilo;
     run.dp_xx = counted.pot_pxx;
     run.p_sum = counted.p_nag + run.dp_load + run.dp_xx;
     recordFlows(result, run);

@@ -1,5 +1,6 @@
 #include "main/diagram/forms/display_settings_form.h"
 
+#include "main/core/forms/register_binding.h"
 #include "platform/diagram/forms/legend_sample.h"
 #include "platform/diagram/forms/scene_painter.h"
 #include "platform/diagram/forms/settings_parts.h"
@@ -9,15 +10,6 @@
 namespace tiz::mainnet {
 
 using namespace diagram;
-
-namespace {
-
-template <class T>
-Binding bindPlace(RegisterTable& name_r, const Register<T>& list, int place = 1) {
-    return RowRef<RegisterRow>(name_r, list.record(place))(list.column);
-}
-
-} // namespace
 
 DisplaySettingsForm::DisplaySettingsForm(Shell& shell, std::shared_ptr<NetworkDiagram> diagram)
     : Form(shell, "Настройка отображения", OnTop), diagram_(std::move(diagram)),

@@ -2,6 +2,7 @@
 
 #include "main/core/voltage_classes.h"
 #include "main/diagram/scene/texts.h"
+#include "platform/base/units.h"
 #include "platform/diagram/placement.h"
 
 #include <algorithm>
@@ -16,7 +17,6 @@ namespace {
 constexpr double areaPerPixel = 50;    ///< mm² of a wire for each pixel of its line at 100 %
 constexpr double widestLine = 6;       ///< px
 constexpr double transformerWidth = 4; ///< px at 100 %
-constexpr double kiloPerMega = 1000;
 
 Colour typeColour(const DrawnNode& node) {
     if (isPlain(node))
@@ -81,7 +81,7 @@ Colour ScenePalette::loadingColour(const DrawnBranch& branch) const {
         return densityColour(results.tok / branch.rating);
     const double power = std::hypot(signedFlow(results.potok_p, results.potok_pm),
                                     signedFlow(results.potok_q, results.potok_qm));
-    return transformerColour(kiloPerMega * power / branch.rating);
+    return transformerColour(kilo * power / branch.rating);
 }
 
 Stroke ScenePalette::stroke(const DrawnBranch& branch) const {

@@ -1,6 +1,8 @@
 #include "main/diagram/scene/texts.h"
 
 #include "platform/base/text.h"
+#include "platform/base/units.h"
+#include "shared/conductors.h"
 
 #include <cmath>
 
@@ -10,9 +12,6 @@ using namespace diagram;
 
 namespace {
 
-constexpr double resistancePerDegree = 0.004;
-constexpr double referenceTemperature = 20; ///< °C at which resistances are stored
-constexpr double thousands = 0.001;
 constexpr int longestSmallName = 12; ///< characters of a node's label at 50 %
 
 /// The arrow that points the way a flow goes on the screen.
@@ -30,7 +29,7 @@ QString markLine(const Branch& branch) {
 }
 
 QString impedanceLine(const Branch& branch, double temperature) {
-    const double resistance = branch.r_vet * (1 + resistancePerDegree * (temperature - referenceTemperature));
+    const double resistance = branch.r_vet * resistanceFactor(temperature);
     return " R=" + sFormat(resistance) + ", X=" + sFormat(branch.x_vet);
 }
 
@@ -130,9 +129,9 @@ QString SceneTexts::flowLine(const DrawnBranch& branch) const {
 
 QStringList SceneTexts::lossLines(const Branch& branch) const {
     const bool energies = display_.shows(Shown::Energies);
-    const double factor = energies ? request_.hours * thousands : 1;
+    const double factor = energies ? request_.hours * milli : 1;
     QStringList lines{" dP=" +
-                      sFormat(energies ? branch.pot_w * thousands : branch.pot_p, branch.pot_q * factor)};
+                      sFormat(energies ? branch.pot_w * milli : branch.pot_p, branch.pot_q * factor)};
     if (const QString shunt = shuntLine(branch, factor); !shunt.isEmpty())
         lines << shunt;
     return lines;

@@ -6,6 +6,7 @@
 #include "main/results/limits.h"
 #include "main/results/sheets/sheet_parts.h"
 #include "platform/base/dates.h"
+#include "platform/base/units.h"
 #include "platform/workbook/sheet_table.h"
 
 #include <algorithm>
@@ -15,7 +16,6 @@ namespace {
 
 constexpr int headingRow = 3;
 constexpr int firstRow = 7;
-constexpr double kilo = 1000;
 
 constexpr Rgb transformerFill{250, 240, 230};
 constexpr Rgb switchedOffFill{220, 220, 220};
@@ -36,11 +36,6 @@ CellValue nameOf(const Branch& branch) {
     return " " + branch.name_vet.trimmed() + (isSwitchedOff(branch) ? "-откл" : "");
 }
 
-/// To whole kWh, since the general format would show every digit.
-auto energy(double Branch::*figure) {
-    return rounded(figure, 3);
-}
-
 auto inThousands(double Branch::*figure) {
     return [figure](const Branch& branch) { return branch.*figure / kilo; };
 }
@@ -59,10 +54,10 @@ std::vector<SheetColumn<Branch>> branchColumns() {
         {{{4, "  Марка провода"}, {5, " (трансформатора)"}},
          [](const B& branch) { return " " + branch.marka; }},
 
-        {{{4, "   активная, тыс.кВтч"}, {5, " от начала"}, {6, "    ветви"}}, energy(&B::potokwp)},
-        {{{3, "     Энергия по ветви"}, {5, "  к началу"}, {6, "    ветви"}}, energy(&B::potokwpm)},
-        {{{4, "  реактивная, тыс.кварч"}, {5, " от начала"}, {6, "   ветви"}}, energy(&B::potokwq)},
-        {{{5, "  к началу"}, {6, "    ветви"}}, energy(&B::potokwqm)},
+        {{{4, "   активная, тыс.кВтч"}, {5, " от начала"}, {6, "    ветви"}}, &B::potokwp, "0.000"},
+        {{{3, "     Энергия по ветви"}, {5, "  к началу"}, {6, "    ветви"}}, &B::potokwpm, "0.000"},
+        {{{4, "  реактивная, тыс.кварч"}, {5, " от начала"}, {6, "   ветви"}}, &B::potokwq, "0.000"},
+        {{{5, "  к началу"}, {6, "    ветви"}}, &B::potokwqm, "0.000"},
 
         {{{4, "    активные, тыс.кВтч"}, {5, "нагрузочные"}}, inThousands(&B::pot_w), "0.000"},
         {{{3, " Потери энергии"}, {5, "  холостого"}, {6, "     хода"}}, inThousands(&B::pot_wx), "0.000"},

@@ -32,7 +32,6 @@ struct ColumnRules {
     Condition visible;
     PerRow<bool> readOnly;
     PerRow<bool> blank;
-    PerRow<bool> bold;
     PerRow<bool> italic;
     PerRow<QColor> colour;
     PerRow<QColor> background;

@@ -95,10 +95,6 @@ void GridBase::keepTabInRow() {
     view_.keepTabInRow();
 }
 
-void GridBase::hideHeadings() {
-    view_.horizontalHeader()->hide();
-}
-
 ColumnRules& GridBase::addRules(const QString& heading) {
     ColumnRules& rules = columns_.emplace_back();
     rules.heading = [heading] { return heading; };
@@ -270,11 +266,6 @@ void GridBase::cellClicked(RowId id, const ColumnRules& column) {
     const bool greyed = column.kind == ColumnRules::Kind::Button && column.readOnly && column.readOnly(id);
     if (column.onClick && !greyed)
         form().act([&] { column.onClick(id); });
-}
-
-void GridBase::doubleClicked() {
-    if (onDoubleClick_)
-        form().act(onDoubleClick_);
 }
 
 void GridBase::headingClicked(int index) {

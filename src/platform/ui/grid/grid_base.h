@@ -24,15 +24,12 @@ public:
     /// The rows and columns grow with the letters.
     void setFontSize(int points);
     void hideRecordMarker();
-    void hideHeadings();
     /// Keeps the cursor out of the first column.
     void skipFirstColumn();
     /// For a row whose other fields follow the grid: Tab goes on to them, and only Enter to the next row.
     void keepTabInRow();
     /// Runs when another row becomes current, and for the first one.
     void onCurrent(Action action) { onCurrent_ = std::move(action); }
-    /// Runs on a double click in a cell that cannot be edited.
-    void onDoubleClick(Action action) { onDoubleClick_ = std::move(action); }
 
     /// The listed rows in the order shown.
     RowIds rows();
@@ -81,7 +78,6 @@ private:
     void rowChosen(RowId id);
     void cellEntered(RowId id, const ColumnRules& column, const QVariant& value);
     void cellClicked(RowId id, const ColumnRules& column);
-    void doubleClicked();
     void headingClicked(int column);
 
     TableBase& table_;
@@ -93,7 +89,6 @@ private:
     bool ascending_ = true;
     bool* nextAscending_ = nullptr;
     Action onCurrent_;
-    Action onDoubleClick_;
 
     RowIds unsorted_;
     std::optional<quint64> revision_; ///< of the table when the list was made

@@ -29,7 +29,6 @@ QString textOf(const ColumnRules& column, RowId id) {
 
 QVariant fontOf(const ColumnRules& column, RowId id) {
     QFont font;
-    font.setBold(holds(column.bold, id));
     font.setItalic(holds(column.italic, id));
     return font;
 }

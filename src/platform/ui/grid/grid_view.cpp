@@ -350,8 +350,6 @@ void GridView::mouseDoubleClickEvent(QMouseEvent* event) {
         mousePressEvent(event);
     else if (beginEditing())
         editor_->dropDown();
-    else
-        grid_->doubleClicked();
 }
 
 } // namespace tiz

@@ -3,6 +3,7 @@
 #include "main/calc/methods/regime_energies.h"
 #include "main/calc/methods/regime_weights.h"
 #include "main/support/builders.h"
+#include "shared/days_off.h"
 
 #include <gmock/gmock.h>
 
@@ -10,15 +11,15 @@ namespace tiz::mainnet {
 namespace {
 
 TEST(MonthCoefficients, CountWeekendsAndHolidays) {
-    EXPECT_EQ(daysOff(2023, 1), 12);
-    EXPECT_EQ(daysOff(2023, 3), 9);
-    EXPECT_EQ(daysOff(2023, 9), 9);
-    EXPECT_EQ(daysOff(2023, 12), 11);
-    EXPECT_EQ(daysOff(2024, 2), 8);
-    EXPECT_NEAR(VDAY(2023, 3, 0.8), 1.039567, 1e-6);
-    EXPECT_NEAR(TDAY(2023, 3, 0.8), 0.877574, 1e-6);
-    EXPECT_NEAR(VDAY(2023, 13, 0.8), 1.040127, 1e-6);
-    EXPECT_NEAR(TDAY(2023, 13, 0.8), 0.868844, 1e-6);
+    EXPECT_EQ(daysOff(1, 2023), 12);
+    EXPECT_EQ(daysOff(3, 2023), 9);
+    EXPECT_EQ(daysOff(9, 2023), 9);
+    EXPECT_EQ(daysOff(12, 2023), 11);
+    EXPECT_EQ(daysOff(2, 2024), 8);
+    EXPECT_NEAR(VDAY(3, 2023, 0.8), 1.039567, 1e-6);
+    EXPECT_NEAR(TDAY(3, 2023, 0.8), 0.877574, 1e-6);
+    EXPECT_NEAR(VDAY(13, 2023, 0.8), 1.040127, 1e-6);
+    EXPECT_NEAR(TDAY(13, 2023, 0.8), 0.868844, 1e-6);
 }
 
 TEST(RegimeWeights, AgreeWithHandArithmetic) {

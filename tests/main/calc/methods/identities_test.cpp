@@ -122,12 +122,12 @@ TEST_F(MethodIdentities, LoadLossesOfTheMeanRegimeDifferByEachMethodsFactor) {
         expectSame(total.sum_pl, reference.sum_pl * consumptionShare);
         expectSame(lossRow(tables, "10008").pot_sum, 42);
     };
-    const double vday = VDAY(2023, 3, 0.8);
+    const double vday = VDAY(3, 2023, 0.8);
 
     runMaximumLosses(context, GraphShape::FromFillFactor);
     expectFactor("1", 1.04 * kz * kz * formFactor, kz);
     runMaximumLosses(context, GraphShape::Exact);
-    expectFactor("1, exact", 1.04 * 0.6 * TDAY(2023, 3, 0.8), kz);
+    expectFactor("1, exact", 1.04 * 0.6 * TDAY(3, 2023, 0.8), kz);
     runAverageLoads(context, GraphShape::FromFillFactor);
     expectFactor("2", 1.03 * formFactor);
     runAverageLoads(context, GraphShape::Exact);
@@ -184,7 +184,7 @@ TEST_F(MethodIdentities, DesignDayAgreesWithTelemetryOfTheSameGraph) {
 
     razmn(context, StageBuild::Create);
     runCalculatedDays(context);
-    expectSame(networkLoadLosses(), direct * 1.02 * VDAY(2023, 3, 0.8));
+    expectSame(networkLoadLosses(), direct * 1.02 * VDAY(3, 2023, 0.8));
 }
 
 } // namespace
