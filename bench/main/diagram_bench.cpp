@@ -3,6 +3,7 @@
 #include "main/calc/flow/plain_run.h"
 #include "main/diagram/layout.h"
 #include "main/diagram/network_diagram.h"
+#include "main/skipping.h"
 #include "main/support/reference_networks.h"
 #include "main/support/test_folder.h"
 #include "platform/diagram/forms/scene_painter.h"
@@ -11,8 +12,6 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
-
-#include <cstdio>
 
 namespace {
 
@@ -40,10 +39,8 @@ double refreshSeconds(Context& context, diagram::DiagramMode mode, Zoom zoom) {
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     const QGuiApplication application(argc, argv);
-    if (!hasReferenceNetworks()) {
-        std::puts("skipped: TIZ_NETWORKS is not set");
+    if (isSkipped())
         return 0;
-    }
     TestFolder work;
     work.setNetwork(referenceNetwork("pegase1354"));
     UR(work.context);

@@ -2,12 +2,11 @@
 
 #include "main/calc/telemetry/hourly_method.h"
 #include "main/long_run.h"
+#include "main/skipping.h"
 #include "main/support/method_fixture.h"
 #include "main/support/reference_networks.h"
 
 #include <QCoreApplication>
-
-#include <cstdio>
 
 namespace {
 
@@ -26,10 +25,8 @@ std::vector<TelemetrySet> monthOfSets() {
 
 int main(int argc, char** argv) {
     const QCoreApplication application(argc, argv);
-    if (!hasReferenceNetworks()) {
-        std::puts("skipped: TIZ_NETWORKS is not set");
+    if (isSkipped())
         return 0;
-    }
     MarchFolder work;
     work.setNetwork(referenceNetwork("pegase1354"));
     work.tables.nabor_ti.replaceAll(monthOfSets());

@@ -3,6 +3,7 @@
 #include "main/core/editing.h"
 #include "main/core/settings.h"
 #include "main/results/regimes/saved_regimes.h"
+#include "main/skipping.h"
 #include "main/support/forms/test_program.h"
 #include "main/support/reference_networks.h"
 #include "support/measure.h"
@@ -63,10 +64,8 @@ int measure() {
 } // namespace tiz::mainnet
 
 int main(int argc, char* argv[]) {
-    if (!tiz::mainnet::hasReferenceNetworks()) {
-        std::puts("Skipped: TIZ_NETWORKS does not name the folder of the reference networks.");
+    if (tiz::mainnet::isSkipped())
         return 0;
-    }
     qputenv("QT_QPA_PLATFORM", "offscreen");
     const QApplication application(argc, argv);
     return tiz::mainnet::measure();

@@ -3,12 +3,11 @@
 #include "main/calc/variants/variant_runs.h"
 #include "main/core/registers.h"
 #include "main/long_run.h"
+#include "main/skipping.h"
 #include "main/support/reference_networks.h"
 #include "main/support/test_folder.h"
 
 #include <QCoreApplication>
-
-#include <cstdio>
 
 namespace {
 
@@ -31,10 +30,8 @@ void planAllVariants(Tables& tables) {
 
 int main(int argc, char** argv) {
     const QCoreApplication application(argc, argv);
-    if (!hasReferenceNetworks()) {
-        std::puts("skipped: TIZ_NETWORKS is not set");
+    if (isSkipped())
         return 0;
-    }
     TestFolder work;
     work.setNetwork(referenceNetwork("pegase1354"));
     work.changeSettings(setReferenceConditions);

@@ -133,7 +133,6 @@ bool SchemeEditor<Scheme>::toggleLabel(const Label& label) {
     return diagram::toggleLabel(journal_, nodes_, sections_, label);
 }
 
-/// Deletes, in the open step, the nodes that no section touches.
 template <class Scheme>
 void SchemeEditor<Scheme>::del_uzl() {
     std::set<int> used;

@@ -70,6 +70,7 @@ private:
     std::vector<Section> copiedSections(const diagram::Selection& selection,
                                         const std::map<int, int>& renumbered) const;
     RowId addLine(int start, int end, int routing);
+    /// Deletes, in the open step, the nodes that no section touches.
     void del_uzl();
 
     Scheme& scheme_;

@@ -113,10 +113,6 @@ public:
     Control& dropDown(Choices choices, Binding value);
     /// A drop-down list that also takes free text.
     Control& comboBox(Choices choices, Binding text);
-    /// Like dropDown(), with the list always open.
-    Control& listBox(Choices choices, Binding value);
-    /// A swatch that opens the colour chooser; the value is a QColor.
-    Control& colourButton(Binding colour);
     /// A grid over the table's live rows; see platform/ui/grid.h.
     template <class Row>
     Grid<Row>& grid(Table<Row>& table) {

@@ -8,14 +8,11 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 
 namespace tiz {
 namespace {
-
-constexpr QSize swatchSize(36, 14);
 
 class CheckBox : public Control {
 public:
@@ -46,13 +43,31 @@ private:
     int code_;
 };
 
-/// A field whose value is an entry of a list, or the entry's position counted from 1.
-class ListField : public Control {
-public:
-    ListField(Form& form, QWidget* widget, Choices choices, Binding value)
-        : Control(form, widget, std::move(value)), choices_(std::move(choices)) {}
+/// Ignores the wheel, so that scrolling past it changes no data.
+class SteadyComboBox : public QComboBox {
+    void wheelEvent(QWheelEvent*) override {}
+};
 
-protected:
+/// A field whose value is an entry of a list, or the entry's position counted from 1.
+class DropDown : public Control {
+public:
+    DropDown(Form& form, Choices choices, Binding value, bool freeText)
+        : Control(form, new SteadyComboBox, std::move(value)), choices_(std::move(choices)) {
+        box().setSizeAdjustPolicy(QComboBox::AdjustToContents);
+        box().setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+        box().setMinimumContentsLength(binding().maxLength);
+        box().setMaxVisibleItems(13); // the months and the year
+        QObject::connect(&box(), &QComboBox::activated, [this](int index) {
+            typed_ = false;
+            choose(index);
+        });
+        if (freeText)
+            allowFreeText();
+    }
+
+private:
+    QComboBox& box() const { return static_cast<QComboBox&>(widget()); }
+
     /// Reads the entries anew; true if they have changed.
     bool updateEntries() {
         const QStringList entries = choices_.get();
@@ -69,36 +84,6 @@ protected:
         if (index >= 0)
             enter(isText(binding().sample) ? QVariant(entries_.value(index)) : QVariant(index + 1));
     }
-
-    QStringList entries_;
-
-private:
-    Choices choices_;
-};
-
-/// Ignores the wheel, so that scrolling past it changes no data.
-class SteadyComboBox : public QComboBox {
-    void wheelEvent(QWheelEvent*) override {}
-};
-
-class DropDown : public ListField {
-public:
-    DropDown(Form& form, Choices choices, Binding value, bool freeText)
-        : ListField(form, new SteadyComboBox, std::move(choices), std::move(value)) {
-        box().setSizeAdjustPolicy(QComboBox::AdjustToContents);
-        box().setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-        box().setMinimumContentsLength(binding().maxLength);
-        box().setMaxVisibleItems(13); // the months and the year
-        QObject::connect(&box(), &QComboBox::activated, [this](int index) {
-            typed_ = false;
-            choose(index);
-        });
-        if (freeText)
-            allowFreeText();
-    }
-
-private:
-    QComboBox& box() const { return static_cast<QComboBox&>(widget()); }
 
     void allowFreeText() {
         box().setEditable(true);
@@ -130,51 +115,9 @@ private:
             box().setPlaceholderText(unlisted);
     }
 
+    Choices choices_;
+    QStringList entries_;
     bool typed_ = false;
-};
-
-class ListBox : public ListField {
-public:
-    ListBox(Form& form, Choices choices, Binding value)
-        : ListField(form, new QListWidget, std::move(choices), std::move(value)) {
-        QObject::connect(&list(), &QListWidget::itemSelectionChanged,
-                         [this] { choose(list().currentRow()); });
-    }
-
-private:
-    QListWidget& list() const { return static_cast<QListWidget&>(widget()); }
-
-    void show(const QVariant& value) override {
-        const QSignalBlocker quiet(list());
-        if (updateEntries()) {
-            list().clear();
-            list().addItems(entries_);
-        }
-        list().setCurrentRow(indexOf(value));
-    }
-};
-
-class ColourButton : public Control {
-public:
-    ColourButton(Form& form, Binding colour) : Control(form, new QPushButton, std::move(colour)) {
-        button().setIconSize(swatchSize);
-        button().setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-        QObject::connect(&button(), &QPushButton::clicked, [this, &form] { form.act([this] { choose(); }); });
-    }
-
-private:
-    QPushButton& button() const { return static_cast<QPushButton&>(widget()); }
-
-    void choose() {
-        if (const auto chosen = form().shell().chooseColour(binding().get().value<QColor>()))
-            enter(*chosen);
-    }
-
-    void show(const QVariant& value) override {
-        QPixmap swatch(swatchSize);
-        swatch.fill(value.value<QColor>());
-        button().setIcon(swatch);
-    }
 };
 
 } // namespace
@@ -223,14 +166,6 @@ Control& Form::dropDown(Choices choices, Binding value) {
 
 Control& Form::comboBox(Choices choices, Binding text) {
     return make<DropDown>(std::move(choices), std::move(text), true);
-}
-
-Control& Form::listBox(Choices choices, Binding value) {
-    return make<ListBox>(std::move(choices), std::move(value));
-}
-
-Control& Form::colourButton(Binding colour) {
-    return make<ColourButton>(std::move(colour));
 }
 
 } // namespace tiz

@@ -126,6 +126,7 @@ TEST_F(Sheets, BranchMarksReplaceOneAnother) {
         branch.potok_p = percentDrop;
         branch.otkl = otkl;
         branch.pot_w = 1500;
+        branch.potokwp = 12.34567;
         return branch;
     };
     Branch foreign = transformer(1, 2, 0.1);
@@ -142,6 +143,8 @@ TEST_F(Sheets, BranchMarksReplaceOneAnother) {
                                    Rgb{220, 220, 220}, palette::red, Rgb{250, 240, 230}));
     EXPECT_EQ(sheet.value(11, "C").text(), " -откл");
     EXPECT_TRUE(sheet.style(13, "A").italic);
+    EXPECT_EQ(sheet.value(7, "F").number(), 12.34567);
+    EXPECT_EQ(sheet.style(7, "F").format, "0.000");
     expectRow(14, "J", {9});
     expectRow(14, "V", {11, 120});
 }

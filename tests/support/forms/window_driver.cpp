@@ -8,7 +8,6 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTest>
@@ -121,12 +120,9 @@ void Window::choose(const QString& control, const QString& entry) {
     if (index < 0)
         driver_.fail(control + " has no entry " + entry + " among: " + entries(control).join(" | "));
     list.setFocus();
-    if (auto* box = qobject_cast<QComboBox*>(&list)) {
-        box->setCurrentIndex(index);
-        emit box->activated(index);
-    } else {
-        static_cast<QListWidget&>(list).setCurrentRow(index);
-    }
+    auto& box = static_cast<QComboBox&>(list);
+    box.setCurrentIndex(index);
+    emit box.activated(index);
     driver_.settle();
 }
 
@@ -159,21 +155,16 @@ QString Window::text(const QString& control) const {
     const QWidget& shown = widget(control);
     if (const auto* box = qobject_cast<const QComboBox*>(&shown))
         return box->currentText().isEmpty() ? box->placeholderText() : box->currentText();
-    if (const auto* list = qobject_cast<const QListWidget*>(&shown))
-        return list->currentIndex().data().toString();
     return shown.property("text").toString();
 }
 
 QStringList Window::entries(const QString& control) const {
-    const QWidget& list = widget(control);
-    const auto* box = qobject_cast<const QComboBox*>(&list);
-    const auto* open = qobject_cast<const QListWidget*>(&list);
-    if (!box && !open)
+    const auto* box = qobject_cast<const QComboBox*>(&widget(control));
+    if (!box)
         driver_.fail(control + " of " + name_ + " is no list");
-    const QAbstractItemModel& model = box ? *box->model() : *open->model();
     QStringList texts;
-    for (int row = 0; row < model.rowCount(); ++row)
-        texts << model.index(row, 0).data().toString();
+    for (int row = 0; row < box->count(); ++row)
+        texts << box->itemText(row);
     return texts;
 }
 

@@ -138,10 +138,9 @@ void SceneDraft::addBranch(RowId record, const SchemeSection& section, const Bra
     if (nodes_.empty())
         return;
     const double k = zoom_.grid.k_slow;
+    const double width = std::min(look.crossSection / style_.areaPerPixel * k + 1, widestLine);
     const Stroke stroke =
-        section.podkt
-            ? Stroke{look.colour, 1, LineStyle::DashDot}
-            : Stroke{look.colour, std::min(look.crossSection / style_.areaPerPixel * k + 1, widestLine)};
+        section.podkt ? Stroke{look.colour, 1, LineStyle::DashDot} : Stroke{look.colour, width};
     addToMap(section, stroke, section.podkt ? c_yellow : look.inkColour);
 
     const Viewport& viewport = scene().viewport;
