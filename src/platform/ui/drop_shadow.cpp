@@ -16,7 +16,7 @@ DropShadow::DropShadow(QWidget& owner) : QWidget(owner.parentWidget()), owner_(o
     setAttribute(Qt::WA_TransparentForMouseEvents);
     hide();
     owner.installEventFilter(this);
-    connect(&owner, &QObject::destroyed, this, &QObject::deleteLater);
+    connect(&owner, &QObject::destroyed, this, [this] { delete this; });
 }
 
 bool DropShadow::eventFilter(QObject*, QEvent* event) {
