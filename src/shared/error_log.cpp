@@ -24,7 +24,8 @@ void erase_e(Table<LoggedError>& save_err) {
 
 Report errorLogReport(const Table<LoggedError>& save_err) {
     const ReportLayout<LoggedError> layout{
-        {"Дата и время", [](const LoggedError& error) { return error.datazap.toString("dd.MM.yyyy HH:mm:ss"); }},
+        {"Дата и время",
+         [](const LoggedError& error) { return error.datazap.toString("dd.MM.yyyy HH:mm:ss"); }},
         {"Номер ошибки", &LoggedError::n_error},
         {"Сообщение", &LoggedError::messg1},
         {"Объект и место в программе", &LoggedError::messg2}};

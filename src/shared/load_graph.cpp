@@ -19,7 +19,8 @@ double LoadGraph::sumOfSteps() const {
 std::optional<ShapeFactors> shapeFactors(const LoadGraph& graph) {
     const auto& steps = graph.stup;
     const double mean = graph.sumOfSteps() / loadGraphSteps;
-    const double meanSquare = std::inner_product(steps.begin(), steps.end(), steps.begin(), 0.0) / loadGraphSteps;
+    const double meanSquare =
+        std::inner_product(steps.begin(), steps.end(), steps.begin(), 0.0) / loadGraphSteps;
     const double peak = std::ranges::max(steps);
     if (mean == 0 || peak == 0)
         return std::nullopt;

@@ -72,7 +72,8 @@ void analyseFeeders(Context& context, const KeyChain& district) {
 
     Report report = messageLogReport(tables);
     report.title = "Анализ состояния фидеров";
-    context.user.preview(headed(report, context, pathOf(tables, district), settingsPeriod(context).pname_mec));
+    context.user.preview(
+        headed(report, context, pathOf(tables, district), settingsPeriod(context).pname_mec));
 }
 
 } // namespace tiz::dist

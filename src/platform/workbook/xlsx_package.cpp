@@ -39,7 +39,8 @@ XlsxPackage::XlsxPackage(const QString& path) : path_(path), archive_(nullptr, z
 pugi::xml_document XlsxPackage::part(const QString& name) const {
     const QByteArray xml = unpack(name);
     pugi::xml_document document;
-    if (!document.load_buffer(xml.constData(), xml.size(), pugi::parse_default | pugi::parse_ws_pcdata_single))
+    if (!document.load_buffer(xml.constData(), xml.size(),
+                              pugi::parse_default | pugi::parse_ws_pcdata_single))
         reject();
     return document;
 }
@@ -50,7 +51,8 @@ std::vector<XlsxPackage::Link> XlsxPackage::linksOf(const QString& name) const {
     std::vector<Link> links;
     for (const pugi::xml_node link : childrenNamed(list.document_element(), "Relationship")) {
         const QString target = link.attribute("Target").value();
-        links.push_back({link.attribute("Id").value(), QString(link.attribute("Type").value()).section('/', -1),
+        links.push_back({link.attribute("Id").value(),
+                         QString(link.attribute("Type").value()).section('/', -1),
                          QDir::cleanPath(target.startsWith('/') ? target.mid(1) : folder + target)});
     }
     return links;

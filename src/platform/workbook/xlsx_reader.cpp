@@ -31,7 +31,8 @@ QString unescaped(const QString& text) {
     QString result;
     qsizetype copied = 0;
     for (const QRegularExpressionMatch& match : escape.globalMatch(text)) {
-        result += text.mid(copied, match.capturedStart() - copied) + QChar(match.captured(1).toUShort(nullptr, 16));
+        result +=
+            text.mid(copied, match.capturedStart() - copied) + QChar(match.captured(1).toUShort(nullptr, 16));
         copied = match.capturedEnd();
     }
     return result + text.mid(copied);
@@ -108,7 +109,8 @@ private:
         const pugi::xml_node styles = document.document_element();
         std::map<int, NumberKind> custom;
         for (const pugi::xml_node format : childrenNamed(childNamed(styles, "numFmts"), "numFmt"))
-            custom[format.attribute("numFmtId").as_int()] = customKind(format.attribute("formatCode").value());
+            custom[format.attribute("numFmtId").as_int()] =
+                customKind(format.attribute("formatCode").value());
         for (const pugi::xml_node style : childrenNamed(childNamed(styles, "cellXfs"), "xf")) {
             const int id = style.attribute("numFmtId").as_int();
             kindsByStyle_ << (custom.contains(id) ? custom[id] : builtInKind(id));

@@ -103,10 +103,12 @@ struct Node {
 };
 
 TEST_F(WorkbookReading, AnExchangeSheetComesBackUpToItsFooter) {
-    const ExchangeColumns<Node> columns{{"Номер", &Node::number}, {"Имя", &Node::name}, {"P", &Node::load, "0.00"}};
+    const ExchangeColumns<Node> columns{
+        {"Номер", &Node::number}, {"Имя", &Node::name}, {"P", &Node::load, "0.00"}};
     Workbook workbook;
     Sheet& sheet = workbook.addSheet("Узлы");
-    writeExchangeSheet(sheet, columns, std::vector<Node>{{1, "=ПС", 1.23456}, {2, "ТП", 0}}, {1, {exchangeFooter()}});
+    writeExchangeSheet(sheet, columns, std::vector<Node>{{1, "=ПС", 1.23456}, {2, "ТП", 0}},
+                       {1, {exchangeFooter()}});
     writeWorkbook(workbook, path);
 
     EXPECT_THAT(sheet.value(5, "A").text(), HasText("Дата вывода: "));
@@ -120,7 +122,8 @@ TEST_F(WorkbookReading, AnExchangeSheetComesBackUpToItsFooter) {
 }
 
 TEST(ImportedCell, ANumberFieldTakesBlankAsZeroAndKeepsItsValueAgainstWords) {
-    for (const auto& [text, expected] : {std::pair{"", 0.0}, {" ", 0}, {"1,5", 1.5}, {"нет", 7}, {"#DIV/0!", 7}}) {
+    for (const auto& [text, expected] :
+         {std::pair{"", 0.0}, {" ", 0}, {"1,5", 1.5}, {"нет", 7}, {"#DIV/0!", 7}}) {
         double field = 7;
         ImportedCell{text}.readInto(field);
         EXPECT_EQ(field, expected) << text;

@@ -58,7 +58,8 @@ void PagesView::paintEvent(QPaintEvent*) {
     QPainter painter(viewport());
     painter.fillRect(viewport()->rect(), QColor(120, 125, 132));
     const int scrolled = verticalScrollBar()->value();
-    const int left = std::max(gap, (viewport()->width() - pageSize().width()) / 2) - horizontalScrollBar()->value();
+    const int left =
+        std::max(gap, (viewport()->width() - pageSize().width()) / 2) - horizontalScrollBar()->value();
     const int last = std::min((scrolled + viewport()->height()) / pagePitch(), pages_.count() - 1);
     for (int page = scrolled / pagePitch(); page <= last; ++page) {
         painter.resetTransform();

@@ -114,7 +114,8 @@ void ReportPages::paint(QPainter& painter, int page) const {
 
 void ReportPages::paintSlice(QPainter& painter, const Slice& slice) const {
     const TableLayout& layout = layouts_[slice.table];
-    const QRectF caption(printedArea().left(), slice.top, printedArea().width(), captionHeight(layout.table()));
+    const QRectF caption(printedArea().left(), slice.top, printedArea().width(),
+                         captionHeight(layout.table()));
     paintText(painter, caption, layout.table().caption, captionFont(), Qt::AlignLeft);
     paintTable(painter, layout, caption.bottomLeft(), slice.firstRow, slice.endRow);
 }

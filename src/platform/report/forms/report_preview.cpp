@@ -40,7 +40,8 @@ ReportPreview::ReportPreview(Report report, QWidget* parent)
     auto* bar = new QHBoxLayout;
     bar->setContentsMargins(6, 6, 6, 6);
     bar->setSpacing(4);
-    addButton(*bar, "Печать...", "Выбрать принтер и напечатать (Ctrl+P)", [this] { print(); }, QKeySequence::Print);
+    addButton(
+        *bar, "Печать...", "Выбрать принтер и напечатать (Ctrl+P)", [this] { print(); }, QKeySequence::Print);
     bar->addStretch();
     addPagingTools(*bar);
     bar->addSpacing(24);
@@ -78,9 +79,11 @@ void ReportPreview::addPagingTools(QBoxLayout& bar) {
 void ReportPreview::addZoomTools(QBoxLayout& bar) {
     zoom_->setAlignment(Qt::AlignCenter);
     zoom_->setMinimumWidth(fontMetrics().horizontalAdvance(" 400% "));
-    addButton(bar, "−", "Уменьшить", [this] { view_->zoomBy(-1); }, QKeySequence::ZoomOut);
+    addButton(
+        bar, "−", "Уменьшить", [this] { view_->zoomBy(-1); }, QKeySequence::ZoomOut);
     bar.addWidget(zoom_);
-    addButton(bar, "+", "Увеличить", [this] { view_->zoomBy(1); }, QKeySequence::ZoomIn);
+    addButton(
+        bar, "+", "Увеличить", [this] { view_->zoomBy(1); }, QKeySequence::ZoomIn);
     addButton(bar, "По ширине", "Страница по ширине окна", [this] { view_->fitWidth(); });
 }
 

@@ -41,7 +41,8 @@ bool printReport(QPrinter& printer, const ReportPages& pages) {
     if (!painter.begin(&printer))
         return false;
     const QSizeF paper = printer.paperRect(QPrinter::DevicePixel).size();
-    const double scale = pages.pageSize().scaled(paper, Qt::KeepAspectRatio).width() / pages.pageSize().width();
+    const double scale =
+        pages.pageSize().scaled(paper, Qt::KeepAspectRatio).width() / pages.pageSize().width();
     painter.scale(scale, scale);
     bool first = true;
     for (const int page : chosenPages(printer, pages.count())) {

@@ -73,7 +73,8 @@ void paintText(QPainter& painter, const QRectF& place, const QString& text, cons
         return;
     const QStringList lines = wrapText(text, font, place.width());
     const double step = lineHeight(font);
-    QRectF line(place.left(), place.center().y() - step * static_cast<double>(lines.size()) / 2, place.width(), step);
+    QRectF line(place.left(), place.center().y() - step * static_cast<double>(lines.size()) / 2,
+                place.width(), step);
     painter.setFont(font);
     painter.setPen(Qt::black);
     for (const QString& part : lines) {
@@ -82,7 +83,8 @@ void paintText(QPainter& painter, const QRectF& place, const QString& text, cons
     }
 }
 
-void paintTable(QPainter& painter, const TableLayout& layout, QPointF corner, size_t firstRow, size_t endRow) {
+void paintTable(QPainter& painter, const TableLayout& layout, QPointF corner, size_t firstRow,
+                size_t endRow) {
     const ReportTable& table = layout.table();
     std::vector<QRectF> bands;
     QRectF whole(0, 0, layout.edges().back(), layout.headingHeight());

@@ -1,7 +1,7 @@
+#include "platform/base/files.h"
 #include "platform/report/forms/pages_view.h"
 #include "platform/report/forms/report_preview.h"
 #include "platform/report/forms/report_printing.h"
-#include "platform/base/files.h"
 #include "platform/report/report_layout.h"
 #include "support/printers.h"
 #include "support/temp_folder.h"
@@ -16,10 +16,12 @@ namespace {
 
 /// Twenty columns: a name and large numbers under two-level headings.
 Report wideReport(int rows) {
-    ReportLayout<int> layout{{"Фидер", [](int row) { return QString("Фидер %1 на деревню Дальнюю").arg(row); }}};
+    ReportLayout<int> layout{
+        {"Фидер", [](int row) { return QString("Фидер %1 на деревню Дальнюю").arg(row); }}};
     for (int column = 0; column < 19; ++column) {
-        layout.add(column < 9 ? "Потери электроэнергии, тыс.кВтч" : "Отпуск, тыс.кВтч",
-                   {{column % 2 ? "в трансфор-маторах" : "в линиях", [](int row) { return row * 98.7654; }, 3}});
+        layout.add(
+            column < 9 ? "Потери электроэнергии, тыс.кВтч" : "Отпуск, тыс.кВтч",
+            {{column % 2 ? "в трансфор-маторах" : "в линиях", [](int row) { return row * 98.7654; }, 3}});
     }
     ReportTable table = layout.table(std::views::iota(0, rows));
     table.add(layout.cells(rows), RowStyle::Total);
