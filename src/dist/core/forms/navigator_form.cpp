@@ -23,6 +23,8 @@ public:
     }
 };
 
+constexpr char bufferTip[] = "Информация об объекте, хранящаяся в буфере";
+
 QString formOf(Level level) {
     return forLevel(level, {"mainpes", "mainres", "zp", "fid", "lin04"});
 }
@@ -39,9 +41,7 @@ NavigatorForm::NavigatorForm(Shell& shell, Context& context, CopyBuffer& buffer)
     setContent(column({
         commandRow(),
         treeControl_,
-        display([this] {
-            return buffer_.description().trimmed();
-        }).placeholder("Информация об объекте, хранящаяся в буфере"),
+        display([this] { return buffer_.description().trimmed(); }).placeholder(bufferTip).tip(bufferTip),
         searchRow(),
         linesSwitch(),
     }));
@@ -92,8 +92,9 @@ Control& NavigatorForm::command(const QString& icon, const QString& tip, void (N
 }
 
 Control& NavigatorForm::searchRow() {
-    return row({field(&searched_, 40).placeholder("Введите название для поиска объекта"),
-                button("Найти", [this] { find(); })});
+    constexpr char searchTip[] = "Введите название для поиска объекта";
+    return row(
+        {field(&searched_, 40).placeholder(searchTip).tip(searchTip), button("Найти", [this] { find(); })});
 }
 
 Control& NavigatorForm::linesSwitch() {
