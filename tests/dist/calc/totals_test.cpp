@@ -99,6 +99,25 @@ TEST_F(Totals, DistrictAndEnterpriseGroupTheirCentresByVoltage) {
         EXPECT_THAT(lossReport(context, ofEnterprise, layout).plainText(), HasText("Всего по ПЭС | 300.00"));
 }
 
+TEST_F(Totals, FullFormBoundsTheLoadLossesAndLeavesOutRowsOfNothing) {
+    LossReportRow feeder{};
+    feeder.name = "Фидер 1";
+    feeder.enerp = 200;
+    feeder.unom = 10;
+    feeder.dwp_sum = 3;
+    feeder.dwp_sum1 = 0.5;
+    LossReportRow empty{};
+    empty.name = "Пустой ЦП";
+    empty.kod = ReportRowKind::Total;
+    const LossSummary summary{.rows = {feeder, empty}};
+
+    const QString text = lossReport(context, summary, LossLayout::poteri).plainText();
+    EXPECT_THAT(text, AllOf(HasText("нагруз. всего"), HasText("| 3.000 |"), HasText("| 2.500 |"),
+                            HasText("| 3.500 |"), Not(HasText("Пустой ЦП"))));
+    EXPECT_THAT(lossReport(context, summary, LossLayout::potsmall).plainText(),
+                AllOf(Not(HasText("нагруз. всего")), HasText("Пустой ЦП")));
+}
+
 TEST_F(Totals, ArchiveSumsEnergiesAndAveragesPowers) {
     const KeyChain key{1, 1, 999};
     addCentre(tables, district, [&](Centre& row) { setKey(row, key); });

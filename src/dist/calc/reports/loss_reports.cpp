@@ -38,22 +38,26 @@ Layout captionLayout(const LossSummary& summary) {
              captionOf}};
 }
 
-Layout energyLayout(const LossSummary& summary, bool ofLowVoltageSupply, bool withAllSupplies) {
+/// The full form shows every supply and the load losses in total too.
+Layout energyLayout(const LossSummary& summary, bool ofLowVoltageSupply, bool full) {
     const auto base = ofLowVoltageSupply ? &Row::ener04 : &Row::enerp;
     const QString supply = "Отпуск, тыс.кВтч";
+    const QString losses = "Потери электроэнергии, тыс.кВтч";
     Layout layout = captionLayout(summary);
     layout.add(supply, {{"в фидеры 6-20 кВ", stored(&Row::enerp), 2},
                         {"в линии 0,4\u00a0кВ", stored(&Row::ener04), 2}});
-    if (withAllSupplies)
+    if (full)
         layout.add(supply,
                    {{"транзит", stored(&Row::w_stor), 2}, {"в абон. фидеры", stored(&Row::ener_stor), 2}});
-    layout.add("Потери электроэнергии, тыс.кВтч", {{"нагруз. в линиях", &Estimate::lines, 3},
-                                                   {"нагруз. в тр-рах", &Estimate::transformers, 3},
-                                                   {"хол. ход тр-ров", &Estimate::noLoad, 3},
-                                                   {"изоляция КЛ", &Estimate::insulation, 3},
-                                                   {"всего 6-20\u00a0кВ", &Estimate::network, 3},
-                                                   {"сеть 0,4\u00a0кВ", &Estimate::lowVoltage, 3},
-                                                   {"всего", &Estimate::all, 3}});
+    layout.add(losses,
+               {{"нагруз. в линиях", &Estimate::lines, 3}, {"нагруз. в тр-рах", &Estimate::transformers, 3}});
+    if (full)
+        layout.add(losses, {{"нагруз. всего", &Estimate::load, 3}});
+    layout.add(losses, {{"хол. ход тр-ров", &Estimate::noLoad, 3},
+                        {"изоляция КЛ", &Estimate::insulation, 3},
+                        {"всего 6-20\u00a0кВ", &Estimate::network, 3},
+                        {"сеть 0,4\u00a0кВ", &Estimate::lowVoltage, 3},
+                        {"всего", &Estimate::all, 3}});
     layout.add(ofLowVoltageSupply ? "Потери, % отпуска в линии 0,4 кВ" : "Потери, % отпуска в сеть",
                {{"нагруз.", LossPercent{&Estimate::load, base}, 2},
                 {"хол. ход", LossPercent{&Estimate::constant, base}, 2},
@@ -131,9 +135,12 @@ ReportTable shortTable(const Layout& layout, const LossSummary& summary, const Q
     return table;
 }
 
+/// A row with neither a supply nor a voltage, such as a total of nothing, is left out.
 ReportTable fullTable(const Layout& layout, const LossSummary& summary) {
     ReportTable table = layout.table();
     for (const Row& row : summary.rows) {
+        if (row.enerp <= 0 && row.unom <= 0)
+            continue;
         table.add(layout.cells({row}), styleOf(summary, row));
         table.add(layout.cells({row, Estimate::Minimum}), RowStyle::Minor);
         table.add(layout.cells({row, Estimate::Maximum}), RowStyle::Minor);
