@@ -253,6 +253,11 @@ TEST_P(SpoiltFeeder, IsLoggedAndLeavesTheNextFeederAndTheTablesSound) {
     EXPECT_EQ(feeder().kod_ur, GetParam().code);
     EXPECT_EQ(feeder().dwp_sumxx > 0, GetParam().hasLosses);
     EXPECT_EQ(feeder().enerp, supply);
+    if (GetParam().code == ResultCode::Failed) {
+        EXPECT_EQ(feeder().d_u + feeder().i_gol + feeder().tok_real, 0) << "nothing is left of the sound run";
+        for (const FeederSection& collapsed : tables.uch_fid.rows(tables.uch_fid.under(feederKey)))
+            EXPECT_THAT((std::array{collapsed.p_rab, collapsed.u_rab, collapsed.dp, collapsed.dw}), Each(0));
+    }
     EXPECT_EQ(rowOf(tables.fider, next).dwp_sumxx > 0, centre().unom > 0);
     EXPECT_NO_THROW(folder.commit()) << "a number that is not finite cannot be stored";
 }
