@@ -51,8 +51,9 @@ FeederSection newFeederSection(const QString& mark) {
     return section;
 }
 
-LineSection newLineSection() {
+LineSection newLineSection(int line) {
     LineSection section = headSpan();
+    section.nfd04 = line;
     section.tip_nagr = PhaseLoadKind::Weight;
     return section;
 }

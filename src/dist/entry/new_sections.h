@@ -4,7 +4,7 @@
 
 #include <vector>
 
-/// The sections that the editors make. They have no keys: storing the scheme gives them those.
+/// The sections that the editors make. They have no feeder keys: storing the scheme gives them those.
 namespace tiz::dist {
 
 /// What a feeder without sections starts with: a line and a transformer at its end.
@@ -13,7 +13,7 @@ std::vector<LineSection> starterLineSections();
 
 /// An overhead line from node 0 to node 1.
 FeederSection newFeederSection(const QString& mark);
-/// The same for a 0.4 kV line; its neutral wire is still to be chosen.
-LineSection newLineSection();
+/// The same on the line with that number; its neutral wire is still to be chosen.
+LineSection newLineSection(int line);
 
 } // namespace tiz::dist

@@ -12,13 +12,13 @@ LineSectionsForm::LineSectionsForm(Shell& shell, Context& context)
     list_.column("Комментарий", &Section::name).sortable().width(30);
     addNodeColumns();
     list_.column("Элемент", &Section::kodel).readOnly();
-    arrange(
-        {.caption = path().pnamefd04(),
-         .details = details(),
-         .note = "Список выводимых марок проводов и его размер вы можете задать в справочнике проводов",
-         .rowButtons = {addButton(newLineSection()), button("Вставить", [this] { insert(newLineSection()); }),
-                        copyButton(), deleteButton(0)},
-         .workbook = "xuchl"});
+    const LineSection added = newLineSection(path().key.value(static_cast<int>(Level::Line) - 1));
+    arrange({.caption = path().pnamefd04(),
+             .details = details(),
+             .note = "Список выводимых марок проводов и его размер вы можете задать в справочнике проводов",
+             .rowButtons = {addButton(added), button("Вставить", [this, added] { insert(added); }),
+                            copyButton(), deleteButton(0)},
+             .workbook = "xuchl"});
 }
 
 Items LineSectionsForm::details() {
