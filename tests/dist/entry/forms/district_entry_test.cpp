@@ -36,6 +36,13 @@ TEST_F(DistrictEntry, ListsFollowTheCurrentCentreAndFeeder) {
         }
         EXPECT_EQ(feeders.text(0, "W04,т.кВтч"), "");
         form.grid("fid04").type(0, "W, т. кВт·ч", "6");
+        // Here a tangent is doubtful from 1.5 on, not only above it.
+        feeders.click(0, "Q");
+        for (GridDriver list : {form.grid("zentr"), feeders})
+            for (const auto& [tangent, red] : {std::pair{"1.49", false}, {"1.5", true}}) {
+                list.enter(0, "tg Ф", tangent);
+                EXPECT_EQ(list.background(0, "tg Ф") == Qt::red, red) << tangent;
+            }
 
         form.grid("zentr").select(1);
         EXPECT_TRUE(form.shows("Информация по фидерам: ЦП ЦП 2"));
