@@ -16,11 +16,11 @@ ReportLayout<Row> lossLayout() {
                                       {"в тр-рах, МВт", transformerLosses, 3},
                                       {"всего, МВт", loadLosses, 3},
                                       {"всего, Мвар", reactiveLoadLosses, 3}});
-    layout.add("Потери холостого хода", {{"в шунтах, МВт", &Row::pot_pxx, 3},
-                                         {"в шунтах, Мвар", &Row::pot_qxx, 3},
-                                         {"генерация ВЛ, Мвар", &Row::gen_ql, 3},
-                                         {"на корону, МВт", &Row::pot_kor, 3},
-                                         {"в изоляции КЛ, МВт", &Row::pot_piz, 3}});
+    layout.add("Потери холостого хода", {{"МВт", &Row::pot_pxx, 3}, {"Мвар", &Row::pot_qxx, 3}});
+    // Beside the no-load losses, not among them: the charging power is a generation.
+    layout.add("", {{"Генерация ВЛ, Мвар", &Row::gen_ql, 3},
+                    {"На корону, МВт", &Row::pot_kor, 3},
+                    {"В изоляции КЛ, МВт", &Row::pot_piz, 3}});
     layout.add("Суммарные потери", {{"МВт", activeLosses, 3}, {"Мвар", reactiveLosses, 2}});
     layout.add("Нагрузка", {{"МВт", &Row::p_nag, 2}, {"Мвар", &Row::q_nag, 2}});
     return layout;
