@@ -10,6 +10,7 @@ namespace {
 
 using testing::Contains;
 using testing::IsSupersetOf;
+using testing::Not;
 
 struct Spoiled {
     std::function<void(FlowCase&)> spoil;
@@ -84,6 +85,7 @@ TEST(FlowInput, EachIslandGetsABalancingNodeOrIsLeftOut) {
     c.addNode(110, 8);
     c.addBranch(5, 6, 10, 20);
     c.addBranch(2, 5, 10, 20).otkl = 0;
+    c.addSource(NodeType::Balancing, 110, 115); // without branches
 
     const FlowResult result = c.solve();
     ASSERT_EQ(result.kon(), FlowOutcome::Done);
@@ -94,6 +96,8 @@ TEST(FlowInput, EachIslandGetsABalancingNodeOrIsLeftOut) {
     EXPECT_DOUBLE_EQ(lossRow(result, "Север, 110 кВ").p_nag, 50);
     EXPECT_THAT(result.log, Contains("Введен БУ 4"));
     EXPECT_THAT(result.log, Contains("Узел находится в части схемы, не имеющей БУ 6"));
+    EXPECT_THAT(result.log, Not(Contains("Узел находится в части схемы, не имеющей БУ 7")));
+    EXPECT_EQ(result.nodes[6].umod, 0);
     EXPECT_TRUE(result.log.last().startsWith("Поступление от бал. узлов №№, 1, 4 = "));
 }
 

@@ -55,10 +55,13 @@ void settleIslands(Circuit& circuit, FlowLog& log) {
         if (supplied[i])
             continue;
         Bus& bus = circuit.buses[i];
+        // A balancing node without branches is an island of its own that lacks nothing but a branch.
+        const bool selfSupplied = bus.type == BusType::Balancing;
         bus.type = BusType::Excluded;
         bus.voltage = {};
         bus.generation = {};
-        log.detail(QString("Узел находится в части схемы, не имеющей БУ %1").arg(bus.number));
+        if (!selfSupplied)
+            log.detail(QString("Узел находится в части схемы, не имеющей БУ %1").arg(bus.number));
     }
 }
 
