@@ -55,7 +55,7 @@ void settleIslands(Circuit& circuit, FlowLog& log) {
         if (supplied[i])
             continue;
         Bus& bus = circuit.buses[i];
-        // A balancing node without branches is an island of its own that lacks nothing but a branch.
+        // A balancing node without branches is an island of its own: it is left out, but it lacks no supply.
         const bool selfSupplied = bus.type == BusType::Balancing;
         bus.type = BusType::Excluded;
         bus.voltage = {};
