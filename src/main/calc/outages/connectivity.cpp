@@ -5,18 +5,29 @@
 namespace tiz::mainnet {
 namespace {
 
-using Neighbours = std::vector<std::vector<size_t>>;
+/// The branches in service around each node. A branch whose other end names no node leads nowhere, but
+/// still keeps its own end from being isolated.
+struct Neighbours {
+    std::vector<std::vector<size_t>> of;
+    std::vector<bool> hasBranch;
+};
 
 Neighbours neighboursInService(const std::vector<Node>& nodes, const std::vector<Branch>& branches) {
     const NodeIndex index(nodes);
-    Neighbours neighbours(nodes.size());
+    Neighbours neighbours{std::vector<std::vector<size_t>>(nodes.size()), std::vector<bool>(nodes.size())};
     for (const Branch& branch : branches) {
+        if (!branch.isInService())
+            continue;
         const auto start = index.placeOf(branch.nvn);
         const auto end = index.placeOf(branch.nvk);
-        if (!branch.isInService() || !start || !end)
+        for (const auto& place : {start, end}) {
+            if (place)
+                neighbours.hasBranch[*place] = true;
+        }
+        if (!start || !end)
             continue;
-        neighbours[*start].push_back(*end);
-        neighbours[*end].push_back(*start);
+        neighbours.of[*start].push_back(*end);
+        neighbours.of[*end].push_back(*start);
     }
     return neighbours;
 }
@@ -51,7 +62,7 @@ std::vector<bool> energisedNodes(const std::vector<Node>& nodes, const std::vect
 
     std::vector<size_t> pending{root(nodes)};
     for (size_t place = 0; place < nodes.size(); ++place)
-        if (canSupply(nodes[place]) && !neighbours[place].empty())
+        if (canSupply(nodes[place]) && neighbours.hasBranch[place])
             pending.push_back(place);
 
     std::vector<bool> energised(nodes.size());
@@ -61,7 +72,7 @@ std::vector<bool> energisedNodes(const std::vector<Node>& nodes, const std::vect
         if (energised[place])
             continue;
         energised[place] = true;
-        pending.insert(pending.end(), neighbours[place].begin(), neighbours[place].end());
+        pending.insert(pending.end(), neighbours.of[place].begin(), neighbours.of[place].end());
     }
     return energised;
 }

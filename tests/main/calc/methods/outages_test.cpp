@@ -34,6 +34,9 @@ TEST(Connectivity, NeedsTheRootOrAConnectedSource) {
                 ElementsAre(false, true, false));
     EXPECT_THAT(energisedNodes({loadNode(1), regulated, loadNode(3)}, {line(2, 3)}),
                 ElementsAre(false, true, true));
+    // A source's branch to a node that is not in the table keeps it from being isolated.
+    EXPECT_THAT(energisedNodes({balancingNode(1), loadNode(2), generator}, {line(3, 9)}),
+                ElementsAre(true, false, true));
     EXPECT_THAT(energisedNodes({}, {line(1, 2)}), IsEmpty());
 }
 
