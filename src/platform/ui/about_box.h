@@ -4,7 +4,7 @@
 
 namespace tiz {
 
-/// The window `inform`: the program's icon, what it does and, if given, its edition.
+/// The window `inform`: what the program does and, if given, its edition; nothing else.
 class AboutBox : public Form {
 public:
     AboutBox(Shell& shell, const QString& title, const QString& description, const QString& edition = {});
