@@ -53,6 +53,8 @@ public:
     GridColumn& colour(PerRow<QColor> rule) { return with(rules_.colour, byId(rule)); }
     GridColumn& background(PerRow<QColor> rule) { return with(rules_.background, byId(rule)); }
 
+    /// Lines its numbers up with those of the other columns that do so, as the steps of one series.
+    GridColumn& sharedDecimals() { return with(rules_.sharedDecimals, true); }
     /// A click on the heading sorts the grid by this column.
     GridColumn& sortable() { return with(rules_.sortable, true); }
     GridColumn& onHeadingClick(Action action) { return with(rules_.onHeadingClick, action); }

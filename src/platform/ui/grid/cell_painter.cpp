@@ -31,6 +31,13 @@ void CellPainter::alignDecimals(int rows) {
             if (const QModelIndex index = model_.index(row, column); isFreeNumber(index))
                 decimals_[column] =
                     std::clamp(decimalsIn(index.data().toString()), decimals_[column], mostAlignedDecimals);
+    int shared = 0;
+    for (int column = 0; column < model_.columnCount(); ++column)
+        if (model_.rules(column).sharedDecimals)
+            shared = std::max(shared, decimals_[column]);
+    for (int column = 0; column < model_.columnCount(); ++column)
+        if (model_.rules(column).sharedDecimals)
+            decimals_[column] = shared;
 }
 
 bool CellPainter::isFreeNumber(const QModelIndex& index) const {

@@ -37,6 +37,7 @@ struct ColumnRules {
     PerRow<QColor> background;
 
     bool sortable = false;
+    bool sharedDecimals = false; ///< its points line up with those of the other columns that share them
     Action onHeadingClick;
     PerRow<void> onClick;
     PerRow<void> onChange;
