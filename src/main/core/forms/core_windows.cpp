@@ -11,6 +11,7 @@
 #include "main/core/forms/node_editor.h"
 #include "main/core/forms/register_forms.h"
 #include "main/core/forms/settings_form.h"
+#include "platform/base/files.h"
 #include "platform/ui/about_box.h"
 #include "platform/ui/calculator.h"
 #include "shared/forms/load_graph_form.h"
@@ -76,8 +77,10 @@ void addCommands(Shell& shell, Context& context) {
     shell.addCommand("go_nazv", [&] { go_nazv(context); });
     shell.addCommand("bd_null", [&] { bd_null(context); });
     shell.addCommand("inform", [&] { openAboutBox(shell); });
-    shell.addCommand("sHelp",
-                     [&] { context.user.openFile(context.folder.filePath("Руководство ТИЗ-ОС.doc")); });
+    shell.addCommand("sHelp", [&] {
+        if (const auto manual = findFile(context.folder.filePath("Руководство ТИЗ-ОС.doc")))
+            context.user.openFile(*manual);
+    });
 }
 
 } // namespace

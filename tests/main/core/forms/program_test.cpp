@@ -89,9 +89,11 @@ TEST_F(WholeProgram, StartsDespiteADamagedTableIfTheUserGoesOnButNotInAForeignFo
 }
 
 TEST_F(WholeProgram, HelpOpensTheManualAndAsManyAboutBoxesAsAskedFor) {
+    const QString manual = dir.filePath("Руководство ТИЗ-ОС.doc");
     ui().key("F1");
-    EXPECT_THAT(ui().user.openedFiles, ElementsAre(dir.filePath("Руководство ТИЗ-ОС.doc")));
-    EXPECT_TRUE(QFile::exists(dir.filePath("Руководство ТИЗ-ОС.doc")));
+    ASSERT_TRUE(QFile::remove(manual));
+    ui().key("F1");
+    EXPECT_THAT(ui().user.openedFiles, ElementsAre(manual)) << "a missing manual is passed over in silence";
     ui().menu("Помощь", "О программе");
     ui().menu("Помощь", "О программе");
     ui().key("Esc");
