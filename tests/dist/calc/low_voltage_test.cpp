@@ -141,6 +141,8 @@ TEST_F(LowVoltage, SchemeThatCannotBeCalculatedGivesAMessageAndNoLosses) {
         add(sections);
         calculateLines();
         EXPECT_THAT(messages(), Contains(HasText(message)));
+        // The line's name is written out to the full width of its column.
+        EXPECT_THAT(messages(), Contains(HasText("линия 0,4кВ - Линия 1" + QString(33, ' '))));
         EXPECT_EQ(feeder().dwp04, 0);
         EXPECT_NO_THROW(folder.commit());
     }

@@ -5,6 +5,7 @@
 #include "dist/calc/message_log.h"
 #include "dist/calc/sections.h"
 #include "dist/core/context.h"
+#include "dist/core/rows/widths.h"
 #include "platform/base/text.h"
 #include "shared/conductors.h"
 
@@ -38,7 +39,7 @@ class SchemeLine {
 public:
     SchemeLine(Context& context, Line04& line, const LowVoltageTask& task)
         : tables_(context.tables), options_(context.options), line_(line), task_(task),
-          name_(line.nazv + " "),
+          name_(padded(line.nazv, nameWidth)),
           hours_(task.kol_day * hoursPerDay), regime_{line.w_ras * mega / hours_, line.tg,
                                                       equivalentVoltage(line.umx, line.umn)} {
         for (const RowId id : tables_.uch_04.under(line.lineKey()))
@@ -228,7 +229,7 @@ private:
     const Options& options_;
     Line04& line_;
     const LowVoltageTask& task_;
-    QString name_; ///< with the blank that parts it from the rest of a message
+    QString name_; ///< padded to its column's width, as the messages show it
     double hours_; ///< of the whole period, whatever the feeder's days off
     PhaseFlowTask regime_;
     std::vector<LineSection*> sections_;
