@@ -108,6 +108,14 @@ TEST_F(SchemeCheck, LineKeepsItsLengthWhenItsShapeIsWrong) {
                 Contains("Линия    0-   1 неверная кодировка нулевого провода"));
     EXPECT_DOUBLE_EQ(line().dlina, 0.3);
     EXPECT_EQ(line().kod_ur, ResultCode::FaultyData);
+
+    // A blank row of the catalogue does not make a neutral without a mark known.
+    tables.kat_lin.append({});
+    LineSection withoutNeutral = span(0, 1, 150);
+    withoutNeutral.kodel0.clear();
+    EXPECT_THAT(checkLine({withoutNeutral}),
+                ElementsAre("Линия    0-   1 неверная кодировка нулевого провода", _, _));
+    EXPECT_DOUBLE_EQ(line().dlina, 0.15);
 }
 
 } // namespace

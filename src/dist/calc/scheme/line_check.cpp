@@ -47,7 +47,7 @@ QStringList unknownMarks(const std::vector<LineSection>& sections, const SchemeT
         const QString line = "Линия " + sectionText(topology.links[i].ends);
         if (!wires.find(sections[i].kodel))
             errors << line + " неверная кодировка марки провода";
-        if (!wires.find(sections[i].kodel0))
+        if (sections[i].kodel0.trimmed().isEmpty() || !wires.find(sections[i].kodel0))
             errors << line + " неверная кодировка нулевого провода";
     }
     return errors;
