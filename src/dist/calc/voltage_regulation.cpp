@@ -7,6 +7,7 @@
 #include "dist/core/context.h"
 
 #include <algorithm>
+#include <limits>
 #include <map>
 
 namespace tiz::dist {
@@ -16,8 +17,10 @@ using Kind = RegulationRow::Kind;
 using SubstationKey = std::pair<int, int>; // feeder and node
 using Substations = std::map<SubstationKey, RegulationRow>;
 
-constexpr double band = 5;        // %, the permitted deviation from the nominal voltage
-constexpr double schemeBand = 10; // %, the same at the nodes of a line's scheme
+constexpr double band = 5; // %, the permitted deviation from the nominal voltage
+// V, the same at the nodes of a line's scheme: 220 V ± 10 %.
+constexpr double lowestSchemeVoltage = 198;
+constexpr double highestSchemeVoltage = 242;
 constexpr double defaultMinimumLoad = 0.3;
 constexpr int linesBeforeSubstation = 100; // lines numbered below it precede their substation's row
 
@@ -77,7 +80,7 @@ AtLoadExtremes regulate(Substations& substations) {
     const auto bare = [](const RegulationRow& row, double deviation) {
         return deviation - riseOf(row, row.tap);
     };
-    constexpr double noVoltage = -100; // %
+    constexpr double noVoltage = -std::numeric_limits<double>::infinity();
     AtLoadExtremes highest{noVoltage, noVoltage};
     for (const auto& [key, row] : substations)
         highest.atMaximum = std::max(highest.atMaximum, bare(row, row.actual.deviation.atMaximum));
@@ -116,10 +119,9 @@ double loadShareOutOfBand(const std::vector<LineSection>& sections,
     for (const LineSection& section : sections) {
         for (const PhaseColumns& columns : phaseColumns) {
             const double load = std::max(0.0, section.*columns.load);
-            const double deviation =
-                percent(section.*(columns.*voltage) - nominalPhaseVoltage, nominalPhaseVoltage);
+            const double shifted = section.*(columns.*voltage) + shift * nominalPhaseVoltage / 100;
             total += load;
-            outside += std::abs(deviation + shift) > schemeBand ? load : 0;
+            outside += shifted < lowestSchemeVoltage || shifted > highestSchemeVoltage ? load : 0;
         }
     }
     return shareOf(outside, total);
