@@ -1,5 +1,7 @@
+#include "main/core/exchange/cards.h"
 #include "main/core/exchange/data_set.h"
 #include "main/core/exchange/transfers.h"
+#include "main/core/network.h"
 #include "main/core/registers.h"
 #include "main/core/settings.h"
 #include "main/support/builders.h"
@@ -94,6 +96,21 @@ TEST_F(DataSet, ANameEndingLikeACompanionDoesNotLoseTheNodes) {
     user.choices = {file("net.V")};
     saveDataSet(context);
     EXPECT_EQ(readRows<Node>(file("net.V.U")).size(), 2u);
+}
+
+TEST_F(DataSet, NoSetOrCardFileIsWrittenOverATableOfTheWorkingFolder) {
+    for (const char* table : {"vtv.dbf", "NAME_R.DBF"}) {
+        user.choices = {dir.filePath(table)};
+        saveDataSet(context);
+    }
+    user.choices = {dir.filePath("uzl.dbf")};
+    save_cdu(context, currentNetwork(tables));
+
+    EXPECT_EQ(user.messages.size(), 3);
+    EXPECT_EQ(readRows<Branch>(dir.filePath("vtv.dbf")).size(), 1u);
+    EXPECT_EQ(readRows<RegisterRow>(dir.filePath("name_r.dbf")).size(), 999u);
+    EXPECT_EQ(readRows<Node>(dir.filePath("uzl.dbf")).size(), 2u);
+    EXPECT_FALSE(QFile::exists(dir.filePath("vtv.dbv")));
 }
 
 TEST_F(DataSet, TheDiagramIsTakenOverWhereNumbersAndEndsMatch) {

@@ -7,6 +7,8 @@
 #include "platform/base/files.h"
 #include "shared/outside_files.h"
 
+#include <QDir>
+
 namespace tiz::mainnet {
 
 void read_cdu(Context& context) {
@@ -33,7 +35,7 @@ void read_cdu(Context& context) {
 
 void save_cdu(Context& context, const Network& network) {
     const QString path = context.user.chooseFileToSave({"вывод в формат ЦДУ:", "txt", {}, {}});
-    if (path.isEmpty())
+    if (path.isEmpty() || isWorkingTable(context.user, context.folder.path(), path))
         return;
     const auto cards = formatCards(network);
     if (const auto* overflow = std::get_if<CardOverflow>(&cards))

@@ -2,6 +2,9 @@
 
 #include "platform/base/files.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 namespace tiz::mainnet {
 
 QString chooseExistingFile(User& user, const QString& prompt, const QString& extension) {
@@ -12,6 +15,15 @@ QString chooseExistingFile(User& user, const QString& prompt, const QString& ext
     if (!found)
         user.tell("Такой файл не существует");
     return found.value_or(QString());
+}
+
+bool isWorkingTable(User& user, const QDir& workingFolder, const QString& path) {
+    const QFileInfo file(path);
+    const bool isTable = file.suffix().compare("dbf", Qt::CaseInsensitive) == 0 &&
+                         QDir(file.absolutePath()).canonicalPath() == workingFolder.canonicalPath();
+    if (isTable)
+        user.tell("Файл " + file.fileName() + " - таблица рабочего каталога. Выберите другое имя.");
+    return isTable;
 }
 
 } // namespace tiz::mainnet

@@ -4,10 +4,16 @@
 
 #include <QString>
 
+class QDir;
+
 namespace tiz::mainnet {
 
 /// Lets the user pick a file to read. Empty when the user gives up, or has been told that there is
 /// no such file.
 QString chooseExistingFile(User& user, const QString& prompt, const QString& extension);
+
+/// Whether a file chosen for writing is a table of the working folder, which it would destroy. The user
+/// is then told so.
+bool isWorkingTable(User& user, const QDir& workingFolder, const QString& path);
 
 } // namespace tiz::mainnet

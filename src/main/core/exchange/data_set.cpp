@@ -153,8 +153,11 @@ void saveDataSet(Context& context) {
     const QString chosen = context.user.chooseFileToSave({"Схема сети:", "U", context.scheme.utable, {}});
     if (chosen.isEmpty())
         return;
+    const QString nodeFile = safeNodeFile(chosen);
+    if (isWorkingTable(context.user, context.folder.path(), nodeFile))
+        return;
     std::vector<FileContent> files;
-    for (const Member& member : membersOf(safeNodeFile(chosen), context.tables)) {
+    for (const Member& member : membersOf(nodeFile, context.tables)) {
         const RegisterTable& name_r = context.tables.name_r;
         files.push_back(
             {member.path, &member.table == &name_r ? registerFile(name_r) : member.table.liveCopy()});
