@@ -35,6 +35,8 @@ public:
     GridColumn& comboBox(Choices choices) {
         return with(rules_.choices, choices).with(rules_.kind, ColumnRules::Kind::FreeList);
     }
+    /// How many entries an open list shows at once.
+    GridColumn& visibleItems(int count) { return with(rules_.visibleItems, count); }
 
     GridColumn& readOnly() { return with(rules_.set, nullptr); }
     /// Also greys a button.

@@ -67,7 +67,8 @@ void BranchEditor::addMakeColumns() {
     grid_.column("Uном", &Branch::unom)
         .width(6)
         .sortable()
-        .comboBox(QString("0.4,6,10,15,20,35,60,110,150,220,330,500,750").split(','));
+        .comboBox(QString("0.4,6,10,15,20,35,60,110,150,220,330,500,750").split(','))
+        .visibleItems(8);
     addMarkColumn();
     grid_.buttons({}, ",..", [this](RowId line) { shell().open<SectionsForm>("uch", context_, line); })
         .tip("Ввод данных об участках линий")

@@ -37,6 +37,8 @@ void CellEditor::makeList(QWidget& viewport, const QStringList& choices, const Q
     list_->addItems(choices);
     list_->setEditable(column_.kind == ColumnRules::Kind::FreeList);
     list_->setInsertPolicy(QComboBox::NoInsert);
+    if (column_.visibleItems > 0)
+        list_->setMaxVisibleItems(column_.visibleItems);
     list_->setCurrentIndex(list_->findText(text));
     edit_ = list_->lineEdit();
     if (edit_)

@@ -28,6 +28,7 @@ struct ColumnRules {
 
     enum class Kind { Typed, CheckBox, List, FreeList, Button } kind = Kind::Typed;
     Choices choices;
+    int visibleItems = 0; ///< of an open list; 0 leaves it to the toolkit
 
     Condition visible;
     PerRow<bool> readOnly;
