@@ -239,7 +239,8 @@ void oi_xls(Sheet& sheet, const Context& context, const ObjectPath& object,
         .bold();
     sheet.cell("A2").set(object.pnamefd());
     sheet.cell("A3").set("Расчетный период: " + settingsPeriod(context).pname_mec).bold();
-    sheet.cells("A1:G3").fontSize(titleFontSize);
+    sheet.cells("A1:G2").fontSize(titleFontSize);
+    sheet.row(3).fontSize(titleFontSize);
 
     writeParameters(sheet, statistics);
     const int endOfLines = writeLineStock(sheet, object, statistics.stock);

@@ -79,10 +79,10 @@ std::vector<Column> columns() {
         deviationColumn(down(5, {" в минимум", "   Vн"}), &Row::recommended, minimum, Point::Start),
         deviationColumn(down(6, {"   Vк"}), &Row::recommended, minimum, Point::End),
 
-        {down(3, {"   Энергия,", " отпущенная", "в сеть 0,4кВ,", "  тыс. кВтч"}), &Row::energy, "0.000"},
+        {down(3, {"   Энергия,", " отпущенная", "в сеть 0,4кВ,", "  тыс. кВтч"}), &Row::energy},
         {down(3, {"  % электроэнергии за", "  пределами 5% U ном.", "   при напряжении в ЦП", "фактическом"}),
-         [](const Row& row) { return row.actual.outOfBand; }, "0.0"},
-        {down(6, {"рекоменд."}), [](const Row& row) { return row.recommended.outOfBand; }, "0.0"},
+         [](const Row& row) { return row.actual.outOfBand; }},
+        {down(6, {"рекоменд."}), [](const Row& row) { return row.recommended.outOfBand; }},
     };
 }
 

@@ -112,7 +112,7 @@ std::vector<SheetColumn<Section>> feederColumns(int puzp) {
 
         {down(3, {"Ток в конце линии", "    / НН тр-ра", " Рабочий,", " А (А/мм2)"}),
          byKind(lineCurrent, lowVoltageCurrent(puzp))},
-        {down(5, {"Ток КЗ,", "    А"}), &S::ikz_max, "0"},
+        {down(5, {"Ток КЗ,", "    А"}), &S::ikz_max},
     };
 }
 

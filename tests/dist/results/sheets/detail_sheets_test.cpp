@@ -78,6 +78,7 @@ TEST(RegulationSheet, ColoursDeviationsBeyondFivePerCent) {
     EXPECT_EQ(sheet.style(8, "I").colour, std::nullopt);
     EXPECT_EQ(sheet.style(8, "N").colour, std::nullopt);
     EXPECT_TRUE(sheet.style(7, "Q").italic && sheet.style(9, "Q").heavyLineBelow);
+    EXPECT_EQ(sheet.style(8, "O").format, "");
 }
 
 TEST(SchemeSheets, FeederColumnsMeanOneThingForALineAndAnotherForATransformer) {

@@ -80,6 +80,8 @@ TEST_F(Listings, LineLossesCountAVariantsEnergyButNotItsLength) {
     EXPECT_EQ(sheet.style(17, "K").fill, std::nullopt);
     EXPECT_EQ(sheet.style(13, "K").colour, palette::blue);
     EXPECT_EQ(sheet.style(19, "K").colour, palette::magenta);
+    EXPECT_EQ(sheet.style(9, "F").format, "0.00");
+    EXPECT_EQ(sheet.style(9, "G").format, ""); // energies are shown as they are
 }
 
 TEST_F(Listings, SubstationLossesCountAVariantInFull) {
@@ -177,6 +179,7 @@ TEST_F(Listings, FeederLengthsAreSplitIntoBands) {
     EXPECT_EQ(rowText(sheet, 8, "H", "R"), " КВЛ|70|7|3|-0.5|0.1|4|0|2|2.9|1.5");
     EXPECT_EQ(rowText(sheet, 9, "C", "C"), QString(" 1  %1   1    2").arg(district.key.last()));
     EXPECT_EQ(rowText(sheet, 10), dateLine());
+    EXPECT_EQ(sheet.style(8, "S").format, ""); // stored figures are shown as they are
 }
 
 } // namespace

@@ -25,8 +25,9 @@ SectionColumn ownerColumn() {
     return {down(3, {" Балансовая", "   принад-", "  лежность"}), sectionOwner};
 }
 
+/// Energies and losses keep the general number format, so their figures are shown as they are.
 SectionColumn energyColumn(std::vector<HeadingCell> heading, auto figure) {
-    return summed<Section>(std::move(heading), figure, "0.0");
+    return summed<Section>(std::move(heading), figure);
 }
 
 std::vector<SectionColumn> lineColumns(const CentreClass& voltage) {
