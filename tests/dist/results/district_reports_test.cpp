@@ -1,3 +1,4 @@
+#include "dist/results/batch_runs.h"
 #include "dist/results/feeder_analysis.h"
 #include "dist/results/line_summaries.h"
 #include "dist/support/test_folder.h"
@@ -12,6 +13,19 @@ struct DistrictReports : testing::Test, TestFolder {
     KeyChain district = addDistrict(tables);
     KeyChain centre = addCentre(tables, district);
 };
+
+TEST_F(DistrictReports, WithoutAnyCentreTheLastResultsAreNotThoseOfAnEarlierReport) {
+    addFeeder(tables, centre);
+    previewDistrictLosses(context, district);
+    ASSERT_EQ(user.previews.size(), 1u);
+    const int earlierReport = tables.poten.count();
+
+    tables.zentr.remove(tables.zentr.find(centre));
+    previewDistrictLosses(context, district);
+    EXPECT_EQ(user.previews.size(), 1u);
+    EXPECT_EQ(user.statuses.last(), "Нет информации для печати");
+    EXPECT_EQ(tables.poten.count(), earlierReport);
+}
 
 struct FeederAnalysis : DistrictReports {
     /// For each list that holds the district's only feeder: its number and what follows the feeder's name.
