@@ -1,4 +1,5 @@
 #include "dist/results/archive/month_archive.h"
+#include "dist/results/archive/period_archive.h"
 #include "dist/support/forms/test_program.h"
 #include "support/printers.h"
 
@@ -121,6 +122,25 @@ TEST_F(Screens, ViewerKeepsToItsDistrictAfterAnotherIsEntered) {
 
     viewer.press("Удалить из архива"); // March is still chosen, although no longer listed
     EXPECT_EQ(viewer.entries("по"), QStringList{" 2/2025"});
+}
+
+TEST_F(Screens, PeriodViewerKeepsToItsCentreAfterAnotherIsEntered) {
+    const KeyChain other{1, 1, 2};
+    archivePeriod(context(), other, {context().customPeriod, 2025});
+    const int ofOther = tables().arx_zp.count();
+    inScreen({1, 1, 1}, [&](Window& centre) {
+        ui().inModal("time_pot", [&](Window& form) {
+            form.press("Расчет потерь");
+            form.press("Запись результатов расчета в локальный архив");
+            form.press("Просмотр локального архива потерь");
+        });
+        centre.press("Расчет потерь для нестандартного периода времени");
+    });
+    inScreen(other, [](Window&) {});
+
+    ui().window("read_arl").press("Удалить из архива");
+    EXPECT_EQ(tables().arx_zp.count(), ofOther);
+    EXPECT_EQ(archivedPeriods(tables(), other, 2025).size(), 1u);
 }
 
 TEST_F(Screens, ViewerRefusesMonthsAfterTheWholeYearUntilAFirstOneIsChosen) {
