@@ -155,6 +155,18 @@ TEST_F(DiagramWindowsTest, TheSectionDialogFollowsTheKindOfItsSection) {
     EXPECT_EQ(context().preferences.pmarkp, "AC- 35");
 }
 
+TEST_F(DiagramWindowsTest, ATransformersOwnDailyGraphTakesAnyNumberUnchecked) {
+    tables().zentr.edit(tables().zentr.ids()[0]).tip_graph = GraphMode::HourlyGraphs;
+    open("R_FID");
+    Window dialog = rightClick(mouse.scene().pic[0].box.center(), "vv_vtv");
+    dialog.press("Индивидуальный график");
+    EXPECT_FALSE(dialog.isVisible("Коэф-т заполнения графика "));
+    EXPECT_TRUE(user().statuses.isEmpty());
+    dialog.enter("Номер типового графика", "112");
+    ui().window("rsxem").closeBox();
+    EXPECT_EQ(storedSections()[2].tip_graf, 112);
+}
+
 TEST_F(DiagramWindowsTest, ALowVoltageLineStartsWithOneSectionAndStoresItsLength) {
     open("R_UCH04", line);
     Window dialog = rightClick(onHeadSection(), "vv_lin");
