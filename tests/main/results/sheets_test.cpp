@@ -144,7 +144,8 @@ TEST_F(Sheets, BranchMarksReplaceOneAnother) {
     EXPECT_EQ(sheet.value(11, "C").text(), " -откл");
     EXPECT_TRUE(sheet.style(13, "A").italic);
     EXPECT_EQ(sheet.value(7, "F").number(), 12.34567);
-    EXPECT_EQ(sheet.style(7, "F").format, "0.000");
+    EXPECT_EQ(sheet.style(7, "F").format, ""); // energies keep the general format
+    EXPECT_EQ(sheet.style(7, "J").format, "0.000");
     expectRow(14, "J", {9});
     expectRow(14, "V", {11, 120});
 }
