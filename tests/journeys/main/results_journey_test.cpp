@@ -59,11 +59,15 @@ TEST_F(ResultsJourney, TwoRegimesAreStoredAndCompared) {
     Window comparison = ui().window("menu_diff");
     EXPECT_THAT(comparison.grid().texts("Название режима"), ElementsAre("Базовый", "Рост"));
     comparison.press("СРАВНИТЬ РЕЖИМЫ");
+    const RowId baseOfThird =
+        tables().regu.where([](const RegimeNode& node) { return node.n_reg == -1 && node.n_uzl == 3; }).at(0);
     EXPECT_THAT(inWorkbook({"[x.title for x in s]", "s[0]['A1'].value", "s[0]['I3'].value.strip()",
                             "[s[0].cell(s[0].max_row, c).value for c in (1, 9, 10)]",
-                            "s[0].cell(s[0].max_row, 10).fill.fgColor.rgb", "s[1].max_row"}),
+                            "s[0].cell(s[0].max_row, 10).fill.fgColor.rgb", "s[1].max_row",
+                            "'%.17g' % s[0].cell(s[0].max_row, 3).value"}),
                 ElementsAre("['Сравнение узлов', 'Сравнение ветвей']", "Сравнение режимов Базовый-Рост",
-                            "Активная", "[3, 20, 25]", "FFFF80FF", "6"));
+                            "Активная", "[3, 20, 25]", "FFFF80FF", "6",
+                            QString::number(tables().regu[baseOfThird].umod, 'g', 17))); // as stored
 }
 
 TEST_F(ResultsJourney, EarlierMonthsAreDerivedFromMarchAndTheLastRunStaysMarch) {

@@ -20,11 +20,12 @@ constexpr Rgb risenInBranch{255, 150, 255};
 template <class Row>
 using DifferenceColumns = std::vector<SheetColumn<Difference<Row>>>;
 
-/// The parameter's value in the first regime and, filled by the direction of its change, in the second.
+/// The parameter's value in the first regime and, filled by the direction of its change, in the second. Both
+/// are written as stored, and the fill tells the two values apart exactly as the sheet shows them.
 template <class Row>
 void addValueColumns(DifferenceColumns<Row>& columns, const Parameter<Row>& parameter, Rgb risen) {
-    const auto first = [&](const Difference<Row>& pair) { return parameter.of(pair.first); };
-    const auto second = [&](const Difference<Row>& pair) { return parameter.of(pair.second); };
+    const auto first = [&](const Difference<Row>& pair) { return parameter.value(pair.first); };
+    const auto second = [&](const Difference<Row>& pair) { return parameter.value(pair.second); };
     const auto markChange = [=](const Difference<Row>& pair, SheetRange cell) {
         if (second(pair) > first(pair))
             cell.fill(risen);
