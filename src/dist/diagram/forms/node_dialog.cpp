@@ -7,6 +7,7 @@ namespace tiz::dist {
 namespace {
 
 constexpr int largestNumber = 9999;
+constexpr int largestCell = 999;
 
 TableBase& nodesOf(SchemeDiagram& diagram) {
     if (OpenFeeder* feeder = diagram.feeder())
@@ -22,7 +23,9 @@ NodeDialog::NodeDialog(Shell& shell, const std::shared_ptr<SchemeDiagram>& diagr
     setContent(column({
         fields({
             {"Номер узла", field(&number_, "9999").range(0, largestNumber)},
-            {"Координаты (Х, Y)", row({field(cell("poz_h"), "999"), field(cell("poz_v"), "999"), stretch()})},
+            // A cell below 1 lies off the diagram, and its node would be laid out anew, its name lost.
+            {"Координаты (Х, Y)", row({field(cell("poz_h"), "999").range(1, largestCell),
+                                       field(cell("poz_v"), "999").range(1, largestCell), stretch()})},
         }),
         field(cell("nazv")).placeholder("Название узла"),
         note(

@@ -102,6 +102,8 @@ TEST_F(DiagramWindowsTest, TheViewerEditsANodeButCannotDeleteIt) {
     rightClick(mouse.centre({2, 2}), "vv_uzl");
     EXPECT_EQ(dialog.text("Номер узла"), "1");
     dialog.enter("nazv", "Опора 5");
+    dialog.enter("poz_v", "0");
+    EXPECT_EQ(dialog.text("poz_v"), "2") << "a cell off the diagram is refused";
     dialog.type("Номер узла", "12");
     dialog.press(save);
     EXPECT_FALSE(ui().isOpen("vv_uzl"));
