@@ -114,6 +114,20 @@ TEST_F(Cards, OnlyAChangeOfShapeCanBeUndone) {
     EXPECT_EQ(tables.vtv[1], before);
 }
 
+TEST_F(Cards, ABranchIsOfferedTheMarksOfItsClassInOrderOfCrossSection) {
+    tables.kat_lines.replaceAll({{.name = "АС-150", .s_prov = 150, .unom = "110"},
+                                 {.name = "АС-70", .s_prov = 70, .unom = "110"},
+                                 {.name = "А-50", .s_prov = 50, .unom = ""},
+                                 {.name = "АС-95", .s_prov = 95, .unom = " 35"}});
+    for (const auto& [unom, marks] : {std::pair("110 ", QStringList{"АС-70", "АС-150"}),
+                                      {"35", QStringList{"АС-95"}},
+                                      {" ", QStringList{}}}) {
+        tables.vtv.edit(1).unom = unom;
+        branchCard.load(1);
+        EXPECT_EQ(branchCard.marks(), marks) << unom;
+    }
+}
+
 TEST_F(Cards, OnlyRatioOneTurnsIntoALine) {
     branchCard.load(1);
     branchCard.turnIntoTransformer();

@@ -92,6 +92,12 @@ TEST_F(Gestures, AFragmentIsPastedWithItsInnerBranchesOnly) {
     EXPECT_EQ(ends(), (Ends{{1, 2}, {2, 3}, {3, 4}, {5, 6}}));
     EXPECT_EQ(cell(5), (Cell{7, 4})) << "moved right, past node 4";
     EXPECT_EQ(cell(6), (Cell{9, 4}));
+
+    // a clipboard kept from an earlier run, with branches out of the fragment and onto one node
+    tables.buffv.append(line(1, 3, 1, 2));
+    tables.buffv.append(line(2, 2, 1, 2));
+    choose(at({5, 6}), "Вставить фрагмент");
+    EXPECT_EQ(ends(), (Ends{{1, 2}, {2, 3}, {3, 4}, {5, 6}, {7, 8}}));
 }
 
 TEST_F(Gestures, DeletingAFragmentTakesEveryBranchOfItsNodes) {

@@ -2,6 +2,7 @@
 
 #include "main/core/branches/catalogues.h"
 #include "main/core/branches/upkeep.h"
+#include "platform/base/text.h"
 
 namespace tiz::mainnet {
 
@@ -10,7 +11,10 @@ void BranchEntry::load(RowId branch) {
     const Branch& row = vtv_[branch];
     draft_.take(row);
     const Catalogues catalogues(context_.tables);
-    marks_ = row.isLine() ? catalogues.wireMarks(row.unom) : catalogues.transformerMarks(row.unom);
+    if (trimBlanks(row.unom).isEmpty()) // a branch without a class has no marks to choose from
+        marks_.clear();
+    else
+        marks_ = row.isLine() ? catalogues.wireMarks(row.unom) : catalogues.transformerMarks(row.unom);
     NewElementDefaults& defaults = diagram_.state().defaults;
     (row.isLine() ? defaults.m_markal : defaults.m_markat) = row.marka;
 }

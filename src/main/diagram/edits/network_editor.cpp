@@ -212,12 +212,17 @@ void NetworkEditor::buff(const Selection& selection) {
 
 void NetworkEditor::buffp(Cell corner) {
     const int offset = largestNodeNumber(uzl_);
+    std::set<int> copied;
     journal_.openStep();
     for (Node& node : fragmentAt(corner, tables_.buffu, uzl_, placesTriedForFragment)) {
+        copied.insert(node.n_uzl);
         node.n_uzl += offset;
         journal_.add(uzl_, node);
     }
+    // A clipboard kept from an earlier run may hold branches that lead out of the fragment.
     for (Branch branch : tables_.buffv) {
+        if (!copied.contains(branch.nvn) || !copied.contains(branch.nvk) || branch.nvn == branch.nvk)
+            continue;
         branch.nvn += offset;
         branch.nvk += offset;
         journal_.add(vtv_, branch);

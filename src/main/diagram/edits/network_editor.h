@@ -38,7 +38,8 @@ public:
 
     /// Puts the selected nodes, and the enclosed branches between them, on the clipboard. No step.
     void buff(const diagram::Selection& selection);
-    /// Pastes the clipboard under new numbers, at the first free place from `corner` to the right.
+    /// Pastes the clipboard under new numbers, at the first free place from `corner` to the right. Only
+    /// branches between two pasted nodes are pasted.
     void buffp(diagram::Cell corner);
 
     RowIds rowsOf(const std::vector<int>& numbers) const;
