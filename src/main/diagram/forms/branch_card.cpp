@@ -48,7 +48,6 @@ Control& BranchCard::kindAndMark() {
             {"Коэффициент трансформации",
              field(draft_(&Branch::kt1), "99.99999").visibleWhen(std::not_fn(isLine))},
         }),
-        stretch(),
     });
 }
 

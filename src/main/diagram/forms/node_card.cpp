@@ -35,7 +35,6 @@ Control& NodeCard::identity() {
             {"Рабочее напряжение, кВ", field(node_(&Node::umod), "9999.99")},
             {"Номер района", districtField(*this, node_(&Node::n_r))},
         }),
-        stretch(),
     });
 }
 
