@@ -162,9 +162,11 @@ TEST_F(FeederSceneTest, TheEditorShowsNumbersAndHiddenLabels) {
     EXPECT_EQ(labelOf(scene(), LabelOwner::Node, 1).colour, c_yellow);
     EXPECT_EQ(labelOf(scene(), LabelOwner::Branch, line).text, "0-1\n ");
     request.reg_m = Zoom::Percent70;
-    EXPECT_EQ(scene().labs.size(), 3U);
+    EXPECT_EQ(scene().labs.size(), 4U);
+    EXPECT_EQ(labelOf(scene(), LabelOwner::Branch, substation).text, " ");
     request.pcntu = false;
-    EXPECT_TRUE(scene().labs.empty());
+    ASSERT_EQ(scene().labs.size(), 1U);
+    EXPECT_EQ(scene().labs[0].record, substation);
 }
 
 TEST(LineScene, ASideBranchLeavesItsOwnNodeNotTheNextOneOfTheTrunk) {

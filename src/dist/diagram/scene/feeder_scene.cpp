@@ -178,8 +178,9 @@ private:
     LabelText sectionLabel(const FeederSection& section) const {
         if (!request_.pred_sx)
             return draft_.viewLabel(resultLines(section), narrowestSectionLabel);
+        // At the small levels a blank handle is left, by which a transformer's label can still be moved.
         if (draft_.isSmall())
-            return {};
+            return draft_.editLabel({" "});
         return draft_.editLabel(
             {QString("%1-%2").arg(section.nyzln).arg(section.nyzlk), " " + section.name1});
     }
