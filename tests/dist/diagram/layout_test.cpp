@@ -50,6 +50,8 @@ TEST(TreeLayout, StacksChainsAroundTheTrunk) {
         {"one path", {}, {{0, {1, 2}}, {1, {2, 2}}, {5, {6, 2}}}},
         {"a lone node stands under its fork", {{1, 6}}, {{6, {2, 3}}}},
         {"two single nodes keep their column", {{1, 6}, {1, 7}}, {{6, {3, 3}}, {7, {3, 4}}}},
+        // The supply's own column would draw the line to the second through the first.
+        {"so do two that hang from the supply", {{0, 6}, {0, 7}}, {{6, {2, 3}}, {7, {2, 4}}}},
         {"the later fork is nearer",
          {{1, 6}, {6, 7}, {2, 8}, {8, 9}},
          {{8, {4, 3}}, {6, {3, 4}}, {7, {4, 4}}}},
