@@ -222,6 +222,11 @@ TEST(LineScene, ShowsEachPhase) {
     EXPECT_EQ(built.scene.shaps[0].colour, c_blue);
     EXPECT_EQ(built.scene.shaps[1].colour, c_rose);
     EXPECT_EQ(built.scene.lins[0].stroke.colour, c_gray);
+
+    request.pred_sx = true; // the editor does not know the minimum regime
+    built = sxem04(nodes, sections, supply, request);
+    EXPECT_EQ(built.scene.shaps[1].colour, c_dgreen);
+    EXPECT_EQ(built.scene.lins[0].stroke.colour, c_red);
 }
 
 } // namespace

@@ -78,7 +78,10 @@ public:
     }
 
 private:
-    double currentFactor() const { return display_.minimumRegime ? supply_.k_min04 : 1; }
+    /// The editor colours by the maximum regime whatever the settings say.
+    bool minimumRegime() const { return display_.minimumRegime && !request_.pred_sx; }
+
+    double currentFactor() const { return minimumRegime() ? supply_.k_min04 : 1; }
 
     /// Turns kW at maximum load into what the labels show: themselves, or thousand kWh over the period.
     double powerFactor() const {
@@ -95,7 +98,7 @@ private:
     double voltageOf(const SchemeNode& node) const {
         if (const LineSection* feeding = feedingOf(node))
             return std::max({feeding->u_raba, feeding->u_rabb, feeding->u_rabc});
-        return display_.minimumRegime ? supply_.umn_04 : supply_.umx_04;
+        return minimumRegime() ? supply_.umn_04 : supply_.umx_04;
     }
 
     /// One text for each phase that has a load at the node.
