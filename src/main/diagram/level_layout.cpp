@@ -171,7 +171,7 @@ private:
                 column_ += levelStep;
             std::optional<Spread> spread;
             if (level.lines > std::exchange(linesBefore, level.lines)) {
-                const int places = level.lines + (component.levels[i + 1].hasTransformer ? 1 : 0);
+                const int places = level.lines + (level.hasTransformer ? 1 : 0) + 1;
                 spread = {firstRowOfCentred(level.lines), rowUnit * std::max(widest_ / places, 1)};
             }
             for (const Family& family : level.families)
