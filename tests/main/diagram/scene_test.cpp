@@ -54,6 +54,13 @@ TEST_F(NetworkScene, BranchesRunInBothShapesWithScaledOffsets) {
     request.view.reg_m = Zoom::Percent150; // the ends are at (170, 140) and (530, 230)
     EXPECT_THAT(segments(), ElementsAre(QLineF(179, 134, 179, 140), QLineF(179, 134, 545, 134),
                                         QLineF(545, 134, 545, 230)));
+
+    Branch bent = line(1, 2);
+    bent.line_pol = BranchShape::Legs, bent.diff_v = 600; // the middle run lies below the usable 600 px
+    join(bent);
+    request.view.reg_m = Zoom::Percent100;
+    EXPECT_THAT(segments(), ElementsAre(QLineF(130, 110, 130, 710), QLineF(130, 600, 370, 600),
+                                        QLineF(370, 110, 370, 710)));
 }
 
 TEST_F(NetworkScene, NodeLabelsShowTheStoredResultsAndShrinkWithTheZoom) {

@@ -87,6 +87,7 @@ public:
                 addBranch(branch, stroke);
             addToMap(branch, stroke);
         }
+        keepSegmentsInWindow();
         return std::move(scene_);
     }
 
@@ -105,6 +106,16 @@ private:
         scene_.map = MiniMap(display_.miniMapWidth(), extent, mapMargin, viewport());
         if (request_.pred_sx && request_.view.psetka)
             addCoordinateGrid(scene_, extent, sizes_.gridStep);
+    }
+
+    /// A segment that begins beyond the usable area is moved back to its edge, at its full length.
+    void keepSegmentsInWindow() {
+        const QSizeF usable = viewport().usable();
+        for (Segment& segment : scene_.lins) {
+            const QPointF corner = segment.line.p1();
+            segment.line.translate(std::min(corner.x(), usable.width()) - corner.x(),
+                                   std::min(corner.y(), usable.height()) - corner.y());
+        }
     }
 
     /// `wanted` is the editor's switch for labels of this kind.
