@@ -38,7 +38,20 @@ ReportPages::ReportPages(Report report)
     bodyTop_ = placeHead();
     double top = bodyTop_;
     for (size_t table = 0; table < layouts_.size(); ++table)
-        top = placeTable(table, top) + tableGap;
+        top = placeTable(table, top, table + 2 == layouts_.size() ? footerRoom() : 0) + tableGap;
+}
+
+/// What the lines after the last table need below it, if they are few enough to share a page with its
+/// last row rather than stand on one of their own.
+double ReportPages::footerRoom() const {
+    if (footer_.rows.empty())
+        return 0;
+    const TableLayout& footer = layouts_.back();
+    double height = tableGap + captionHeight(footer.table()) + footer.headingHeight();
+    for (const ReportRow& row : footer.table().rows)
+        height += footer.rowHeight(row);
+    const double body = printedArea().bottom() - footHeight - bodyTop_;
+    return height < body / 3 ? height : 0;
 }
 
 QSizeF ReportPages::pageSize() const {
@@ -68,8 +81,9 @@ double ReportPages::placeHead() {
     return top + tableGap / 2;
 }
 
-/// Spreads a table over the last page and new ones. Returns the height at which it ends.
-double ReportPages::placeTable(size_t table, double top) {
+/// Spreads a table over the last page and new ones, with `keptAfter` free below its last row. Returns the
+/// height at which it ends.
+double ReportPages::placeTable(size_t table, double top, double keptAfter) {
     const TableLayout& layout = layouts_[table];
     const std::vector<ReportRow>& rows = layout.table().rows;
     const double opening = captionHeight(layout.table()) + layout.headingHeight();
@@ -80,7 +94,9 @@ double ReportPages::placeTable(size_t table, double top) {
     };
     const auto roomNeededBy = [&](size_t row) {
         const bool keepsNext = rows[row].style == RowStyle::Heading && row + 1 < rows.size();
-        return layout.rowHeight(rows[row]) + (keepsNext ? layout.rowHeight(rows[row + 1]) : 0);
+        const bool isLast = row + 1 == rows.size();
+        return layout.rowHeight(rows[row]) + (keepsNext ? layout.rowHeight(rows[row + 1]) : 0) +
+               (isLast ? keptAfter : 0);
     };
 
     if (top > bodyTop_ && top + opening + (rows.empty() ? 0 : roomNeededBy(0)) > limit)

@@ -47,7 +47,8 @@ private:
 
     QRectF printedArea() const;
     double placeHead();
-    double placeTable(size_t table, double top);
+    double placeTable(size_t table, double top, double keptAfter);
+    double footerRoom() const;
     double captionHeight(const ReportTable& table) const;
     void paintFoot(QPainter& painter, int page) const;
     void paintSlice(QPainter& painter, const Slice& slice) const;
