@@ -30,10 +30,13 @@ TEST(RegimeWeights, AgreeWithHandArithmetic) {
     };
     for (const Case& c : std::vector<Case>{
              {"maximum", maximumLossWeights(744, 0.8), 536.43, 0.2476, 0.2384, 0.04},
+             {"maximum, 10 days", maximumLossWeights(240, 0.8), 173.04, 0.2476, 0.2384, 0.04},
              {"exact tau", exactTauWeights(100, 0.5, 0.9), 46.8, 0.1681, 0.1542, 0.04},
              {"average", averageLoadWeights(744, 0.8), 830.12, 0.1456, 0.1456, 0.04},
+             {"average, 10 days", averageLoadWeights(240, 0.8), 267.78, 0.1456, 0.1456, 0.04},
              {"exact form factor", exactFormFactorWeights(100, 1.2, 1.05), 129.78, 0.108, 0.108, 0.04},
              {"measured", measuredFormFactorWeights(100, 1.2), 123.6, 0.1416, 0.1416, 0.04},
+             {"measured 1.5", measuredFormFactorWeights(100, 1.5), 154.5, 0.16346, 0.16346, 0.04},
              {"measured below 1", measuredFormFactorWeights(100, 0.8), 103, 0.1249, 0.1249, 0.04},
              {"design hour", designHourWeights(30, 1.05), 32.13, 0.048, 0.048, 0.02},
              {"telemetry", telemetrySetWeights(0.5), 0.5, 0.01, 0.01, 0.01}}) {

@@ -57,6 +57,16 @@ TEST_F(MethodRuns, StampTheTotalsAndShowTheReport) {
     EXPECT_NEAR(number(shortLossReport(context, lastLosses(context)).tables[0], 6), 479.6, 1);
 }
 
+// The maximum loads are the mean ones here, so the regime is that of method 2 and only the hours differ:
+// 536.43 h of maximum losses against 830.12 h, and the consumption over 744 h x 0.8.
+TEST_F(MethodRuns, MaximumLossesBookTheRegimeForTheHoursOfMaximumLosses) {
+    runMaximumLosses(context, GraphShape::FromFillFactor);
+    EXPECT_NEAR(tables.vtv[1].pot_w / 1000, 367.1 * 536.43 / 830.12, 0.7);
+    EXPECT_NEAR(tables.vtv[2].pot_wx / 1000, 18.3, 0.1);
+    EXPECT_NEAR(lossRow(tables).sum_pl, 20 * 744 * 0.8, 1e-6);
+    EXPECT_EQ(context.period.pname_mec, " за март 2023 г. методом наибольших потерь");
+}
+
 TEST_F(MethodRuns, RefusedRunKeepsThePreviousResult) {
     tables.comm_inf.edit(2).t_sr = 9;
     EXPECT_EQ(run(), MethodOutcome::Refused);
