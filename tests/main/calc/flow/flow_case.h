@@ -65,6 +65,21 @@ inline FlowCase substation() {
     return c;
 }
 
+/// The corners of a cube of eight dimensions, each joined to its neighbours: a network whose elimination
+/// joins every node to many others.
+inline FlowCase hypercube() {
+    constexpr int corners = 256;
+    FlowCase c;
+    for (int i = 0; i < corners; ++i) {
+        c.addNode(110);
+        for (int bit = 1; bit < corners; bit *= 2) {
+            if (i & bit)
+                c.addBranch(i + 1, i - bit + 1, 1, 1);
+        }
+    }
+    return c;
+}
+
 /// The voltage behind an impedance: the upper root of U^4 + (2 (PR + QX) - U0^2) U^2 + |S|^2 |Z|^2 = 0.
 inline double voltageBehind(double u0, std::complex<double> z, std::complex<double> load) {
     const double half = u0 * u0 / 2 - (load.real() * z.real() + load.imag() * z.imag());

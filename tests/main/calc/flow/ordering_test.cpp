@@ -70,16 +70,7 @@ TEST(Ordering, MakesTheChoicesOfAnExactCount) {
 }
 
 TEST(Ordering, RefusesANetworkThatFillsIn) {
-    constexpr int corners = 256;
-    FlowCase hypercube;
-    for (int i = 0; i < corners; ++i) {
-        hypercube.addNode(110);
-        for (int bit = 1; bit < corners; bit *= 2) {
-            if (i & bit)
-                hypercube.addBranch(i + 1, i - bit + 1, 1, 1);
-        }
-    }
-    const FlowResult result = hypercube.solve();
+    const FlowResult result = hypercube().solve();
     EXPECT_EQ(result.ending, FlowEnding::TooManyLinks);
     EXPECT_EQ(result.log.last(), "Превышено число разрешенных связей");
 }

@@ -84,16 +84,8 @@ TEST_F(PlainRun, InputErrorsAreShown) {
 }
 
 TEST_F(PlainRun, ANetworkTooDenseToOrderIsShown) {
-    constexpr int corners = 256; // a hypercube, whose elimination joins every node to many others
-    FlowCase hypercube;
-    for (int i = 0; i < corners; ++i) {
-        hypercube.addNode(110);
-        for (int bit = 1; bit < corners; bit *= 2) {
-            if (i & bit)
-                hypercube.addBranch(i + 1, i - bit + 1, 1, 1);
-        }
-    }
-    setNetwork({hypercube.nodes, hypercube.branches});
+    const FlowCase dense = hypercube();
+    setNetwork({dense.nodes, dense.branches});
     EXPECT_EQ(run(), FlowOutcome::Failed);
     EXPECT_TRUE(shows("Превышено число разрешенных связей"));
 }
