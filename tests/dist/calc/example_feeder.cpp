@@ -5,16 +5,8 @@
 namespace tiz::dist {
 
 ExampleFeeder::ExampleFeeder() {
-    Settings& settings = tables.comm_inf.edit(settingsRecord);
-    settings.nom_god = 2024;
-    settings.mec_top = 4;
-    settings.t_sr = 10;
+    prepareWorkedExample(tables);
     readSettings(context);
-
-    Wire& overhead =
-        tables.kat_lin.edit(tables.kat_lin.firstWhere([](const Wire& w) { return w.name == "AC- 35"; }));
-    overhead.zr = 0.85;
-    overhead.zx = 0.4;
     centre().umax = 10.5;
     feeder().enerp = 216;
     feeder().ras_doli = LowVoltageSupply::CalculatedShare;

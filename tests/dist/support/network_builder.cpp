@@ -1,6 +1,7 @@
 #include "dist/support/network_builder.h"
 
 #include "dist/core/hierarchy/object_table.h"
+#include "dist/core/settings.h"
 
 namespace tiz::dist {
 namespace {
@@ -100,6 +101,17 @@ LineSection span(int from, int to, double metres, const QString& mark, double we
     section.tip_nagr = PhaseLoadKind::Weight;
     section.nagra = section.nagrb = section.nagrc = weight;
     return section;
+}
+
+void prepareWorkedExample(Tables& tables) {
+    Settings& settings = tables.comm_inf.edit(settingsRecord);
+    settings.nom_god = 2024;
+    settings.mec_top = 4;
+    settings.t_sr = 10;
+    Wire& overhead =
+        tables.kat_lin.edit(tables.kat_lin.firstWhere([](const Wire& w) { return w.name == "AC- 35"; }));
+    overhead.zr = 0.85;
+    overhead.zx = 0.4;
 }
 
 } // namespace tiz::dist

@@ -26,6 +26,10 @@ FeederSection transformer(int from, int to, const QString& mark = "TM- 400", dou
 /// With the same weight on each phase.
 LineSection span(int from, int to, double metres = 100, const QString& mark = "AC- 35", double weight = 1);
 
+/// The period and catalogue of the worked example whose losses are known from a calculation by other means:
+/// April 2024 at 10 °C, and AC- 35 of 0.85 + j0.4 ohm/km. The settings still have to be read.
+void prepareWorkedExample(Tables& tables);
+
 /// The row with this key, to be read or changed now.
 template <class Row>
 Row& rowOf(Table<Row>& table, const KeyChain& key) {

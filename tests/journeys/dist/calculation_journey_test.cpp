@@ -9,23 +9,12 @@ namespace {
 
 using namespace testing;
 
-void prepareApril2024(Tables& tables) {
-    Settings& settings = tables.comm_inf.edit(settingsRecord);
-    settings.nom_god = 2024;
-    settings.mec_top = 4;
-    settings.t_sr = 10;
-    Wire& overhead =
-        tables.kat_lin.edit(tables.kat_lin.firstWhere([](const Wire& w) { return w.name == "AC- 35"; }));
-    overhead.zr = 0.85;
-    overhead.zx = 0.4;
-}
-
 /// Enters, through the forms, a feeder whose losses are known from a calculation by other means:
 ///
 ///     0 --cable-- 1 --overhead-- 2 --630 kVA-- 4 --0.4 kV lines
 ///                 `--400 kVA, 72 thousand kWh-- 3
 struct CalculationJourney : Test, TestProgram {
-    CalculationJourney() : TestProgram(FolderContent::Starter, prepareApril2024) {}
+    CalculationJourney() : TestProgram(FolderContent::Starter, prepareWorkedExample) {}
 
     void SetUp() override {
         for (const KeyChain& parent : {parentOf(district), district, centre}) {
