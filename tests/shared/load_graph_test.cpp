@@ -1,7 +1,7 @@
 #include "platform/base/files.h"
 #include "shared/load_graph_workbook.h"
+#include "support/edit_workbook.h"
 #include "support/printers.h"
-#include "support/python.h"
 #include "support/scripted_user.h"
 #include "support/temp_folder.h"
 
@@ -32,10 +32,7 @@ protected:
     }
 
     QString editOutside(const QString& script) const {
-        return runPython(
-            "import sys, openpyxl\nbook = openpyxl.load_workbook(sys.argv[1])\ns = book.active\n" + script +
-                "\nbook.save(sys.argv[1])",
-            {folder.filePath("tip_gr.xlsx")});
+        return runOnWorkbook(folder.filePath("tip_gr.xlsx"), script);
     }
 
     TempFolder folder;

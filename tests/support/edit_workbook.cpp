@@ -21,4 +21,12 @@ book.save(sys.argv[1])
               {path, QJsonDocument(edits).toJson()});
 }
 
+QString runOnWorkbook(const QString& path, const QString& statements) {
+    return runPython("import datetime, sys, openpyxl\n"
+                     "book = openpyxl.load_workbook(sys.argv[1])\n"
+                     "s = book.active\n" +
+                         statements + "\nbook.save(sys.argv[1])",
+                     {path});
+}
+
 } // namespace tiz

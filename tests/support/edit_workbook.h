@@ -11,4 +11,8 @@ namespace tiz {
 /// user would. An empty text clears the cell.
 void editWorkbook(const QString& path, const std::vector<std::pair<QString, CellValue>>& cells);
 
+/// Runs Python statements over the first sheet `s` of the workbook, with `datetime` at hand, saves it as a
+/// spreadsheet program would, and returns what they printed.
+QString runOnWorkbook(const QString& path, const QString& statements);
+
 } // namespace tiz

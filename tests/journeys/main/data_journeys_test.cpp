@@ -1,7 +1,7 @@
 #include "main/support/forms/test_program.h"
 #include "platform/base/code_page.h"
 #include "platform/base/files.h"
-#include "support/python.h"
+#include "support/edit_workbook.h"
 
 #include "gmock/gmock.h"
 #include <QDir>
@@ -48,9 +48,7 @@ TEST_F(DataJourney, ANetworkIsEnteredExchangedSavedAndLoaded) {
     press("Узлы");
     Window nodes = ui().window("gruzl");
     nodes.press("Вывести информацию в файл Узлы.xlsx");
-    runPython("import openpyxl, sys\nb = openpyxl.load_workbook(sys.argv[1]); s = b.active\n"
-              "s['G3'] = 12.5; s['A4'] = 3; s['B4'] = 'Третий'; s['E4'] = 35\nb.save(sys.argv[1])",
-              {dir.filePath("Узлы.xlsx")});
+    runOnWorkbook(dir.filePath("Узлы.xlsx"), "s['G3'] = 12.5; s['A4'] = 3; s['B4'] = 'Третий'; s['E4'] = 35");
     nodes.press("Считать информацию из файла Узлы.xlsx");
     EXPECT_THAT(nodes.grid().texts("Название"), ElementsAre("Первый", "Второй", "Третий"));
     EXPECT_EQ(nodes.grid().text(1, "Pнагр"), "12.500");

@@ -3,7 +3,7 @@
 #include "main/support/test_folder.h"
 #include "platform/base/files.h"
 #include "platform/workbook/xlsx_reader.h"
-#include "support/python.h"
+#include "support/edit_workbook.h"
 
 #include "gmock/gmock.h"
 
@@ -15,11 +15,8 @@ using testing::ElementsAre;
 struct Workbooks : testing::Test, TestFolder {
     Workbooks() : TestFolder(FolderContent::Demo) {}
 
-    /// Runs Python statements on the sheet `s` and saves it, as a spreadsheet program would.
     void edit(const QString& file, const QString& statements) {
-        runPython("import openpyxl, sys, datetime\nb = openpyxl.load_workbook(sys.argv[1]); s = b.active\n" +
-                      statements + "\nb.save(sys.argv[1])",
-                  {dir.filePath(file)});
+        runOnWorkbook(dir.filePath(file), statements);
     }
 };
 
