@@ -1,7 +1,6 @@
 // A line and a transformer through the plain power flow and the loss methods. The expected figures were
 // calculated independently of this program.
 
-#include "main/core/settings.h"
 #include "main/support/builders.h"
 #include "main/support/forms/test_program.h"
 #include "main/support/method_fixture.h"
@@ -15,16 +14,8 @@ void expectAbout(double actual, double expected) {
     EXPECT_NEAR(actual, expected, expected * 0.003);
 }
 
-class LossMethodsJourney : public testing::Test, protected TestProgram {
+class LossMethodsJourney : public testing::Test, protected MarchProgram {
 protected:
-    LossMethodsJourney() {
-        setNetwork(lineAndTransformer());
-        arrange([this] {
-            setMarch2023(tables().comm_inf.edit(settingsRecord));
-            applySettings(context());
-        });
-    }
-
     void inAverageLoads(const std::function<void(Window&)>& script) {
         ui().inModal("menum2", script);
         press("Метод средних нагрузок");

@@ -1,6 +1,5 @@
 // From a calculation to the results that the user keeps. The workbooks are read by openpyxl.
 
-#include "main/core/settings.h"
 #include "main/support/forms/test_program.h"
 #include "main/support/method_fixture.h"
 #include "support/printers.h"
@@ -11,16 +10,8 @@ namespace {
 
 using testing::ElementsAre;
 
-class ResultsJourney : public testing::Test, protected TestProgram {
+class ResultsJourney : public testing::Test, protected MarchProgram {
 protected:
-    ResultsJourney() {
-        setNetwork(lineAndTransformer());
-        arrange([this] {
-            setMarch2023(tables().comm_inf.edit(settingsRecord));
-            applySettings(context());
-        });
-    }
-
     Window solveAndView() {
         press("Расчет установившегося режима");
         press("Напряжения и потоки");

@@ -1,5 +1,8 @@
 #include "main/support/forms/test_program.h"
 
+#include "main/core/settings.h"
+#include "main/support/method_fixture.h"
+
 namespace tiz::mainnet {
 
 TestProgram::TestProgram(FolderContent content) {
@@ -34,6 +37,14 @@ bool TestProgram::restart() {
     program_ = std::make_unique<Program>(dir.path());
     driver_ = std::make_unique<Driver>(shell());
     return program_->start();
+}
+
+MarchProgram::MarchProgram() {
+    setNetwork(lineAndTransformer());
+    arrange([this] {
+        setMarch2023(tables().comm_inf.edit(settingsRecord));
+        applySettings(context());
+    });
 }
 
 } // namespace tiz::mainnet

@@ -40,4 +40,10 @@ private:
     std::unique_ptr<Driver> driver_;
 };
 
+/// The program over the network and settings of `MarchFolder`.
+class MarchProgram : public TestProgram {
+public:
+    MarchProgram();
+};
+
 } // namespace tiz::mainnet
