@@ -227,6 +227,109 @@ TEST_F(CentreRun, HourlyBusVoltageFollowsTheLoad) {
     EXPECT_DOUBLE_EQ(feeder().k_min, 1.0 / 3);
 }
 
+struct LoadShape {
+    const char* name;
+    std::function<void(ExampleFeeder&)> set;
+    int mode;
+    double peakRatio;     ///< maximum over average load
+    double centreMinimum; ///< the default minimum-load coefficient of the centre
+    double energyFactor;  ///< kWh per day lost at the average load per MW of losses
+};
+
+struct AverageLoadShape : CentreRun, WithParamInterface<LoadShape> {};
+
+// The example's loads are given by energy or by rating, so the flow is the same in every case and the
+// energy losses of the overhead line follow the energy factor alone.
+TEST_P(AverageLoadShape, SetsTheFactorsOfTheFeederAndOfItsLosses) {
+    constexpr double exampleLineLosses = 2003.905118 / 31680; // kWh of section 1-2 per unit of the factor
+    GetParam().set(*this);
+    calculate();
+    const Feeder& f = feeder();
+    EXPECT_EQ(f.vid_ras, GetParam().mode);
+    if (GetParam().mode == GraphMode::FillFactor)
+        EXPECT_NEAR(f.k_zapr, GetParam().peakRatio, 1e-12);
+    else
+        EXPECT_NEAR(f.k_zapol, 1 / GetParam().peakRatio, 1e-12);
+    EXPECT_NEAR(centre().k_min, GetParam().centreMinimum, 1e-12);
+    EXPECT_NEAR(f.k_min, GetParam().centreMinimum, 1e-12);
+    EXPECT_THAT(section(1, 2).dw, Within(exampleLineLosses * GetParam().energyFactor, 1e-6));
+}
+
+void formFactor(ExampleFeeder& e, double value) {
+    e.centre().tip_graph = GraphMode::FormFactor;
+    e.centre().k_zapol = value;
+}
+
+void ownFillFactor(ExampleFeeder& e, double value) {
+    e.feeder().ind_graf = true;
+    e.feeder().k_zapol = value;
+}
+
+// April 2024 begins on a Monday: 8 days off of 30. With a day off at 0.8 of a working day the load
+// losses rise by 30 · (22 + 0.64 · 8) / (22 + 6.4)².
+constexpr double aprilWithLightDaysOff = 30 * 27.12 / (28.4 * 28.4);
+
+const std::vector<LoadShape> loadShapes{
+    {"FillFactor", [](auto&) {}, GraphMode::FillFactor, 2, 0.25, 8000 * 4 * 0.99},
+    {"FillFactorOfCurrent", [](auto& e) { e.context.options.pigr = GraphKind::Current; },
+     GraphMode::FillFactor, 2, 0.25, 8000 * 4 * 1.02},
+    {"CentreFillFactor", [](auto& e) { e.centre().k_zapol = 0.7; }, GraphMode::FillFactor, 1 / 0.7, 0.49,
+     8000 * (1 / 0.7 + 2) * 0.99},
+    {"FillFactorAboveOne", [](auto& e) { ownFillFactor(e, 1.2); }, GraphMode::FillFactor, 1.25, 0.25,
+     8000 * 3.25 * 0.99},
+    {"NoFillFactor", [](auto& e) { ownFillFactor(e, 0); }, GraphMode::FillFactor, 1.25, 0.25,
+     8000 * 3.25 * 0.99},
+    {"FormFactor",
+     [](auto& e) {
+         formFactor(e, 1.2);
+         e.context.options.pigr = GraphKind::Current;
+         e.context.options.pk_free = 0.8;
+     },
+     GraphMode::FormFactor, 1.6, 1 / 1.44, 24000 * 1.2 * 1.02 * aprilWithLightDaysOff},
+    {"CentreFormFactor", [](auto& e) { formFactor(e, 1.1); }, GraphMode::FormFactor, 1.3, 1 / 1.21,
+     24000 * 1.1 * 0.99},
+    {"FormFactorBelowOne",
+     [](auto& e) {
+         formFactor(e, 1.1);
+         e.feeder().ind_graf = true;
+         e.feeder().k_zapr = 0.9;
+     },
+     GraphMode::FormFactor, 1.15, 1 / 1.21, 24000 * 1.05 * 0.99},
+};
+
+INSTANTIATE_TEST_SUITE_P(CentreRun, AverageLoadShape, ValuesIn(loadShapes),
+                         [](const auto& test) { return test.param.name; });
+
+TEST_F(CentreRun, HourlyRegimesAreTakenAtTheFirstExtremeHours) {
+    // The feeder rises from 40 at night to 100 at hours 11 and 18; the 400 kVA load has its own graph that
+    // tells those two hours apart.
+    LoadGraph feederGraph{.n_gr = 91}, ownGraph{.n_gr = 92};
+    feederGraph.stup.fill(40);
+    feederGraph.stup[10] = feederGraph.stup[17] = 100;
+    ownGraph.stup.fill(100);
+    ownGraph.stup[10] = 50;
+    ownGraph.stup[17] = 150;
+    tables.tip_gr.append(feederGraph);
+    tables.tip_gr.append(ownGraph);
+    centre().tip_graph = GraphMode::HourlyGraphs;
+    centre().nom_graf = 91;
+    section(1, 3).ind_graf = true;
+    section(1, 3).tip_graf = 92;
+    calculate();
+    // At hour 11: 72 thousand kWh over 720 h at half their mean, and 630 of 1030 kVA of 0.3 MW at a
+    // step of 100, a day's mean.
+    EXPECT_NEAR(feeder().p_sum, (0.1 * 0.5 + 630.0 / 1030 * 0.3) * 1000, 1e-9);
+    EXPECT_DOUBLE_EQ(feeder().k_min, 0.4);
+
+    // A graph that never falls below 100 has its minimum regime at 100 in the first hour.
+    auto& steps = tables.tip_gr.edit(tables.tip_gr.find({91})).stup;
+    steps.fill(120);
+    steps[10] = 150;
+    feeder().k_min = 0;
+    calculate();
+    EXPECT_DOUBLE_EQ(feeder().k_min, 100.0 / 150);
+}
+
 struct BadData {
     const char* name;
     std::function<void(ExampleFeeder&)> spoil;
