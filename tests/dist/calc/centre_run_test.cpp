@@ -1,5 +1,7 @@
 #include "dist/calc/example_feeder.h"
 
+#include "dist/calc/feeder/feeder_case.h"
+
 #include "dist/calc/scheme/feeder_check.h"
 #include "dist/calc/totals/roll_up.h"
 
@@ -225,6 +227,34 @@ TEST_F(CentreRun, HourlyBusVoltageFollowsTheLoad) {
     EXPECT_NEAR(head.u_rab, 10.5 - drop / 10.5, 1e-4);
     EXPECT_NEAR(head.u_rmn, 10 - drop / 3 / 10, 1e-3);
     EXPECT_DOUBLE_EQ(feeder().k_min, 1.0 / 3);
+}
+
+TEST_F(CentreRun, VoltageClassSetsTheConstantsOfTheCentre) {
+    struct Class {
+        double unom, ratio, reactanceFactor, insulation; // insulation of 2 km of 95 mm² cable, W
+    };
+    for (const Class c : {Class{7.99, 6.3 / 0.4, 1.0, 1507 / 12.0}, Class{8, 10.5 / 0.4, 1.2, 226},
+                          Class{11.99, 10.5 / 0.4, 1.2, 226}, Class{12, 21 / 0.4, 1.2, 5260 / 12.0}}) {
+        Centre row = centre();
+        row.unom = c.unom;
+        const CentreCase run(context, row, 30);
+        EXPECT_DOUBLE_EQ(run.constants.kt_tr, c.ratio) << c.unom;
+        EXPECT_DOUBLE_EQ(run.constants.reactanceFactor, c.reactanceFactor) << c.unom;
+        EXPECT_DOUBLE_EQ(run.constants.insulationLoss(95) * 2, c.insulation) << c.unom;
+    }
+}
+
+TEST_F(CentreRun, FeederAboveTheSectionLimitIsSkippedWithoutAMessage) {
+    for (int node = 4; node < 450; ++node)
+        addSection(wire(node, node + 1, 0.01));
+    calculate();
+    EXPECT_GT(feeder().dwp_sum, 0) << "450 branches are within the limit";
+
+    addSection(wire(450, 451, 0.01));
+    calculate();
+    EXPECT_THAT(messages(), IsEmpty());
+    EXPECT_EQ(feeder().dwp_sum + feeder().dwps + feeder().p_sum, 0);
+    EXPECT_EQ(feeder().kod_ur, ResultCode::Ok);
 }
 
 struct LoadShape {
