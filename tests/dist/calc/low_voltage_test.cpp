@@ -109,6 +109,18 @@ TEST_F(LowVoltage, SinglePhaseLoadReturnsThroughTheNeutral) {
     EXPECT_THAT((std::array{s.u_raba, s.u_rabb, line().dw3}), Each(0));
 }
 
+// Figures of an independent step-by-step calculation of the same two-level scheme.
+TEST_F(LowVoltage, UnequalPhasesOverTwoLevelsGiveTheFiguresOfTheBalancedFlow) {
+    add({span(0, 1, 100), loaded(span(1, 2, 60), 2, 0, 1)});
+    calculateLines();
+    EXPECT_NEAR(feeder().dwp04, 0.1259225, 1e-7);
+    EXPECT_DOUBLE_EQ(line().dw3, 0.098);
+    const LineSection& far = spanRow(2);
+    EXPECT_THAT((std::array{far.u_raba, far.u_rabb, far.u_rmnc, far.u_rab0, far.i_rab0, far.dw_0, far.p_rabc}),
+                Pointwise(DoubleNear(1e-5), std::array{223.355896, 0.0, 228.977315, 4.421013, 29.350024,
+                                                       10.438390, 3.296409}));
+}
+
 TEST_F(LowVoltage, SchemeRenewsTheGeneralisedParametersAlikeInEveryRun) {
     add({span(0, 1, 100, "AC- 70"), span(2, 1), span(1, 3, 50), loaded(span(2, 4, 30), 1, 0, 0)}).kol_vo = 3;
     for (int run = 0; run < 2; ++run) {
