@@ -50,6 +50,13 @@ TEST_F(LowVoltage, GeneralisedLineFollowsItsFormula) {
     tables.fid04.edit(1).tip_lin = LineKind::Overhead220;
     calculateLines();
     EXPECT_NEAR(feeder().dwp04, 3 * expected, 1e-9);
+    EXPECT_DOUBLE_EQ(line().i_s, 0.9) << "0.507 A/mm² times 1.73";
+
+    // Credible at 380 V, this density is above the bound of 5 A/mm² only at 220 V.
+    tables.fid04.edit(1).f_faz = 4;
+    calculateLines();
+    const double density = 7.2 * 63.38 * std::sqrt(1.36) / 30 / 4 * 1.73;
+    EXPECT_NEAR(feeder().dwp04, 3 * expected * 35 / 4 * std::pow(5 / density, 2), 1e-9);
 
     tables.fid04.edit(1).dlina = 50;
     calculateLines();
