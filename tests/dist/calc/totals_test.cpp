@@ -83,18 +83,28 @@ TEST_F(Totals, DistrictAndEnterpriseGroupTheirCentresByVoltage) {
             feederOf(centre, 40).sost = true;
         rollUp(centre);
     }
+    tables.zentr.edit(1).ener_stor = 10;
+    context.options.pk_nagr = 1.2;
 
     const LossSummary ofDistrict = ras_res(context, district);
-    EXPECT_THAT(outline(withoutFeeders(ofDistrict)),
+    const LossSummary centreRows = withoutFeeders(ofDistrict);
+    EXPECT_THAT(outline(centreRows),
                 ElementsAre("1 Всего по ЦП 1", "1 Всего по ЦП 2", "1 Всего по ЦП 3", "2 Всего по 6 кВ",
                             "3 Всего по 10 кВ", "5 Всего: РЭС 1"));
     EXPECT_EQ(ofDistrict.rows.rbegin()[1].enerp, 140);
     EXPECT_EQ(rowOf(tables.res, district).enerp, 300);
     EXPECT_EQ(ofDistrict.ss_wstor, 15);
+    // The 12 kV centre, in no class, has no series feeder to add.
+    EXPECT_EQ(ofDistrict.ss_enerp, 40);
+    EXPECT_THAT((std::array{centreRows.rows[0].ener_stor, centreRows.rows[4].ener_stor,
+                            centreRows.rows[5].ener_stor, rowOf(tables.res, district).ener_stor}),
+                Pointwise(DoubleNear(1e-12), std::array{12.0, 10.0, 10.0, 10.0}));
 
     const LossSummary ofEnterprise = ras_pes(context, {1}).value();
     EXPECT_THAT(outline(ofEnterprise),
                 ElementsAre("5 РЭС 1", "2 Всего по 6 кВ", "3 Всего по 10 кВ", "5 Всего по ПЭС"));
+    EXPECT_EQ(ofEnterprise.ss_enerp, 40);
+    EXPECT_NEAR(ofEnterprise.rows[2].ener_stor, 12, 1e-12) << "the classes take the centres' corrected figure";
     for (const LossLayout layout : {LossLayout::poteri, LossLayout::potres, LossLayout::potsmall})
         EXPECT_THAT(lossReport(context, ofEnterprise, layout).plainText(), HasText("Всего по ПЭС | 300.00"));
 }

@@ -43,15 +43,17 @@ LossReportRow totalRow(const QString& caption, int kind, const LossTotals& total
 void ClassTotals::add(const ObjectLosses& centre) {
     constexpr double lowerBound = 8;  // kV
     constexpr double upperBound = 12; // kV
-    if (centre.unom == lowerBound || centre.unom == upperBound)
+    if (centre.unom == lowerBound || centre.unom == upperBound) {
+        unclassifiedSupply_ += centre.enerps;
         return;
+    }
     LossTotals member = centre;
     member.enerp = centre.enerps;
     addMember(classes_[centre.unom < lowerBound ? 0 : centre.unom < upperBound ? 1 : 2], member);
 }
 
 double ClassTotals::supply() const {
-    return classes_[0].enerp + classes_[1].enerp + classes_[2].enerp;
+    return classes_[0].enerp + classes_[1].enerp + classes_[2].enerp + unclassifiedSupply_;
 }
 
 } // namespace tiz::dist

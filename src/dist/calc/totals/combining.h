@@ -24,10 +24,12 @@ public:
     void add(const ObjectLosses& centre);
 
     const std::array<LossTotals, 3>& classes() const { return classes_; }
+    /// Of all centres added, series feeders included, also of those between the classes.
     double supply() const;
 
 private:
     std::array<LossTotals, 3> classes_;
+    double unclassifiedSupply_ = 0;
 };
 
 } // namespace tiz::dist
