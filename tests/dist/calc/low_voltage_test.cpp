@@ -123,9 +123,10 @@ TEST_F(LowVoltage, UnequalPhasesOverTwoLevelsGiveTheFiguresOfTheBalancedFlow) {
     EXPECT_NEAR(feeder().dwp04, 0.1259225, 1e-7);
     EXPECT_DOUBLE_EQ(line().dw3, 0.098);
     const LineSection& far = spanRow(2);
-    EXPECT_THAT((std::array{far.u_raba, far.u_rabb, far.u_rmnc, far.u_rab0, far.i_rab0, far.dw_0, far.p_rabc}),
-                Pointwise(DoubleNear(1e-5), std::array{223.355896, 0.0, 228.977315, 4.421013, 29.350024,
-                                                       10.438390, 3.296409}));
+    EXPECT_THAT(
+        (std::array{far.u_raba, far.u_rabb, far.u_rmnc, far.u_rab0, far.i_rab0, far.dw_0, far.p_rabc}),
+        Pointwise(DoubleNear(1e-5),
+                  std::array{223.355896, 0.0, 228.977315, 4.421013, 29.350024, 10.438390, 3.296409}));
 }
 
 TEST_F(LowVoltage, SchemeRenewsTheGeneralisedParametersAlikeInEveryRun) {

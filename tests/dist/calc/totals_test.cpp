@@ -88,9 +88,8 @@ TEST_F(Totals, DistrictAndEnterpriseGroupTheirCentresByVoltage) {
 
     const LossSummary ofDistrict = ras_res(context, district);
     const LossSummary centreRows = withoutFeeders(ofDistrict);
-    EXPECT_THAT(outline(centreRows),
-                ElementsAre("1 Всего по ЦП 1", "1 Всего по ЦП 2", "1 Всего по ЦП 3", "2 Всего по 6 кВ",
-                            "3 Всего по 10 кВ", "5 Всего: РЭС 1"));
+    EXPECT_THAT(outline(centreRows), ElementsAre("1 Всего по ЦП 1", "1 Всего по ЦП 2", "1 Всего по ЦП 3",
+                                                 "2 Всего по 6 кВ", "3 Всего по 10 кВ", "5 Всего: РЭС 1"));
     EXPECT_EQ(ofDistrict.rows.rbegin()[1].enerp, 140);
     EXPECT_EQ(rowOf(tables.res, district).enerp, 300);
     EXPECT_EQ(ofDistrict.ss_wstor, 15);
@@ -104,7 +103,8 @@ TEST_F(Totals, DistrictAndEnterpriseGroupTheirCentresByVoltage) {
     EXPECT_THAT(outline(ofEnterprise),
                 ElementsAre("5 РЭС 1", "2 Всего по 6 кВ", "3 Всего по 10 кВ", "5 Всего по ПЭС"));
     EXPECT_EQ(ofEnterprise.ss_enerp, 40);
-    EXPECT_NEAR(ofEnterprise.rows[2].ener_stor, 12, 1e-12) << "the classes take the centres' corrected figure";
+    EXPECT_NEAR(ofEnterprise.rows[2].ener_stor, 12, 1e-12)
+        << "the classes take the centres' corrected figure";
     for (const LossLayout layout : {LossLayout::poteri, LossLayout::potres, LossLayout::potsmall})
         EXPECT_THAT(lossReport(context, ofEnterprise, layout).plainText(), HasText("Всего по ПЭС | 300.00"));
 }
