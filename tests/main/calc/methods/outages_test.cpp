@@ -73,6 +73,28 @@ TEST_F(OutageMethod, SpreadsTheEnergyOfACutOffNodeOverItsEnergisedHours) {
     EXPECT_EQ(user.questions.size(), 1);
 }
 
+TEST_F(OutageMethod, BooksEachRegimeForItsOwnHours) {
+    // A chain 1-2-3 with 10 + j5 at nodes 2 and 3; branch 2-3 is off on the first day of March, so node 3
+    // takes its 7200 MWh in 720 h. Its exact solution: at 115 kV the chain loses 406.557 + 51.237 kW, and
+    // branch 1-2 alone 97.503 kW; the load losses count for 0.333/0.8 + 0.667 = 1.08325 x 1.03 of the hours.
+    Node middle = loadNode(2, 110, 0, 0);
+    middle.wp_load = 7440;
+    middle.wq_load = 3720;
+    Node far = loadNode(3, 110, 0, 0);
+    far.wp_load = 7200;
+    far.wq_load = 3600;
+    setNetwork({{balancingNode(1), middle, far}, {line(1, 2, 10, 20), line(2, 3, 5, 10)}});
+    tables.linotkl.append(outageOf(tables, 2, 1, 2));
+    ASSERT_EQ(runOutages(context), MethodOutcome::Finished);
+
+    constexpr double hoursFactor = 1.08325 * 1.03;
+    EXPECT_NEAR(tables.tmpuzl[3].p_load, 10, 1e-9);
+    EXPECT_NEAR(tables.vtv[1].pot_w, (406.557 * 720 + 97.503 * 24) * hoursFactor, 0.001 * 329214);
+    EXPECT_NEAR(tables.vtv[2].pot_w, 51.237 * 720 * hoursFactor, 0.001 * 41160);
+    EXPECT_NEAR(lossRow(tables).pot_ple, 370.374, 0.001 * 370.374);
+    EXPECT_NEAR(lossRow(tables).sum_pl, 14640, 1e-6);
+}
+
 TEST_F(OutageMethod, WholeMonthOutageLeavesNoLoad) {
     Outage outage = outageOf(tables, 2, 1, 31);
     outage.hour2 = 24;
