@@ -31,6 +31,20 @@ TEST(Transit, LeavesTheBalanceWithTheLargerSide) {
     }
 }
 
+TEST(Transit, NetsReactiveEnergyApartAndEachGroupAfterTheOther) {
+    std::vector<Node> nodes{{.n_uzl = 1, .wp_gen = 100, .wq_gen = 10},
+                            {.n_uzl = 2, .wp_gen = -60, .wq_gen = 20},
+                            {.n_uzl = 3, .wp_gen = -20, .wq_gen = -5}};
+    netTransit(nodes, {1, 2});
+    EXPECT_DOUBLE_EQ(nodes[0].wp_gen, 40);
+    EXPECT_DOUBLE_EQ(nodes[0].wq_gen, 0); // both nodes feed reactive energy in
+    EXPECT_DOUBLE_EQ(nodes[1].wq_gen, 0);
+    netTransit(nodes, {1, 3});
+    EXPECT_DOUBLE_EQ(nodes[0].wp_gen, 20);
+    EXPECT_DOUBLE_EQ(nodes[2].wp_gen, 0);
+    EXPECT_DOUBLE_EQ(nodes[2].wq_gen, 0);
+}
+
 TEST(Transit, NetsOnlyTheWorkingCopy) {
     TestFolder demo(FolderContent::Demo);
     const double fedIn = demo.node(216).wp_gen;
