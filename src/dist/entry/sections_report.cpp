@@ -16,8 +16,9 @@ ReportCell lengthOf(const FeederSection& section) {
     return section.isTransformer() ? ReportCell() : section.dl;
 }
 
+/// The tap setting in percent, a number like the other columns of the row.
 ReportCell tapOf(const FeederSection& section) {
-    return section.isTransformer() ? tapNames()[validTap(section.n_otv) - 1] : ReportCell();
+    return section.isTransformer() ? tapPercent(validTap(section.n_otv), false) : ReportCell();
 }
 
 /// The load of the transformers that have it given in this way.
@@ -47,7 +48,7 @@ ReportLayout<FeederSection> feederLayout() {
                                  {"Марка", &Section::kodel},
                                  {"Длина, км", lengthOf, 3}};
     return layout
-        .add("Трансформатор", {{"ответвление", tapOf},
+        .add("Трансформатор", {{"ответвление, %", tapOf, 1},
                                {"энергия, тыс.кВт·ч", givenLoad(LoadKind::Energy), 3},
                                {"загрузка, о.е.", givenLoad(LoadKind::LoadFactor), 2}})
         .add("Максимум нагрузки",

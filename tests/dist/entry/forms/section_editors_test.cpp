@@ -41,6 +41,17 @@ TEST_F(SectionEditors, SortingIsAViewAndInsertingIsStored) {
     EXPECT_EQ(user().previews.back().layout, "err_inf");
 }
 
+TEST_F(SectionEditors, TheListingGivesATransformersTapAsANumber) {
+    for (const RowId id : tables().uch_fid.under(feeder))
+        if (tables().uch_fid[id].isTransformer())
+            tables().uch_fid.edit(id).n_otv = 4;
+    openEditor().press("Просмотр");
+    const ReportTable& listing = user().previews.at(0).tables.at(0);
+    EXPECT_EQ(listing.columns.at(6).heading, "ответвление, %");
+    EXPECT_THAT(std::vector({listing.text(0, 6), listing.text(2, 6), listing.text(3, 6)}),
+                ElementsAre("", "-2.5", "-2.5"));
+}
+
 TEST_F(SectionEditors, SearchStepsOnwardInEitherDirection) {
     Window editor = openEditor();
     editor.press("Найти");
