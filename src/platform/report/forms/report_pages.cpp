@@ -92,11 +92,14 @@ double ReportPages::placeTable(size_t table, double top, double keptAfter) {
         pages_.emplace_back();
         top = bodyTop_;
     };
+    // A heading keeps the row below it company, and so does the row before the last: the last row, and the
+    // room kept after it, never stand alone on a page.
     const auto roomNeededBy = [&](size_t row) {
-        const bool keepsNext = rows[row].style == RowStyle::Heading && row + 1 < rows.size();
         const bool isLast = row + 1 == rows.size();
+        const bool nextIsLast = row + 2 == rows.size();
+        const bool keepsNext = !isLast && (rows[row].style == RowStyle::Heading || nextIsLast);
         return layout.rowHeight(rows[row]) + (keepsNext ? layout.rowHeight(rows[row + 1]) : 0) +
-               (isLast ? keptAfter : 0);
+               (isLast || (keepsNext && nextIsLast) ? keptAfter : 0);
     };
 
     if (top > bodyTop_ && top + opening + (rows.empty() ? 0 : roomNeededBy(0)) > limit)
@@ -115,6 +118,13 @@ double ReportPages::placeTable(size_t table, double top, double keptAfter) {
 
 double ReportPages::captionHeight(const ReportTable& table) const {
     return table.caption.isEmpty() ? 0 : paragraphHeight(table.caption, captionFont(), printedArea().width());
+}
+
+size_t ReportPages::rowsOn(int page, size_t table) const {
+    size_t rows = 0;
+    for (const Slice& slice : pages_.at(page))
+        rows += slice.table == table ? slice.endRow - slice.firstRow : 0;
+    return rows;
 }
 
 void ReportPages::paint(QPainter& painter, int page) const {

@@ -26,6 +26,10 @@ public:
     /// In tenths of a millimetre, the unit in which `paint` draws.
     QSizeF pageSize() const;
 
+    /// How many rows of the report's table `table` stand on `page`; the closing lines count as the table
+    /// after the last.
+    size_t rowsOn(int page, size_t table) const;
+
     void paint(QPainter& painter, int page) const;
     /// A page as a picture of 127 dots per inch.
     QImage image(int page) const;

@@ -52,6 +52,17 @@ TEST(ReportPages, WrappingLosesNoLetter) {
         EXPECT_LE(QFontMetricsF(font).horizontalAdvance(line.trimmed()), 301) << line;
 }
 
+TEST(ReportPages, NeitherTheLastRowNorTheClosingLinesStandAloneOnAPage) {
+    for (int rows = 1; rows < 120; ++rows) {
+        Report report = wideReport(rows - 1); // and the total row
+        report.footer = {"Первая строка после таблицы", "Вторая строка после таблицы"};
+        const ReportPages pages(report);
+        const int last = pages.count() - 1;
+        EXPECT_EQ(pages.rowsOn(last, 1), 2) << rows << " rows";
+        EXPECT_GE(pages.rowsOn(last, 0), std::min(rows, 2)) << rows << " rows";
+    }
+}
+
 TEST(ReportPages, PrintsTheChosenPages) {
     const TempFolder folder;
     const ReportPages pages(wideReport(200));
