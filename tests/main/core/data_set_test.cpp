@@ -111,6 +111,11 @@ TEST_F(DataSet, NoSetOrCardFileIsWrittenOverATableOfTheWorkingFolder) {
     EXPECT_EQ(readRows<RegisterRow>(dir.filePath("name_r.dbf")).size(), 999u);
     EXPECT_EQ(readRows<Node>(dir.filePath("uzl.dbf")).size(), 2u);
     EXPECT_FALSE(QFile::exists(dir.filePath("vtv.dbv")));
+
+    user.choices = {dir.filePath("set.dbf")};
+    saveDataSet(context);
+    EXPECT_EQ(user.messages.size(), 3) << "a new file of the folder is no table of it";
+    EXPECT_TRUE(QFile::exists(dir.filePath("set.dbf")));
 }
 
 TEST_F(DataSet, TheDiagramIsTakenOverWhereNumbersAndEndsMatch) {

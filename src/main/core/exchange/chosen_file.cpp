@@ -20,7 +20,8 @@ QString chooseExistingFile(User& user, const QString& prompt, const QString& ext
 bool isWorkingTable(User& user, const QDir& workingFolder, const QString& path) {
     const QFileInfo file(path);
     const bool isTable = file.suffix().compare("dbf", Qt::CaseInsensitive) == 0 &&
-                         QDir(file.absolutePath()).canonicalPath() == workingFolder.canonicalPath();
+                         QDir(file.absolutePath()).canonicalPath() == workingFolder.canonicalPath() &&
+                         findFile(path).has_value();
     if (isTable)
         user.tell("Файл " + file.fileName() + " - таблица рабочего каталога. Выберите другое имя.");
     return isTable;

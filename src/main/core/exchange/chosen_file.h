@@ -12,8 +12,8 @@ namespace tiz::mainnet {
 /// no such file.
 QString chooseExistingFile(User& user, const QString& prompt, const QString& extension);
 
-/// Whether a file chosen for writing is a table of the working folder, which it would destroy. The user
-/// is then told so.
+/// Whether a file chosen for writing is an existing table of the working folder, which it would destroy. The
+/// user is then told so.
 bool isWorkingTable(User& user, const QDir& workingFolder, const QString& path);
 
 } // namespace tiz::mainnet
