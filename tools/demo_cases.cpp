@@ -1,14 +1,14 @@
 #include "demo_cases.h"
 
-#include "main/calc/days/stage_files.h"
-#include "main/calc/flow/plain_run.h"
-#include "main/calc/methods/scheme_methods.h"
-#include "main/calc/telemetry/case_files.h"
-#include "main/core/context.h"
-#include "main/core/network.h"
-#include "main/core/settings.h"
+#include "tizoc/calc/days/stage_files.h"
+#include "tizoc/calc/flow/plain_run.h"
+#include "tizoc/calc/methods/scheme_methods.h"
+#include "tizoc/calc/telemetry/case_files.h"
+#include "tizoc/core/context.h"
+#include "tizoc/core/network.h"
+#include "tizoc/core/settings.h"
 
-namespace tiz::mainnet {
+namespace tiz::tizoc {
 namespace {
 
 constexpr int repairDays = 5;
@@ -60,4 +60,4 @@ void addDemoCases(const QString& path) {
     folder.commit();
 }
 
-} // namespace tiz::mainnet
+} // namespace tiz::tizoc

@@ -1,11 +1,11 @@
 // Makes a working folder. The programs create no tables themselves and start nowhere else.
 
 #include "demo_cases.h"
-#include "dist/core/tables.h"
-#include "main/core/tables.h"
 #include "platform/base/fault.h"
 #include "platform/tables/folder.h"
 #include "platform/tables/new_folder.h"
+#include "tiz10/core/tables.h"
+#include "tizoc/core/tables.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -48,9 +48,9 @@ int main(int argc, char** argv) {
     if (holdsAnything(path))
         return refuse("make_folder: " + path + " is not empty");
     try {
-        (program == "tiz10" ? makeFolder<dist::Tables> : makeFolder<mainnet::Tables>)(path, program, content);
+        (program == "tiz10" ? makeFolder<tiz10::Tables> : makeFolder<tizoc::Tables>)(path, program, content);
         if (program == "tizoc" && content == FolderContent::Demo)
-            mainnet::addDemoCases(path);
+            tizoc::addDemoCases(path);
     } catch (const Fault& fault) {
         return refuse("make_folder: " + fault.message());
     }

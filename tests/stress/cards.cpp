@@ -1,15 +1,15 @@
-#include "main/core/exchange/cards.h"
-#include "main/core/exchange/card_format.h"
-#include "main/support/builders.h"
-#include "main/support/method_fixture.h"
+#include "tizoc/core/exchange/cards.h"
 #include "platform/base/files.h"
 #include "stress/dice.h"
 #include "stress/killing.h"
+#include "tizoc/core/exchange/card_format.h"
+#include "tizoc/support/builders.h"
+#include "tizoc/support/method_fixture.h"
 
 namespace tiz::stress {
 namespace {
 
-using namespace mainnet;
+using namespace tizoc;
 
 QByteArray cardsOf(const Network& network) {
     return std::get<QByteArray>(formatCards(network));

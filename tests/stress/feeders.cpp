@@ -1,17 +1,17 @@
-#include "dist/calc/centre_run.h"
-#include "dist/calc/low_voltage/line_losses.h"
-#include "dist/calc/scheme/feeder_check.h"
-#include "dist/calc/scheme/line_check.h"
-#include "dist/calc/totals/roll_up.h"
-#include "dist/core/settings.h"
-#include "dist/support/test_folder.h"
 #include "stress/dice.h"
 #include "stress/trials.h"
+#include "tiz10/calc/centre_run.h"
+#include "tiz10/calc/low_voltage/line_losses.h"
+#include "tiz10/calc/scheme/feeder_check.h"
+#include "tiz10/calc/scheme/line_check.h"
+#include "tiz10/calc/totals/roll_up.h"
+#include "tiz10/core/settings.h"
+#include "tiz10/support/test_folder.h"
 
 namespace tiz::stress {
 namespace {
 
-using namespace dist;
+using namespace tiz10;
 
 constexpr int firstSubstation = 101;
 

@@ -1,15 +1,15 @@
-#include "main/calc/flow/plain_run.h"
-#include "main/calc/methods/basic_methods.h"
-#include "main/core/settings.h"
-#include "main/support/builders.h"
-#include "main/support/test_folder.h"
 #include "stress/dice.h"
 #include "stress/trials.h"
+#include "tizoc/calc/flow/plain_run.h"
+#include "tizoc/calc/methods/basic_methods.h"
+#include "tizoc/core/settings.h"
+#include "tizoc/support/builders.h"
+#include "tizoc/support/test_folder.h"
 
 namespace tiz::stress {
 namespace {
 
-using namespace mainnet;
+using namespace tizoc;
 
 Node randomNode(int number, double unom, Dice& dice) {
     constexpr double hours = 500;

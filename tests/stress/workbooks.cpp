@@ -1,12 +1,12 @@
-#include "main/core/exchange/workbooks.h"
-#include "dist/core/transfer/exchange_workbooks.h"
-#include "dist/support/test_folder.h"
-#include "main/support/method_fixture.h"
+#include "tizoc/core/exchange/workbooks.h"
 #include "platform/base/fault.h"
 #include "platform/base/files.h"
 #include "shared/load_graph_workbook.h"
 #include "stress/dice.h"
 #include "stress/trials.h"
+#include "tiz10/core/transfer/exchange_workbooks.h"
+#include "tiz10/support/test_folder.h"
+#include "tizoc/support/method_fixture.h"
 
 #include <QDir>
 #include <QRegularExpression>
@@ -124,7 +124,7 @@ struct Exchanges {
     }
 
     void addThoseOfTiz10() {
-        using namespace dist;
+        using namespace tiz10;
         Tables& tables = tiz10.tables;
         const KeyChain feeder = addFeeder(tables, addCentre(tables, addDistrict(tables)),
                                           {wire(0, 1), transformer(1, 2, "TM- 400", 9)});
@@ -143,7 +143,7 @@ struct Exchanges {
     }
 
     void addThoseOfTizoc() {
-        using namespace mainnet;
+        using namespace tizoc;
         Context& context = tizoc.context;
         Tables& tables = tizoc.tables;
         tables.nabor_ti.replaceAll(constantSets(2, 20));
@@ -161,8 +161,8 @@ struct Exchanges {
             [&] { ximpgr(context.user, context.folder.path(), tables.tip_gr); });
     }
 
-    dist::TestFolder tiz10;
-    mainnet::MarchFolder tizoc;
+    tiz10::TestFolder tiz10;
+    tizoc::MarchFolder tizoc;
     std::vector<Exchange> all;
 };
 

@@ -1,8 +1,0 @@
-#pragma once
-
-namespace tiz::mainnet {
-
-/// Whether a benchmark that needs the reference networks has to do without them; says so if it has.
-bool isSkipped();
-
-} // namespace tiz::mainnet

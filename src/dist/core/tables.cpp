@@ -1,7 +1,0 @@
-#include "dist/core/tables.h"
-
-namespace tiz::dist {
-
-Tables::Tables(Folder& workingFolder) : folder(workingFolder) {}
-
-} // namespace tiz::dist

@@ -1,9 +1,0 @@
-#include "main/core/calendar.h"
-
-namespace tiz::mainnet {
-
-QString periodText(int month, int year) {
-    return QString(" за %1 %2").arg(n_mec(month)).arg(year, 4);
-}
-
-} // namespace tiz::mainnet

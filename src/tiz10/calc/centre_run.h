@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/tables/key_chain.h"
+#include "tiz10/calc/calculation_period.h"
+
+namespace tiz::tiz10 {
+
+struct Context;
+
+enum class CentreReport { Preview, None };
+
+/// Calculates every feeder of a supply centre with its 0.4 kV lines, by the centre's method: `balgraf` for
+/// hourly graphs, otherwise `balans`, the average-load method. Appends its messages to `err_inf`, then rolls
+/// the centre up, unless it has no feeders. A faulty feeder is logged and left out.
+void calculateCentre(Context& context, const KeyChain& centre, const CalculationPeriod& period,
+                     CentreReport report = CentreReport::None);
+
+/// The calculation of one centre by itself: empties the messages, calculates, and previews first the loss
+/// report and then the messages.
+void calculateAndReportCentre(Context& context, const KeyChain& centre, const CalculationPeriod& period);
+
+} // namespace tiz::tiz10

@@ -1,0 +1,107 @@
+#include "tiz10/calc/feeder/feeder_run.h"
+
+#include "platform/base/text.h"
+#include "tiz10/calc/feeder/model_builder.h"
+#include "tiz10/calc/feeder/section_results.h"
+#include "tiz10/calc/low_voltage/line_losses.h"
+#include "tiz10/calc/message_log.h"
+
+namespace tiz::tiz10 {
+namespace {
+
+/// Keeps of the results only what is an input too, and the verdict on the scheme.
+void clearResults(FeederCase& c) {
+    Feeder& feeder = c.feeder;
+    static_cast<LossResults&>(feeder) = {
+        .enerp = feeder.kol_uch ? 0 : feeder.enerp, .ener04 = feeder.ener04, .kod_ur = feeder.kod_ur};
+    feeder.dp041 = feeder.gen04 = feeder.d_u = feeder.i_gol = feeder.pogr_wp = 0;
+    feeder.unom = c.run.centre.unom;
+}
+
+void switchOff(FeederCase& c) {
+    c.log << "* Фидер отключен";
+    c.feeder.enerp = c.feeder.ener04 = 0;
+    if (c.feeder.kod_ur != ResultCode::FaultyData)
+        c.feeder.kod_ur = ResultCode::Ok;
+    fid04(c.run.context, c.feeder, {c.run.wires, c.run.kol_day}, c.log);
+}
+
+void markFaulty(Feeder& feeder) {
+    feeder.kod_ur = ResultCode::FaultyData;
+    feeder.ener04 = 0;
+}
+
+/// Warns of a supply that does not suit the scheme.
+void checkSupply(FeederCase& c) {
+    constexpr double largestLossShare = 0.3;
+    if (const double losses = c.lossEstimate() * c.hours(); losses > largestLossShare * c.supply)
+        c.log << "*** Потери энергии превышают " + formatFixed(percent(losses, c.supply), 4) +
+                     " % от отпуска."
+              << "     Проверьте данные о схеме, энергии и расчетном периоде";
+    if (c.supply / c.hours() * kilo > c.feeder.st_sum && c.feeder.st_sum > 0 && !c.feeder.tr0)
+        c.log << " ** При заданной энергии средняя загрузка тр-ров фидера более 100%."
+              << "     Проверьте данные о мощности трансформаторов и расчетном периоде";
+}
+
+/// Whether the data allow a calculation; if not, the log says why.
+bool admit(FeederCase& c, FeederMethod& method) {
+    if (c.days <= 0) {
+        switchOff(c);
+        return false;
+    }
+    method.checkTangent();
+    if (c.feeder.kod_ur == ResultCode::FaultyData) {
+        c.log << "**** Дана неверная информация об участках фидера";
+        markFaulty(c.feeder);
+        return false;
+    }
+    if (c.run.centre.unom <= 0 || c.run.busVoltage <= 0) {
+        c.log << "**** Не задано напряжение центра питания. Расчет невозможен";
+        return false;
+    }
+    checkSupply(c);
+    method.checkReactiveSupply();
+    return method.isReady();
+}
+
+/// False when the feeder has been left out.
+bool calculate(FeederCase& c, FeederMethod& method) {
+    refreshStructure(c, method);
+    clearResults(c);
+    if (!admit(c, method))
+        return false;
+    const std::optional<PreparedFeeder> prepared = buildModel(c, method);
+    c.run.context.user.status(c.run.context.lcname);
+    if (!prepared)
+        return false;
+
+    const RadialTree& tree = prepared->model.tree();
+    if (!tree.isSound()) {
+        for (const int node : tree.detached())
+            c.log << "*** Узел " + nodeText(node) + " не связан с питающим узлом ";
+        markFaulty(c.feeder);
+        return false;
+    }
+    method.calculate(*prepared);
+    return true;
+}
+
+} // namespace
+
+QStringList calculateFeeder(const CentreCase& run, RowId feeder) {
+    FeederCase feederCase(run, feeder);
+    const QString name = feederCase.feeder.name.trimmed();
+    run.context.lcname = run.centre.name.trimmed() + ": " + name + " ";
+
+    const auto method =
+        run.centre.tip_graph == GraphMode::HourlyGraphs ? balgraf(feederCase) : balans(feederCase);
+    const bool calculated = calculate(feederCase, *method);
+    if (!calculated)
+        clearSectionResults(feederCase);
+    feederCase.store();
+    if (!calculated || !feederCase.log.isEmpty())
+        feederCase.log.prepend("--------------------- Фидер - " + name + " --------------------- ");
+    return feederCase.log;
+}
+
+} // namespace tiz::tiz10

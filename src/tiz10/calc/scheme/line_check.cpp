@@ -1,0 +1,86 @@
+#include "tiz10/calc/scheme/line_check.h"
+
+#include "tiz10/calc/message_log.h"
+#include "tiz10/calc/numerics/phasor.h"
+#include "tiz10/calc/numerics/scheme_topology.h"
+#include "tiz10/core/catalogues.h"
+#include "tiz10/core/context.h"
+
+#include <algorithm>
+
+namespace tiz::tiz10 {
+namespace {
+
+/// Empty for what is no fault in a 0.4 kV line.
+QString textOf(const TopologyFinding& finding) {
+    using enum TopologyFinding::Kind;
+    const Ends ends = finding.ends;
+    switch (finding.kind) {
+    case BehindOpenSection:
+        return "Узел " + nodeText(ends.to) + " находится за отключенным участком";
+    case TooManySections:
+        return "Превышено разрешенное число участков";
+    case SameEnds:
+        return "Участок " + sectionText(ends) + " повторяется узел";
+    case RingAtStart:
+        return "Участок " + sectionText(ends) + " образует кольцо";
+    case RingAtEnd:
+        return "Ветвь " + sectionText(ends) + " образует кольцо";
+    case SecondHead:
+        return "Участок 0 -" + nodeText(ends.to) + " повторяется головной участок";
+    case Detached:
+        return "Участок " + nodeText(ends.from) + " не связан с остальной схемой линии";
+    case NoHead:
+    case AllSwitchedOff:
+        return "Не найден головной участок";
+    case OnTransformer:
+    case DeadEnd:
+        break;
+    }
+    return {};
+}
+
+QStringList unknownMarks(const std::vector<LineSection>& sections, const SchemeTopology& topology,
+                         const Catalogue<Wire>& wires) {
+    QStringList errors;
+    for (std::size_t i = 0; i < sections.size(); ++i) {
+        const QString line = "Линия " + sectionText(topology.links[i].ends);
+        if (!wires.find(sections[i].kodel))
+            errors << line + " неверная кодировка марки провода";
+        if (sections[i].kodel0.trimmed().isEmpty() || !wires.find(sections[i].kodel0))
+            errors << line + " неверная кодировка нулевого провода";
+    }
+    return errors;
+}
+
+} // namespace
+
+QStringList checkLineScheme(Tables& tables, const KeyChain& line) {
+    const std::vector<LineSection> sections = tables.uch_04.rows(tables.uch_04.under(line));
+    std::vector<SchemeLink> links;
+    double metres = 0;
+    for (const LineSection& section : sections) {
+        links.push_back({.ends = {section.nyzln, section.nyzlk}, .switchedOff = section.podkt});
+        metres += std::max(0.0, section.dl);
+    }
+
+    const SchemeTopology topology = checkTopology(std::move(links), kol_uzl);
+    QStringList errors;
+    for (const TopologyFinding& finding : topology.findings) {
+        if (const QString text = textOf(finding); !text.isEmpty())
+            errors << text;
+    }
+    const bool shapeIsSound = errors.isEmpty();
+    if (shapeIsSound)
+        errors = unknownMarks(sections, topology, wireCatalogue(tables.kat_lin));
+
+    if (const RowId id = tables.fid04.find(line); id != noRow) {
+        Line04& row = tables.fid04.edit(id);
+        row.kod_ur = errors.isEmpty() ? ResultCode::Ok : ResultCode::FaultyData;
+        if (shapeIsSound)
+            row.dlina = metres / kilo;
+    }
+    return errors;
+}
+
+} // namespace tiz::tiz10

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/tables/table.h"
+#include "tiz10/core/rows/catalogues.h"
+
+/// Rows that arrive from elsewhere go behind the catalogue's own, and only the first row of each mark stays.
+namespace tiz::tiz10 {
+
+void dropRepeatedWires(Table<Wire>& kat_lin);
+
+/// Wires without a material become aluminium.
+void mergeWires(Table<Wire>& kat_lin, const std::vector<Wire>& arriving);
+
+/// Marks count within their voltage class, and rows without a class are dropped. Arriving units of the
+/// standard ratings get the standard taps.
+void mergeTransformers(Table<Transformer>& kat_tran, const std::vector<Transformer>& arriving);
+
+} // namespace tiz::tiz10

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/workbook/exchange.h"
+#include "tiz10/core/object_path.h"
+#include "tiz10/core/rows/objects.h"
+#include "tiz10/core/rows/schemes.h"
+
+namespace tiz::tiz10 {
+
+/// What an exchange workbook is called and what it holds.
+template <class Row>
+struct ExchangeSheet {
+    QString fileStem;
+    QString title;
+    ExchangeLook look;
+    ExchangeColumns<Row> columns;
+};
+
+ExchangeSheet<Feeder> feederSheet(const ObjectPath& district);
+ExchangeSheet<Line04> lineSheet(const ObjectPath& district);
+ExchangeSheet<FeederSection> transformerSheet(const ObjectPath& district);
+ExchangeSheet<LineSection> lineSchemeSheet(const ObjectPath& feeder);
+
+} // namespace tiz::tiz10

@@ -1,0 +1,133 @@
+#include "tizoc/calc/flow/flow_runner.h"
+
+#include "platform/base/numbers.h"
+#include "tizoc/calc/corona/corona_run.h"
+#include "tizoc/core/context.h"
+#include "tizoc/core/reports.h"
+
+#include <utility>
+
+namespace tiz::tizoc {
+namespace {
+
+constexpr const char* unsolvable = "Расчет УР неосуществим. Смотрите результаты расчета";
+
+void tellEnding(FlowEnding ending, User& user) {
+    switch (ending) {
+    case FlowEnding::TooManyNodes:
+        return user.notice("Превышено разрешенное количество узлов!");
+    case FlowEnding::NoNodes:
+        return user.notice("Нет узлов!");
+    case FlowEnding::NoBranches:
+        return user.notice("Нет включенных ветвей!");
+    case FlowEnding::StepLimit:
+        return user.tell(unsolvable, "Ошибка расчета");
+    case FlowEnding::Diverged:
+        return user.notice(unsolvable);
+    case FlowEnding::TypesRestored:
+        return user.notice("Расчет УР методом добавления БУ окончен", 1);
+    case FlowEnding::TypesChanged:
+        return user.notice(
+            "Расчет УР окончен с изменением типа узлов. Результаты расчета могут быть неверными", 3);
+    default:
+        return;
+    }
+}
+
+/// A line that lists more nodes than a row holds goes on in the next rows.
+std::vector<LogLine> logRows(const QStringList& log) {
+    std::vector<LogLine> rows;
+    for (QString line : log) {
+        while (line.size() > LogLine::width) {
+            const qsizetype blank = line.lastIndexOf(' ', LogLine::width);
+            const qsizetype end = blank > 0 ? blank : LogLine::width;
+            rows.push_back({line.left(end)});
+            line.remove(0, end);
+        }
+        rows.push_back({line});
+    }
+    return rows;
+}
+
+} // namespace
+
+FlowRunner::FlowRunner(Context& context, LossMethod method)
+    : context_(context), settings_(flowSettings(context, method)) {
+    context.calculation.pnom_ras = method;
+}
+
+FlowRunner::~FlowRunner() {
+    context_.runWindow->close();
+}
+
+const FlowResult& FlowRunner::run(std::vector<Node> nodes, std::vector<Branch> branches) {
+    if (last_.hasFlows())
+        earlier_ = std::move(last_);
+    last_ = {};
+    if (acceptsCorrection()) {
+        last_ = solvePowerFlow(std::move(nodes), std::move(branches), settings_, *this);
+    } else {
+        last_.ending = FlowEnding::Declined;
+        last_.nodes = std::move(nodes);
+        last_.branches = std::move(branches);
+    }
+    hasRun_ = true;
+    context_.calculation.kon = last_.kon();
+    announce();
+    return last_;
+}
+
+bool FlowRunner::acceptsCorrection() {
+    const auto [pLoad, qLoad, pGeneration, qGeneration] = settings_.correction;
+    correctionAccepted_ =
+        correctionAccepted_ || roundTo(pLoad + qLoad + pGeneration + qGeneration, 9) == 4 ||
+        context_.user.agrees(
+            {"Коэффициенты коррекции нагрузок и (или) генераций отличны от единицы\nПродолжить расчет?"});
+    return correctionAccepted_;
+}
+
+bool FlowRunner::showsLog() const {
+    if (last_.ending == FlowEnding::InputErrors || last_.ending == FlowEnding::TooManyLinks)
+        return true;
+    // Only methods of a single regime show the log of an iteration.
+    if (!last_.hasFlows() || !hasOneRegime(settings_.method))
+        return false;
+    return settings_.method != LossMethod::PlainRun || !last_.usable() || last_.overloaded;
+}
+
+void FlowRunner::announce() {
+    if (showsLog() || last_.ending == FlowEnding::StepLimit)
+        context_.runWindow->close(); // another window is about to take its place
+    if (showsLog() && last_.log != shownLog_) {
+        shownLog_ = last_.log;
+        context_.user.preview(logReport(context_, last_.log), Preview::NotWaiting);
+    }
+    tellEnding(last_.ending, context_.user);
+}
+
+void FlowRunner::store() {
+    context_.runWindow->close();
+    if (!hasRun_)
+        return;
+    Tables& tables = context_.tables;
+    const FlowResult& shown = !last_.hasFlows() && earlier_.hasFlows() ? earlier_ : last_;
+    tables.tmpuzl.replaceAll(shown.nodes);
+    tables.tmpvtv.replaceAll(shown.branches);
+    if (last_.hasLog())
+        tables.err_tab.replaceAll(logRows(last_.log));
+    if (shown.hasFlows()) {
+        tables.potoki.replaceAll(shown.potoki);
+        tables.poteri.replaceAll(shown.poteri);
+        storeCorona(context_, settings_.corona);
+    }
+}
+
+void FlowRunner::reach(int value) {
+    context_.runWindow->showProgress(static_cast<double>(value) / polzun::full);
+}
+
+bool FlowRunner::stopRequested() {
+    return context_.user.stopRequested();
+}
+
+} // namespace tiz::tizoc

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "tizoc/calc/flow/flow_progress.h"
+#include "tizoc/calc/flow/flow_settings.h"
+#include "tizoc/calc/flow/power_flow.h"
+
+#include <QStringList>
+
+#include <vector>
+
+namespace tiz::tizoc {
+
+struct Context;
+
+/// Runs the power flows of one calculation before the user's eyes: a single one, or a series of regimes.
+///
+/// What is the same for all regimes is done once: reading the settings, calculating corona, asking about the
+/// correction factors. The run window stays open from one regime to the next, and Esc stops the current one.
+/// The regimes are solved in memory; no table changes before store().
+class FlowRunner : private FlowProgress {
+public:
+    /// Makes `method` the current one (`pnom_ras`).
+    FlowRunner(Context& context, LossMethod method);
+    FlowRunner(const FlowRunner&) = delete;
+    FlowRunner& operator=(const FlowRunner&) = delete;
+    ~FlowRunner() override;
+
+    /// Solves a regime, sets `kon` and tells the user what went wrong. The result lasts until the next run.
+    const FlowResult& run(std::vector<Node> nodes, std::vector<Branch> branches);
+
+    /// All zeros unless corona is counted (`ras_kor`).
+    const CoronaLosses& corona() const { return settings_.corona; }
+
+    /// Closes the run window and leaves the last run in `tmpuzl` and `tmpvtv` and, as far as it got, in
+    /// `err_tab`, `potoki`, `poteri` and `korona`. A last run without flows leaves only its log, if an
+    /// earlier one has them. Does nothing when there was no run.
+    void store();
+
+private:
+    void reach(int value) override;
+    bool stopRequested() override;
+
+    bool acceptsCorrection();
+    bool showsLog() const;
+    void announce();
+
+    Context& context_;
+    FlowSettings settings_;
+    FlowResult last_;
+    FlowResult earlier_;   ///< the latest run before it that has flows
+    QStringList shownLog_; ///< regimes that fail for the same reason show it once
+    bool hasRun_ = false;
+    bool correctionAccepted_ = false;
+};
+
+} // namespace tiz::tizoc

@@ -1,0 +1,15 @@
+#pragma once
+
+namespace tiz::tizoc::flow {
+
+class FlowLog;
+class Circuit;
+
+/// When no node is given as balancing, the one with the widest reactive range becomes so.
+void ensureBalancingNode(Circuit& circuit, FlowLog& log);
+
+/// Gives each island without a balancing node its first supported or generating node as one, and excludes the
+/// islands that have no such node.
+void settleIslands(Circuit& circuit, FlowLog& log);
+
+} // namespace tiz::tizoc::flow

@@ -1,0 +1,92 @@
+#include "tizoc/calc/outages/outage_method.h"
+
+#include "tizoc/calc/methods/mean_powers.h"
+#include "tizoc/calc/methods/method_run.h"
+#include "tizoc/calc/outages/connectivity.h"
+#include "tizoc/calc/outages/outage_regimes.h"
+#include "tizoc/core/context.h"
+
+#include <ranges>
+
+namespace tiz::tizoc {
+namespace {
+
+constexpr int longestMonth = 31; // days
+
+void correctInstants(Table<Outage>& linotkl, int daysInMonth) {
+    for (const RowId id : linotkl.ids())
+        linotkl.edit(id) = withValidInstants(linotkl[id], daysInMonth);
+}
+
+/// Nothing when the network no longer has a listed branch; the user is told which.
+std::optional<std::vector<OffTime>> listedOffTimes(Context& context, const std::vector<Branch>& branches) {
+    std::vector<OffTime> offTimes;
+    for (const Outage& outage : context.tables.linotkl.rows()) {
+        const std::optional<size_t> branch = listedBranch(outage, branches);
+        if (!branch) {
+            context.user.tell(
+                QString("Такой ветви нет: %1 - %2 %3").arg(outage.n_vtv).arg(outage.e_vtv).arg(outage.nazv));
+            return std::nullopt;
+        }
+        offTimes.push_back(offTime(outage, *branch));
+    }
+    return offTimes;
+}
+
+/// The nodes with the powers that give their energies in their energised hours; nothing when the user stops.
+std::optional<std::vector<Node>> loadedWhileEnergised(const Network& network,
+                                                      const std::vector<OutageRegime>& regimes, User& user) {
+    std::vector<double> hours(network.nodes.size());
+    for (const OutageRegime& regime : regimes) {
+        if (user.stopRequested())
+            return std::nullopt;
+        const std::vector<bool> energised = energisedNodes(network.nodes, regime.apply(network.branches));
+        for (size_t place = 0; place < hours.size(); ++place)
+            hours[place] += energised[place] ? regime.hours() : 0;
+    }
+    std::vector<Node> nodes = network.nodes;
+    for (size_t place = 0; place < nodes.size(); ++place)
+        setMeanPowers(nodes[place], hours[place]);
+    return nodes;
+}
+
+} // namespace
+
+bool periodAllowsOutages(Context& context) {
+    if (context.period.pkol_day <= longestMonth)
+        return true;
+    context.user.pause("Расчетный период должен соответствовать месяцу");
+    return false;
+}
+
+RowId listOutage(Tables& tables, RowId branch) {
+    renumberBranches(tables);
+    const Branch& row = tables.vtv[branch];
+    return tables.linotkl.append(
+        {.n_vtv = row.nvn, .e_vtv = row.nvk, .nazv = row.name_vet, .nzap = row.npl, .date1 = 1, .date2 = 1});
+}
+
+MethodOutcome runOutages(Context& context) {
+    const Network network = currentNetwork(context.tables);
+    correctInstants(context.tables.linotkl, context.period.pkol_day);
+    const auto offTimes = listedOffTimes(context, network.branches);
+    if (!offTimes)
+        return MethodOutcome::Refused;
+    const std::vector<OutageRegime> regimes = outageRegimes(*offTimes, context.period.pkol_day);
+
+    MethodRun run(context, LossMethod::Outages);
+    const auto nodes = loadedWhileEnergised(network, regimes, context.user);
+    if (!nodes) {
+        context.calculation.kon = FlowOutcome::Stopped;
+        return MethodOutcome::Stopped;
+    }
+    // The regime without outages comes last, so that its flows stay for the viewers.
+    for (const OutageRegime& regime : regimes | std::views::reverse) {
+        const RegimeWeights weights = averageLoadWeights(regime.hours(), context.options.pkzgr);
+        if (run.book({*nodes, regime.apply(network.branches)}, weights).stopped())
+            return MethodOutcome::Stopped;
+    }
+    return run.finish();
+}
+
+} // namespace tiz::tizoc

@@ -1,0 +1,28 @@
+#include "tizoc/core/archive.h"
+
+#include "tizoc/core/context.h"
+
+namespace tiz::tizoc {
+
+void archiveLastTotals(Context& context) {
+    if (context.calculation.pnom_ras > LossMethod::Telemetry)
+        return;
+    const std::vector<MethodTotal> totals = context.tables.potsum.rows();
+    if (totals.empty()) {
+        context.user.notice("Нет результатов расчета для записи в архив");
+        return;
+    }
+    Table<MethodTotal>& archive = context.tables.arx_pot;
+    const RowIds earlier = archive.where([&](const MethodTotal& row) {
+        return row.mec_god == totals.front().mec_god && row.nom_ras == totals.front().nom_ras;
+    });
+    if (!earlier.empty() &&
+        !context.user.agrees({"Результаты расчета для данного месяца\nв архиве уже существуют. Заменить?"}))
+        return;
+    archive.remove(earlier);
+    archive.appendAll(totals);
+    context.folder.commit();
+    context.user.notice("Запись в архив выполнена");
+}
+
+} // namespace tiz::tizoc

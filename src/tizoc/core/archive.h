@@ -1,0 +1,11 @@
+#pragma once
+
+namespace tiz::tizoc {
+
+struct Context;
+
+/// Copies the totals of the last method run into the loss archive, in place of those of the same
+/// month and method when the user agrees. Does nothing after a plain run or transit netting.
+void archiveLastTotals(Context& context);
+
+} // namespace tiz::tizoc

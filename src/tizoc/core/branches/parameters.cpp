@@ -1,0 +1,66 @@
+#include "tizoc/core/branches/parameters.h"
+
+#include "tizoc/core/voltage_classes.h"
+
+#include <algorithm>
+
+namespace tiz::tizoc {
+
+namespace {
+
+constexpr double lowestClassVoltage = 0.1;       // kV
+constexpr double microsiemensPerKilowatt = 1000; // at 1 kV
+
+void ensureClass(Branch& branch) {
+    if (classVoltage(branch.unom) < lowestClassVoltage)
+        branch.unom = defaultClass;
+}
+
+void calculateLine(Branch& line, const Catalogues& catalogues) {
+    const double kV = classVoltage(line.unom);
+    line.r_vet = line.x_vet = line.g_vet = line.b_vet = 0;
+    for (const LineSection& section : line.sections()) {
+        const Wire* wire = catalogues.wire(section.mark, line.unom);
+        if (!wire)
+            continue;
+        line.r_vet += wire->zr * section.length;
+        line.x_vet += wire->zx * section.length;
+        line.b_vet -= wire->bx * section.length;
+        line.g_vet += wire->izol * section.length / (kV * kV) * microsiemensPerKilowatt;
+    }
+    const Wire* first = catalogues.wire(line.marka, line.unom);
+    line.s_prov = first ? first->s_prov : 0;
+}
+
+void calculateTransformer(Branch& branch, const TransformerType& type) {
+    const Shunt shunt = shuntOf(type, classVoltage(type.unom));
+    // The further windings of a three-winding unit have neither shunt nor rating.
+    const bool countsAsUnit = shunt.b > 0 || shunt.g > 0 || type.s_tr > 0;
+    branch.r_vet = type.r_t;
+    branch.x_vet = type.x_t;
+    branch.s_prov = type.s_tr;
+    branch.g_vet = countsAsUnit ? shunt.g : 0;
+    branch.b_vet = countsAsUnit ? shunt.b : 0;
+    branch.dlina = countsAsUnit ? 1 : 0;
+}
+
+} // namespace
+
+void ras_rx(Branch& branch, const Catalogues& catalogues) {
+    ensureClass(branch);
+    if (branch.isLine())
+        calculateLine(branch, catalogues);
+    else if (const TransformerType* type = catalogues.transformer(branch.marka, branch.unom))
+        calculateTransformer(branch, *type);
+}
+
+void recalculateIfKnown(Branch& branch, const Catalogues& catalogues) {
+    ensureClass(branch);
+    const auto isKnown = [&](const LineSection& section) {
+        return catalogues.wire(section.mark, branch.unom) != nullptr;
+    };
+    if (branch.isTransformer() || std::ranges::any_of(branch.sections(), isKnown))
+        ras_rx(branch, catalogues);
+}
+
+} // namespace tiz::tizoc

@@ -1,0 +1,48 @@
+#include "tizoc/core/exchange/cards.h"
+
+#include "platform/base/files.h"
+#include "shared/outside_files.h"
+#include "tizoc/core/context.h"
+#include "tizoc/core/exchange/card_format.h"
+#include "tizoc/core/exchange/chosen_file.h"
+#include "tizoc/core/settings.h"
+
+#include <QDir>
+
+namespace tiz::tizoc {
+
+void read_cdu(Context& context) {
+    User& user = context.user;
+    if (!user.agrees({"ИНФОРМАЦИЯ о схеме будет заменена новой!!!\nПродолжить без сохранения?"}))
+        return;
+    const QString path = chooseExistingFile(user, "Формат ЦДУ:", {});
+    QByteArray file;
+    if (path.isEmpty() || !readsWell(user, [&] { file = readFile(path); }))
+        return;
+
+    Network network = parseCards(file, CodePage::Windows1251);
+    if (network.nodes.empty()) {
+        user.tell("Нет узлов!");
+        return;
+    }
+    if (user.agrees({"Преобразовать названия из DOS в WINDOWS?", "Вопрос"}))
+        network = parseCards(file, CodePage::Dos866);
+
+    replaceNetwork(context, network);
+    context.tables.err_tab.clear();
+    context.tables.comm_inf.edit(settingsRecord).sxema = "Формат ЦДУ";
+}
+
+void save_cdu(Context& context, const Network& network) {
+    const QString path = context.user.chooseFileToSave({"вывод в формат ЦДУ:", "txt", {}, {}});
+    if (path.isEmpty() || isWorkingTable(context.user, context.folder.path(), path))
+        return;
+    const auto cards = formatCards(network);
+    if (const auto* overflow = std::get_if<CardOverflow>(&cards))
+        context.user.tell(QString("Значение %1 не помещается в поле формата ЦДУ. Файл не записан.")
+                              .arg(overflow->value, 0, 'g', 12));
+    else
+        replaceFile(path, std::get<QByteArray>(cards));
+}
+
+} // namespace tiz::tizoc

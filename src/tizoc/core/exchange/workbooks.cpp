@@ -1,0 +1,149 @@
+#include "tizoc/core/exchange/workbooks.h"
+
+#include "platform/workbook/openers.h"
+#include "tizoc/core/context.h"
+#include "tizoc/core/exchange/workbook_formats.h"
+#include "tizoc/core/network.h"
+
+#include <optional>
+
+namespace tiz::tizoc {
+
+namespace {
+
+template <class Row>
+using RowMark = std::type_identity_t<std::function<void(const Row&, SheetRange)>>;
+
+template <class Row>
+void exportRows(Context& context, const WorkbookFormat<Row>& format, const Table<Row>& table,
+                const RowIds& order, const RowMark<Row>& mark = {}) {
+    OutputWorkbook book = xzag(context.user, context.folder.path(), format.stem);
+    Sheet& sheet = book.addSheet(format.sheetName);
+    if (table.recordCount() == 0)
+        writeNothingToExport(sheet);
+    else
+        writeExchangeSheet(sheet, format.columns, table.rows(order), format.look, mark);
+    book.save();
+    context.user.notice("Вывод информации закончен ");
+}
+
+/// The key 0 would end the import at its row.
+RowIds numberedNodes(const Table<Node>& uzl, RowIds order) {
+    std::erase_if(order, [&](RowId id) { return uzl[id].n_uzl == 0; });
+    return order;
+}
+
+void showProgress(User& user, int row) {
+    if (row % 100 == 0)
+        user.status(QString("Обработано %1 записей").arg(row, 5));
+}
+
+/// Whether a sheet begins with the headings of a format.
+template <class Row>
+bool isHeadedAs(const ImportedSheet& sheet, const WorkbookFormat<Row>& format) {
+    const ImportedRow& headings = sheet.row(1);
+    return headings["A"].value == format.columns[0].heading &&
+           headings["B"].value == format.columns[1].heading;
+}
+
+/// Under headings of the user's own a sheet is taken on trust, provided that its data begin
+/// as they should.
+template <class Row>
+bool fits(const ImportedSheet& sheet, const WorkbookFormat<Row>& format) {
+    if (isHeadedAs(sheet, format))
+        return true;
+    if (isHeadedAs(sheet, nodeWorkbook()) || isHeadedAs(sheet, branchWorkbook()) ||
+        isHeadedAs(sheet, energyWorkbook()) || isHeadedAs(sheet, telemetryWorkbook()))
+        return false;
+    return sheet.row(2)[format.numberColumn].isNumber();
+}
+
+/// Nothing when the user declines or has been told what is wrong.
+template <class Row>
+std::optional<ImportedSheet> sheetToImport(Context& context, const WorkbookFormat<Row>& format) {
+    std::optional<ImportedSheet> sheet = ximpz(context.user, context.folder.path(), format.stem);
+    if (!sheet || fits(*sheet, format))
+        return sheet;
+    context.user.tell("В файле " + workbookFileName(format.stem) + " нет данных этой таблицы");
+    return std::nullopt;
+}
+
+void finishImport(Context& context) {
+    context.folder.commit();
+    context.user.notice("Ввод данных закончен ");
+}
+
+enum class UnknownKey { Append, Skip };
+
+template <class Row>
+void importByKey(Context& context, const WorkbookFormat<Row>& format, Table<Row>& table,
+                 UnknownKey unknownKey) {
+    const std::optional<ImportedSheet> sheet = sheetToImport(context, format);
+    if (!sheet)
+        return;
+    for (const ImportedRow& cells : sheet->keyedRows()) {
+        int key = 0;
+        cells["A"].readInto(key);
+        RowId id = table.find({key});
+        if (id == noRow && unknownKey == UnknownKey::Append)
+            id = table.appendBlank();
+        if (id != noRow)
+            readExchangeRow(cells, format.columns, table.edit(id));
+    }
+    finishImport(context);
+}
+
+} // namespace
+
+void xexpu(Context& context, const RowIds& order) {
+    exportRows(context, nodeWorkbook(), context.tables.uzl, numberedNodes(context.tables.uzl, order));
+}
+
+void ximpu(Context& context) {
+    importByKey(context, nodeWorkbook(), context.tables.uzl, UnknownKey::Append);
+}
+
+void xexpv(Context& context, const RowIds& order) {
+    // A copied or added branch has no id of its own yet.
+    renumberBranches(context.tables);
+    exportRows(context, branchWorkbook(), context.tables.vtv, order,
+               [](const Branch& branch, SheetRange cells) {
+                   cells.column("H").align(CellAlignment::Right); // the class, a text among numbers
+                   if (branch.isTransformer())
+                       cells.colour(palette::darkRed);
+               });
+}
+
+void ximpv(Context& context) {
+    importByKey(context, branchWorkbook(), context.tables.vtv, UnknownKey::Append);
+}
+
+void xexpe(Context& context, const RowIds& order) {
+    exportRows(context, energyWorkbook(), context.tables.uzl, numberedNodes(context.tables.uzl, order));
+}
+
+void ximpe(Context& context) {
+    importByKey(context, energyWorkbook(), context.tables.uzl, UnknownKey::Skip);
+}
+
+void xexpti(Context& context) {
+    const Table<TelemetrySet>& sets = context.tables.nabor_ti;
+    exportRows(context, telemetryWorkbook(), sets, sets.ids(),
+               [&](const TelemetrySet&, SheetRange cells) { showProgress(context.user, cells.firstRow()); });
+}
+
+void ximpti(Context& context) {
+    const WorkbookFormat<TelemetrySet> format = telemetryWorkbook();
+    const std::optional<ImportedSheet> sheet = sheetToImport(context, format);
+    if (!sheet)
+        return;
+    std::vector<TelemetrySet> sets;
+    for (int row = 2; row <= sheet->lastRow(); ++row) {
+        readExchangeRow(sheet->row(row), format.columns, sets.emplace_back());
+        showProgress(context.user, row);
+    }
+    context.tables.nabor_ti.replaceAll(sets);
+    finishImport(context);
+}
+
+} // namespace tiz::tizoc

@@ -1,0 +1,67 @@
+#include "tizoc/diagram/forms/diagram_windows.h"
+
+#include "platform/diagram/forms/scene_painter.h"
+#include "platform/diagram/forms/window_names.h"
+#include "tizoc/diagram/forms/branch_card.h"
+#include "tizoc/diagram/forms/display_settings_form.h"
+#include "tizoc/diagram/forms/node_card.h"
+#include "tizoc/diagram/forms/search_form.h"
+#include "tizoc/diagram/forms/starting_node_form.h"
+#include "tizoc/diagram/forms/three_winding_form.h"
+#include "tizoc/diagram/forms/toolbar.h"
+#include "tizoc/diagram/layout.h"
+
+namespace tiz::tizoc {
+
+using namespace diagram;
+
+namespace {
+
+constexpr char nodeCard[] = "vv_uzl";
+constexpr char branchCard[] = "vv_vtv";
+constexpr char search[] = "poisk";
+
+DiagramHost hostIn(Shell& shell) {
+    return {
+        .showNode = [&shell](RowId node) { showRow<NodeCard, NetworkDiagram>(shell, nodeCard, node); },
+        .showBranch =
+            [&shell](RowId branch) { showRow<BranchCard, NetworkDiagram>(shell, branchCard, branch); },
+        .askThreeWinding =
+            [&shell](RowId node) {
+                shell.open<ThreeWindingForm>("vv_tr3", *openDiagram<NetworkDiagram>(shell), node);
+            },
+        .askStartingNode =
+            [&shell] {
+                int number = 1;
+                shell.open<StartingNodeForm>("add_u1", number);
+                return number;
+            },
+        .textWidth = labelTextWidth,
+    };
+}
+
+} // namespace
+
+void addDiagramWindows(Shell& shell, Context& context) {
+    const auto state = std::make_shared<DiagramState>(); // lives as long as the shell's commands
+    const auto addOpener = [&](const QString& name, DiagramMode mode) {
+        shell.addCommand(name, [&shell, &context, state, name, mode] {
+            if (!DiagramWindow::find(shell))
+                DiagramWindow::open(shell, name,
+                                    std::make_shared<NetworkDiagram>(context, *state, mode, hostIn(shell)),
+                                    {nodeCard, branchCard, search});
+        });
+    };
+    addOpener(window::viewer, DiagramMode::View);
+    addOpener(window::editor, DiagramMode::Edit);
+    shell.addCommand("graf", [&context] { graf(context); });
+    addCompanion<SearchForm, NetworkDiagram>(shell, search);
+    addCompanion<DisplaySettingsForm, NetworkDiagram>(shell, window::displaySettings);
+    addToolbar(shell, context, *state, search);
+    context.networkReplaced = [&shell] {
+        if (const auto diagram = openDiagram<NetworkDiagram>(shell))
+            diagram->startAnew();
+    };
+}
+
+} // namespace tiz::tizoc

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "platform/diagram/viewport.h"
+#include "tizoc/core/network.h"
+
+#include <vector>
+
+namespace tiz::tizoc {
+
+/// The cell of each node, in the order of the nodes, when the network is laid out from left to right in
+/// breadth-first levels that start at the balancing node. Lines lead to the next level's column, and
+/// transformers hang below their node. A node that is never reached gets no cell; two may get the same.
+std::vector<diagram::Cell> layOutInLevels(const Network& network);
+
+} // namespace tiz::tizoc

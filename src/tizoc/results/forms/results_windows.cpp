@@ -1,0 +1,31 @@
+#include "tizoc/results/forms/results_windows.h"
+
+#include "platform/ui/shell.h"
+#include "tizoc/core/context.h"
+#include "tizoc/results/forms/archive_viewer.h"
+#include "tizoc/results/forms/comparison_form.h"
+#include "tizoc/results/forms/flow_viewer.h"
+#include "tizoc/results/forms/saved_regimes_form.h"
+#include "tizoc/results/network_summary.h"
+#include "tizoc/results/regimes/comparison.h"
+#include "tizoc/results/sheets/loss_workbook.h"
+#include "tizoc/results/summary_report.h"
+
+#include <memory>
+
+namespace tiz::tizoc {
+
+void addResultsWindows(Shell& shell, Context& context) {
+    shell.addWindow<FlowViewer>("grres", context);
+    shell.addWindow<SavedRegimesForm>("menu_reg", context);
+    shell.addCommand("menu_diff", [&, choices = std::make_shared<ComparisonChoices>()] {
+        shell.open<ComparisonForm>("menu_diff", context, *choices);
+    });
+    shell.addWindow<ArchiveViewer>("read_arx", context);
+    shell.addCommand("sum_sys", [&] {
+        context.user.preview(summaryReport(context, sum_sys(context.tables)), Preview::NotWaiting);
+    });
+    shell.addCommand("potxls", [&] { potxls(context); });
+}
+
+} // namespace tiz::tizoc

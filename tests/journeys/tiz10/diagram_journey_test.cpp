@@ -1,0 +1,146 @@
+#include "platform/base/files.h"
+#include "platform/base/text.h"
+#include "platform/diagram/placement.h"
+#include "support/forms/canvas_driver.h"
+#include "support/printers.h"
+#include "tiz10/support/forms/test_program.h"
+
+#include <QImage>
+#include <QtEndian>
+#include <gtest/gtest.h>
+
+namespace tiz::tiz10 {
+namespace {
+
+using diagram::Cell;
+using Ends = std::vector<std::pair<int, int>>;
+
+const KeyChain centre{1, 1, 1};
+const KeyChain feeder{1, 1, 1, 1};
+const KeyChain otherFeeder{1, 1, 1, 2};
+
+void addNetwork(Tables& tables) {
+    addCentre(tables, addDistrict(tables));
+    addFeeder(tables, centre, {wire(0, 1), wire(1, 2), wire(2, 3), wire(1, 4), transformer(3, 5)},
+              [](Feeder& row) { row.enerp = 100; });
+    addFeeder(tables, centre, {wire(0, 1)});
+}
+
+class DiagramJourney : public testing::Test, public TestProgram {
+protected:
+    DiagramJourney() : TestProgram(FolderContent::Starter, addNetwork) {}
+
+    CanvasDriver mouse() { return CanvasDriver(ui()); }
+
+    void openDiagram(const KeyChain& key, const QString& button) {
+        enter(key);
+        ui().window("fid").press(button);
+    }
+
+    void closeDiagram(const QString& name) {
+        ui().window(name).closeBox();
+        ui().window("fid").closeBox();
+    }
+
+    /// Draws a rubber band round the cells from `first` to `last`.
+    void select(Cell first, Cell last) {
+        mouse().drag(mouse().centre(first) - QPointF(20, 40), mouse().centre(last) + QPointF(20, 20));
+    }
+
+    /// Of the drawn nodes; a bus is drawn to the right of its cell's centre.
+    std::map<int, Cell> shownCells() {
+        std::map<int, Cell> cells;
+        for (const diagram::NodeShape& node : mouse().scene().shaps)
+            cells[node.nomer] = mouse().scene().viewport.nearestCell(node.box.topLeft());
+        return cells;
+    }
+
+    Ends storedEnds(const KeyChain& key) {
+        Ends ends;
+        for (const FeederSection& section : tables().uch_fid.rows(tables().uch_fid.under(key)))
+            ends.emplace_back(section.nyzln, section.nyzlk);
+        return ends;
+    }
+};
+
+TEST_F(DiagramJourney, AddsUndoesMovesAndKeeps) {
+    openDiagram(feeder, "Редактор схемы");
+    std::map<int, Cell> expected{{0, {1, 2}}, {1, {2, 2}}, {2, {3, 2}}, {3, {4, 2}}, {4, {2, 3}}};
+    EXPECT_EQ(shownCells(), expected);
+
+    ui().key("F4");
+    mouse().click(mouse().node(3).box.center() + QPointF(45, 2));
+    EXPECT_EQ(ui().window("vv_vtv").text("Номер конца участка"), "6");
+    EXPECT_EQ(mouse().scene().lins.size(), 5U);
+
+    ui().key("Ctrl+Z");
+    EXPECT_EQ(shownCells(), expected);
+    EXPECT_EQ(mouse().scene().lins.size(), 4U);
+    EXPECT_FALSE(ui().isOpen("vv_vtv"));
+    ui().key("Ctrl+A");
+
+    select({2, 3}, {2, 3});
+    mouse().drag(mouse().centre({2, 3}), mouse().centre({2, 4}));
+    closeDiagram("rsxem");
+    ASSERT_TRUE(restart());
+
+    EXPECT_EQ(storedEnds(feeder), (Ends{{0, 1}, {1, 2}, {2, 3}, {1, 4}, {3, 5}, {3, 6}}));
+    openDiagram(feeder, "Схема фидера");
+    expected[4] = {2, 4};
+    expected[6] = {5, 2};
+    EXPECT_EQ(shownCells(), expected);
+}
+
+TEST_F(DiagramJourney, ShowsResultsFindsANodeAndTakesASnapshot) {
+    openDiagram(feeder, "Редактор схемы"); // closing it checks the scheme
+    closeDiagram("rsxem");
+    ui().inModal("zp", [](Window& form) { form.press("Расчет потерь"); });
+    enter(centre);
+
+    openDiagram(feeder, "Схема фидера");
+    mouse().doubleClick({900, 450});
+    Window settings = ui().window("tool_view");
+    settings.press("Названия узлов");
+    settings.press("Токи по линиям, А");
+    ASSERT_TRUE(settings.isChecked("Напряжения узлов"));
+    settings.closeBox();
+    const FeederSection third = tables().uch_fid[tables().uch_fid.under(feeder)[2]];
+    ASSERT_GT(third.i_rab, 0);
+    EXPECT_THAT(mouse().labelTexts(),
+                testing::IsSupersetOf({" 3\n U=" + formatFixed(third.u_rab, 5, 1) + " кВ",
+                                       " AC- 70; 1.00км\n I=" + formatNumber(third.i_rab * 70, 0) + " A"}));
+
+    ui().key("F7");
+    ui().window("poisku").enter("Номер узла", "4");
+    ui().window("poisku").press("Поиск узла на схеме");
+    EXPECT_EQ(mouse().node(4).colour, diagram::c_red);
+
+    ui().tool("Сделать снимок схемы");
+    const QString path = context().folder.filePath("sxema.bmp");
+    EXPECT_EQ(user().openedFiles, QStringList{path});
+    const QByteArray file = readFile(path);
+    const QSize size = mouse().scene().viewport.form;
+    EXPECT_EQ(file.size(), 54 + (3 * size.width() + 3) / 4 * 4 * size.height());
+    EXPECT_EQ(qFromLittleEndian<quint16>(file.constData() + 28), 24);
+    EXPECT_EQ(QImage(path).pixelColor(mouse().node(4).box.center().toPoint()), QColor(Qt::red));
+}
+
+TEST_F(DiagramJourney, PastesIntoAnotherFeederAfterARestart) {
+    openDiagram(feeder, "Редактор схемы");
+    select({3, 2}, {4, 2});
+    mouse().choose(mouse().centre({3, 2}), "Копировать фрагмент");
+    ASSERT_TRUE(restart());
+
+    openDiagram(otherFeeder, "Редактор схемы");
+    mouse().choose(mouse().centre({2, 3}), "Вставить фрагмент");
+    ui().tool("Отменить изменения (Ctrl+Z)");
+    EXPECT_EQ(shownCells().size(), 2U);
+    EXPECT_TRUE(mouse().scene().pic.empty());
+    ui().tool("Вернуть изменения (Ctrl+A)");
+    EXPECT_EQ(shownCells(), (std::map<int, Cell>{{0, {1, 2}}, {1, {2, 2}}, {3, {2, 3}}, {4, {3, 3}}}));
+    ui().key("Esc");
+    EXPECT_EQ(storedEnds(otherFeeder), (Ends{{0, 1}, {3, 4}, {4, 5}}));
+}
+
+} // namespace
+} // namespace tiz::tiz10

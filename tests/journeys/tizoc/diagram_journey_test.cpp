@@ -1,0 +1,139 @@
+#include "platform/base/files.h"
+#include "platform/base/text.h"
+#include "platform/diagram/label_text.h"
+#include "support/forms/canvas_driver.h"
+#include "support/printers.h"
+#include "tizoc/core/registers.h"
+#include "tizoc/core/settings.h"
+#include "tizoc/support/builders.h"
+#include "tizoc/support/forms/test_program.h"
+
+#include <QImage>
+#include <QtEndian>
+#include <gtest/gtest.h>
+
+namespace tiz::tizoc {
+namespace {
+
+using namespace diagram;
+
+constexpr char save[] = "Cохранить изменения";
+
+struct DiagramJourney : testing::Test, TestProgram {
+    CanvasDriver mouse() { return CanvasDriver(ui()); }
+
+    std::vector<int> numbers() {
+        std::vector<int> all;
+        for (const Node& node : tables().uzl)
+            all.push_back(node.n_uzl);
+        return all;
+    }
+
+    QString label(LabelOwner owner, RowId record) {
+        for (const Label& label : mouse().scene().labs)
+            if (label.owner == owner && label.record == record)
+                return label.text;
+        return {};
+    }
+};
+
+TEST_F(DiagramJourney, ANetworkIsDrawnUndoneCopiedAndKept) {
+    ui().menu("Работа с БД", "Создать пустую базу данных");
+    press("Редактор схемы");
+    ui().key("F3");
+    mouse().click(mouse().centre({6, 2}));
+    ui().window("vv_uzl").closeBox();
+
+    ui().key("F4");
+    mouse().drag(mouse().centre({4, 2}), mouse().centre({6, 2}));
+    Window card = ui().window("vv_vtv");
+    card.choose("marka", "АС-120");
+    card.press("Рассчитать параметры ветви");
+    EXPECT_EQ(card.text("R, Oм"), "2.4900"); // 10 km of 0.249 ohm/km
+    card.press(save);
+    EXPECT_EQ(std::tuple(tables().vtv[2].nvn, tables().vtv[2].nvk, tables().vtv[2].s_prov),
+              std::tuple(3, 2, 120));
+
+    ui().key("F5");
+    ui().inModal("vv_tr3", [](Window& dialog) {
+        dialog.enter("Номер узла НН", "2");
+        EXPECT_FALSE(dialog.isEnabled(save));
+        dialog.enter("Номер узла НН", "12");
+        dialog.choose("Марка обмотки ВН", "ТДТН-25000/110-В");
+        EXPECT_EQ(dialog.text("Марка обмотки CН"), "ТДТН-25000/110-С");
+        dialog.choose("U  НН", "  6.3");
+        dialog.press(save);
+    });
+    mouse().click(mouse().centre({6, 2}));
+    EXPECT_EQ(tables().uzl[6].unom, 6.3);
+    ui().key("Ctrl+Z");
+    EXPECT_EQ(std::pair(numbers(), tables().vtv.count()), std::pair(std::vector{1, 2, 3}, 2));
+    ui().key("Ctrl+A");
+    EXPECT_EQ(std::pair(numbers(), tables().vtv.count()), std::pair(std::vector{1, 2, 3, 10, 11, 12}, 5));
+
+    mouse().drag(mouse().centre({5, 1}) - QPointF(20, 0), mouse().centre({8, 5}));
+    mouse().choose(mouse().centre({7, 4}), "Копировать фрагмент");
+    mouse().choose(mouse().centre({10, 2}), "Вставить фрагмент");
+    EXPECT_EQ(numbers(), (std::vector{1, 2, 3, 10, 11, 12, 13, 14, 15, 16}));
+    EXPECT_EQ(tables().vtv.count(), 8);
+    for (const Branch& branch : tables().vtv)
+        EXPECT_TRUE(tables().uzl.find({branch.nvn}) && tables().uzl.find({branch.nvk}));
+
+    const auto drawn = std::pair(tables().uzl.rows(), tables().vtv.rows());
+    restart();
+    press("Редактор схемы");
+    EXPECT_TRUE(std::pair(tables().uzl.rows(), tables().vtv.rows()) == drawn);
+    EXPECT_THROW(ui().tool("Отменить изменения (Ctrl+Z)"), std::exception);
+}
+
+TEST_F(DiagramJourney, ALaidOutNetworkShowsItsRegime) {
+    Network network{
+        {balancingNode(1), loadNode(2, 110, 20, 10), loadNode(3, 10.5, 5, 2), loadNode(4),
+         loadNode(5, 110, 1)},
+        {line(1, 2, 5, 10), transformer(2, 3, 0.08, 4, 80), line(2, 4, 5, 10), line(4, 5, 5, 10)}};
+    network.nodes[4].name_uz = "Дальняя";
+    setNetwork(network);
+    arrange([&] {
+        registers::displayFlags.set(tables().name_r, 4, true); // loads
+        tables().comm_inf.edit(settingsRecord).korr_pl = 1.1;
+        applySettings(context());
+    });
+    press("Схема сети");
+    EXPECT_TRUE(ui().window("sxema").title().startsWith("Схема не задана"));
+    ui().window("sxema").closeBox();
+
+    ui().menu("Работа с БД", "Автоматическое формирование графической схемы");
+    press("Схема сети");
+    ui().tool("УР");
+    ui().chooseTool("Режимные параметры");
+    EXPECT_TRUE(ui().window("sxema").title().contains("Режимные параметры"));
+    const double voltage = tables().tmpuzl[2].umod;
+    EXPECT_EQ(label(LabelOwner::Node, 2), " Узел 2\n U=" + formatNumber(voltage, 1) + " кВ\n Sн=22+J10.0");
+    EXPECT_EQ(label(LabelOwner::Branch, 1),
+              " > 29  > J" + sFormat(tables().tmpvtv[1].potok_q)); // 28.6 MW and the losses
+    EXPECT_EQ(mouse().node(2).colour, c_wiol);
+    EXPECT_EQ(mouse().node(3).colour, c_blue); // at most 115 × 0.08 = 9.2 kV
+
+    ui().key("F7");
+    ui().window("poisk").enter("Введите название узла, которое нужно найти", "дальн");
+    ui().window("poisk").press("Найти узел#2");
+    EXPECT_EQ(mouse().node(5).colour, c_red);
+    ui().chooseTool("Режимные параметры");
+    EXPECT_EQ(mouse().node(5).colour, c_wiol);
+
+    ui().tool("Сделать снимок схемы");
+    const QString snapshot = context().folder.filePath("sxema.bmp");
+    constexpr int bitsPerPixelAt = 28;
+    EXPECT_EQ(qFromLittleEndian<quint16>(readFile(snapshot).constData() + bitsPerPixelAt), 24);
+    EXPECT_EQ(QImage(snapshot).pixelColor(mouse().node(5).box.center().toPoint()), QColor(255, 0, 255));
+    EXPECT_EQ(ui().user.openedFiles, QStringList{snapshot});
+
+    ui().window("sxema").closeBox();
+    press("Напряжения и потоки");
+    const GridDriver viewer = ui().window("grres").grid("tmpuzl");
+    EXPECT_EQ(viewer.text(1, "Pн,МВт"), "22.000");
+    EXPECT_NEAR(viewer.text(1, "Uрас,кВ").toDouble(), voltage, 0.005);
+}
+
+} // namespace
+} // namespace tiz::tizoc

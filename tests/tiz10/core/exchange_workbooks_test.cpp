@@ -1,0 +1,128 @@
+#include "tiz10/core/transfer/exchange_workbooks.h"
+
+#include "platform/workbook/xlsx_reader.h"
+#include "support/edit_workbook.h"
+#include "tiz10/support/test_folder.h"
+
+#include <gmock/gmock.h>
+
+namespace tiz::tiz10 {
+namespace {
+
+using testing::ElementsAre;
+
+struct Exchange : testing::Test, TestFolder {
+    Exchange() {
+        addCentre(tables, addDistrict(tables, {1}, [](District& district) { district.name = "Юг. А/Б"; }));
+        addFeeder(tables, {1, 1, 1}, {wire(0, 1), transformer(1, 2, "TM- 400", 12.345), transformer(1, 3)});
+        for (int i = 0; i < 3; ++i)
+            addLine(tables, feeder, {span(0, 1)}, [](Line04& line) { line.wp = 1.25; });
+        addLine(tables, addFeeder(tables, addCentre(tables, addDistrict(tables))));
+        enter(feeder);
+    }
+
+    QString file(const QString& ending) const { return dir.filePath("Юг_ А-Б" + ending + ".xlsx"); }
+
+    const KeyChain feeder{1, 1, 1, 1};
+    const ObjectPath& object = context.current;
+};
+
+TEST_F(Exchange, FeedersComeBackEditedAndOnlyWithinTheDistrict) {
+    xexpf(context, object);
+    const ImportedSheet sheet = readSheet(file("-фидера"));
+    EXPECT_EQ(sheet.row(2)["F"].text(), "Фидер 1");
+    EXPECT_TRUE(sheet.row(4)["A"].text().startsWith("Данные, отмеченные розовым"));
+
+    editWorkbook(file("-фидера"), {{"F2", "Северный"},
+                                   {"H2", ""},
+                                   {"L2", 321.5},
+                                   {"A3", 1},
+                                   {"B3", 2},
+                                   {"C3", 1},
+                                   {"D3", 1},
+                                   {"L3", 7}});
+    ASSERT_TRUE(ximpf(context, object));
+
+    EXPECT_EQ(std::tuple(tables.fider[1].name, tables.fider[1].tg_fid, tables.fider[1].enerp),
+              std::tuple("Северный", 0, 321.5));
+    EXPECT_EQ(tables.fider[2].enerp, 0);
+    EXPECT_EQ(user.statuses.last(), "Ввод данных закончен ");
+}
+
+TEST_F(Exchange, UnknownLinesAreAppendedAndNeverMatchEachOther) {
+    xexp04(context, object);
+    editWorkbook(file("-04"), {{"A5", 1},
+                               {"B5", 1},
+                               {"C5", 1},
+                               {"D5", 1},
+                               {"E5", 7},
+                               {"G5", "Седьмая"},
+                               {"A6", 1},
+                               {"B6", 1},
+                               {"C6", 1},
+                               {"D6", 1},
+                               {"E6", 4},
+                               {"G6", "Четвертая"}});
+    ximp04(context, object);
+
+    const auto summary = [&](int number) {
+        const Line04& line = rowOf(tables.fid04, childOf(feeder, number));
+        return std::tuple(line.nazv, line.nfd04, line.n_sx, line.wp);
+    };
+    EXPECT_EQ(summary(3), std::tuple("Линия 3", 3, 2, 1.25));
+    EXPECT_EQ(summary(4), std::tuple("Седьмая", 4, 1, 0));
+    EXPECT_EQ(summary(5), std::tuple("Четвертая", 5, 1, 0));
+}
+
+TEST_F(Exchange, OnlyTransformersWithGivenEnergyAreReadBack) {
+    xexptp(context, object);
+    EXPECT_EQ(readSheet(file("-ТП")).row(2)["I"].number(), 12.345);
+    editWorkbook(file("-ТП"), {{"G2", "TM- 630"}, {"I2", 20}, {"I3", 30}});
+    ximptp(context, object);
+
+    EXPECT_EQ(std::tuple(tables.uch_fid[2].kodel, tables.uch_fid[2].nagr, tables.uch_fid[3].nagr),
+              std::tuple("TM- 400", 20, 0));
+}
+
+TEST_F(Exchange, SchemeRowsAreStoredUpToALineNumberedZero) {
+    xexpu04(context, object);
+    editWorkbook(dir.filePath("Фидер 1 схемы 0,4 кВ.xlsx"), {{"K2", 55}, {"G3", 9}, {"E4", 0}, {"K4", 66}});
+    ximpu04(context, object);
+
+    ASSERT_EQ(tables.uch_04.count(), 4);
+    EXPECT_EQ(std::tuple(tables.uch_04[1].dl, tables.uch_04[3].dl), std::tuple(55, 100));
+    EXPECT_EQ(std::tuple(tables.uch_04[4].nfd04, tables.uch_04[4].nyzlk), std::tuple(2, 9));
+    EXPECT_TRUE(user.statuses.contains("Неверная кодировка линии "));
+}
+
+TEST_F(Exchange, ParallelSectionsComeBackEachWithItsOwnData) {
+    const KeyChain twins =
+        addFeeder(tables, parentOf(feeder), {transformer(0, 1, "TM- 400", 5), transformer(0, 1)});
+    const KeyChain line = addLine(tables, feeder, {span(0, 1, 40), span(0, 1, 60)});
+    xexptp(context, object);
+    xexpu04(context, object);
+    ASSERT_TRUE(ximptp(context, object) && ximpu04(context, object));
+    EXPECT_EQ(rowOf(tables.uch_fid, twins).nagr, 5);
+    EXPECT_EQ(rowOf(tables.uch_04, line).dl, 40);
+}
+
+TEST_F(Exchange, ATextForANumberOrAnotherSheetChangesNothing) {
+    xexp04(context, object);
+    QFile::copy(file("-04"), file("-фидера"));
+    editWorkbook(file("-04"), {{"R2", 5}, {"R4", "много"}});
+    folder.commit();
+    const auto before = filesOf(dir.path());
+
+    EXPECT_FALSE(ximp04(context, object));
+    EXPECT_FALSE(ximpf(context, object));
+
+    folder.commit();
+    EXPECT_TRUE(filesOf(dir.path()) == before);
+    EXPECT_THAT(
+        user.messages,
+        ElementsAre("В строке 4, столбце 18 вместо числа задан текст \"много\".\nДанные не изменены.",
+                    "В файле нет нужной таблицы: заголовки столбцов не совпадают.\nДанные не изменены."));
+}
+
+} // namespace
+} // namespace tiz::tiz10

@@ -1,0 +1,106 @@
+#include "platform/base/files.h"
+#include "platform/tables/loose_table.h"
+#include "support/printers.h"
+#include "tiz10/support/forms/test_program.h"
+
+#include <QFile>
+#include <gmock/gmock.h>
+
+namespace tiz::tiz10 {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+
+struct WholeProgram : testing::Test, TestProgram {};
+
+/// A wire catalogue from before the permissible current was added.
+struct OldWire {
+    QString name;
+    void declare(Columns& list) const { TEXT_COLUMNS(list, 12, name); }
+};
+
+/// A window that stores a section when it closes, as a scheme editor does.
+struct Editor : Form {
+    Editor(Shell& shell, Tables& target) : Form(shell, "Схема"), tables(target) {}
+    void onClose() override { tables.uch_fid.append(wire(0, 1)); }
+    Tables& tables;
+};
+
+TEST_F(WholeProgram, RefusesAnOutdatedFolderUnchanged) {
+    quit();
+    replaceFile(path() + "/kat_lin.dbf", tableFileOf<OldWire>({}));
+    const auto before = filesOf(path());
+
+    EXPECT_FALSE(restart());
+    EXPECT_THAT(user().messages, ElementsAre(HasText("Cтруктура базы данных неактуальна!\n")));
+    quit();
+    EXPECT_TRUE(filesOf(path()) == before);
+}
+
+TEST_F(WholeProgram, RefusesAFolderThatAnotherCopyHolds) {
+    quit();
+    const Folder held(path());
+    EXPECT_FALSE(restart());
+    EXPECT_THAT(user().messages, ElementsAre(HasText("файл уже используется")));
+}
+
+TEST_F(WholeProgram, AnOverflowIsUndoneLoggedAndNamesTheFeeder) {
+    user().answers = {Answer::No};
+    shell().run([this] {
+        context().lcname = "Ф-7";
+        tables().kat_lin.edit(1).zr = std::numeric_limits<double>::infinity();
+    });
+    EXPECT_THAT(user().statuses, Contains(HasText("Проверьте исходные данные по фидеру Ф-7")));
+    EXPECT_EQ(tables().kat_lin[1].zr, 1.782);
+
+    ui().menu("Помощь", "Просмотр журнала ошибок");
+    EXPECT_THAT(user().previews.at(0).plainText(), HasText("Ф-7"));
+    ui().menu("Помощь", "Очистить журнал ошибок");
+    EXPECT_TRUE(tables().save_err.isEmpty());
+
+    shell().run([this] { tables().kat_lin.edit(999); });
+    EXPECT_TRUE(shell().hasEnded()) << "the user answered yes";
+}
+
+TEST_F(WholeProgram, TheCleanUpClosesEditorsFirstAndEndsTheProgram) {
+    shell().open<Editor>("editor", tables());
+    ui().menu("Работа с БД", "Очистка базы данных");
+    EXPECT_TRUE(shell().hasEnded());
+    EXPECT_EQ(tables().uch_fid.recordCount(), 0);
+}
+
+TEST_F(WholeProgram, F1OpensTheManualIfThereIsOne) {
+    const QString manual = path() + "/Руководство ТИЗ-10.doc";
+    ui().key("F1");
+    ASSERT_TRUE(QFile::remove(manual));
+    ui().key("F1");
+    EXPECT_THAT(user().openedFiles, ElementsAre(manual));
+}
+
+TEST_F(WholeProgram, SettingsActAtOnceAndOnlyThoseOfTheRecordOutliveTheRun) {
+    Window form = ui().window("comm_inf");
+    EXPECT_TRUE(form.fitsScreen());
+    form.choose("mec_top", "февраль");
+    form.enter("nom_god", "2024");
+    form.press("Расчет без учета потерь в изоляции КЛ");
+    form.press("Расчет без учета транзитных перетоков");
+    form.press("Тока");
+    EXPECT_EQ(context().period.days(), 29);
+    EXPECT_TRUE(context().options.p_tranz);
+
+    EXPECT_FALSE(form.isVisible("k_pn"));
+    form.enter("t_sr", "77");
+    EXPECT_TRUE(form.isVisible("k_pn"));
+    form.type("name_exp", "Энерго");
+    ui().key("Esc");
+    EXPECT_EQ(context().options.pcenergo, "Энерго");
+    EXPECT_TRUE(ui().menuEnabled("Справочники", "Информация о расчетном периоде"));
+
+    restart();
+    const Options& options = context().options;
+    EXPECT_EQ(std::tuple(options.p_izol, options.pigr, options.p_tranz), std::tuple(true, 2, false));
+}
+
+} // namespace
+} // namespace tiz::tiz10

@@ -1,0 +1,191 @@
+#include "platform/base/files.h"
+#include "support/faults.h"
+#include "support/python.h"
+#include "tiz10/calc/scheme/scheme_buffer.h"
+#include "tiz10/core/catalogues.h"
+#include "tiz10/core/hierarchy/clean_up.h"
+#include "tiz10/core/hierarchy/copy_buffer.h"
+#include "tiz10/core/transfer/data_set.h"
+#include "tiz10/core/transfer/other_database.h"
+#include "tiz10/support/test_folder.h"
+
+#include <gmock/gmock.h>
+
+namespace tiz::tiz10 {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+/// A starter folder that receives data from a demo folder.
+struct Transfer : testing::Test, TestFolder {
+    void save() {
+        source.user.choices = {sets.path(), sets.filePath("Сеть.RS")};
+        save_inf(source.context);
+    }
+    bool load(Archive archive = Archive::Load) {
+        user.choices = {sets.filePath("Сеть.RS")};
+        return read_inf(context, archive, [this] { editorsClosed = true; });
+    }
+    std::unique_ptr<OtherDatabase> openSource() {
+        source.folder.commit();
+        user.choices = {source.dir.path()};
+        return OtherDatabase::choose(context);
+    }
+
+    TestFolder source{FolderContent::Demo};
+    TempFolder sets;
+    bool editorsClosed = false;
+};
+
+TEST_F(Transfer, ALoadedSetReplacesTheNetworkAndFillsColumnsOfLaterVersions) {
+    source.tables.fider.edit(1).ras_doli = 0;
+    source.tables.fid04.edit(1).n_sx = 0;
+    for (RowId id : source.tables.kat_tran.ids())
+        source.tables.kat_tran.edit(id).pf10 = false;
+    source.tables.arx_pot.appendAll({{}, {}});
+    tables.arx_pot.append({});
+    save();
+    EXPECT_EQ(filesOf(sets.path()).size(), 13u);
+
+    ASSERT_TRUE(load(Archive::Keep));
+    EXPECT_TRUE(editorsClosed);
+    EXPECT_TRUE(std::ranges::equal(tables.uch_fid, source.tables.uch_fid, equalRows<FeederSection>));
+    EXPECT_EQ(std::tuple(tables.fider[1].ras_doli, tables.fid04[1].n_sx, tables.kat_tran[1].pf10),
+              std::tuple(2, 1, true));
+    EXPECT_EQ(tables.kat_lin.count(), source.tables.kat_lin.count());
+    EXPECT_EQ(tables.arx_pot.count(), 1);
+    EXPECT_EQ(tables.comm_inf[settingsRecord].name_bd, sets.filePath("Сеть."));
+
+    load(Archive::Load);
+    EXPECT_EQ(tables.arx_pot.count(), 2);
+}
+
+TEST_F(Transfer, ASetMayLackItsOptionalFilesAndUseAnyLetterCase) {
+    addLine(tables, {1, 1, 1, 1}, {span(0, 1)});
+    tables.uch_uzf.append({});
+    save();
+    for (const QString extension : {"ps", "u04", "arl", "uz6", "uz4"})
+        QFile::remove(sets.filePath("Сеть." + extension));
+    QFile::rename(sets.filePath("Сеть.fd"), sets.filePath("СЕТЬ.FD"));
+
+    ASSERT_TRUE(load());
+    EXPECT_EQ(tables.fider.count(), 12);
+    EXPECT_EQ(tables.pes[1].name, "Новый");
+    EXPECT_EQ(tables.uch_04.count(), 1);
+    EXPECT_EQ(tables.uch_uzf.count(), 0);
+}
+
+TEST_F(Transfer, ABadSetIsNamedAndChangesNothing) {
+    const auto before = filesOf(dir.path());
+    const QString file = sets.filePath("Сеть.f4");
+    const std::vector<std::function<void()>> damages{
+        [&] { QFile::remove(file); },
+        [&] { QFile::resize(file, 3000); },
+        [&] { replaceFile(file, readFile(sets.filePath("Сеть.zp"))); },
+    };
+    for (const auto& damage : damages) {
+        save();
+        damage();
+        user.messages.clear();
+        EXPECT_FALSE(load());
+        EXPECT_TRUE(user.messages.value(0).contains("Сеть.f4"));
+    }
+    folder.commit();
+    EXPECT_FALSE(editorsClosed);
+    EXPECT_TRUE(filesOf(dir.path()) == before);
+}
+
+TEST_F(Transfer, AFailedSaveLeavesTheOldSetWhole) {
+    save();
+    const auto before = filesOf(sets.path());
+    source.tables.res.edit(1).name = "Другой";
+    source.user.statuses.clear();
+    QFile::setPermissions(sets.filePath("Сеть.pr"), QFile::ReadOwner);
+
+    EXPECT_EQ(faultKindOf([&] { save(); }), Fault::Kind::AccessDenied);
+    EXPECT_TRUE(filesOf(sets.path()) == before);
+    EXPECT_THAT(source.user.statuses, IsEmpty());
+}
+
+TEST_F(Transfer, OnlyAnotherWorkingFolderCanBeAdded) {
+    user.choices = {dir.path() + "/.", sets.path()};
+    EXPECT_FALSE(OtherDatabase::choose(context));
+    EXPECT_FALSE(OtherDatabase::choose(context));
+    EXPECT_THAT(
+        user.statuses,
+        ElementsAre("Неверный путь",
+                    "Ошибка! Необходимо сначала обновить структуру добавляемой БД (см. п.3.4 Руководства)"));
+
+    QFile::remove(source.folder.tablePath("zentr"));
+    EXPECT_EQ(openSource()->tree().size(), 3u);
+    EXPECT_THAT(user.messages, ElementsAre("Файл " + source.folder.tablePath("zentr") + " не существует"));
+}
+
+TEST_F(Transfer, MergedCataloguesKeepTheLocalRowsAsTheyAre) {
+    tables.kat_tran.edit(1).n_otp = 4;
+    source.tables.kat_lin.append({.name = "Чужой"});
+    source.tables.kat_tran.appendAll({{.name = "ТМГ", .unom = 2, .s_tr = 400},
+                                      {.name = "ТМГ", .unom = 1, .s_tr = 320},
+                                      {.name = "Без класса"}});
+    const int transformers = tables.kat_tran.count();
+
+    openSource()->mergeCatalogues();
+
+    EXPECT_EQ(wireCatalogue(tables.kat_lin).find("Чужой")->mat_prov, Material::Aluminium);
+    EXPECT_EQ(tables.kat_tran.count(), transformers + 2);
+    EXPECT_EQ(tables.kat_tran[1].n_otp, 4);
+    EXPECT_EQ(transformerCatalogue(tables.kat_tran, 2).find("ТМГ")->u_otv, 2.5);
+    EXPECT_EQ(transformerCatalogue(tables.kat_tran, 1).find("ТМГ")->u_otv, 0);
+}
+
+TEST_F(Transfer, AForeignCopyLeavesOutStrayRowsAndCannotBeMoved) {
+    source.tables.fider.append(source.tables.fider[1]);
+    addFeeder(source.tables, {1, 1, 9}, {wire(0, 1)});
+    const KeyChain neighbour = addDistrict(tables);
+    CopyBuffer buffer(context);
+
+    ASSERT_TRUE(openSource()->copy(pathOf(source.tables, {1, 1}), buffer));
+    EXPECT_FALSE(buffer.canMoveTo(Level::District));
+    buffer.paste(pathOf(tables, neighbour));
+
+    EXPECT_EQ(tables.fider.count(), 5);
+    EXPECT_THAT(tables.uch_fid.under({1, 2, 9}), IsEmpty());
+}
+
+TEST_F(Transfer, UnknownColumnsFollowTheirRowsWhereverTheyGo) {
+    const QString file = folder.tablePath("uch_fid");
+    addFeeder(tables, addCentre(tables, addDistrict(tables)));
+    folder.commit();
+    runPython(R"(
+import dbf, datetime
+fields = 'npes N(2,0); nres N(3,0); nzp N(3,0); nfid N(4,0); poles N(5,1); owner C(8); built D; sold L'
+table = dbf.Table(sys.argv[1], fields, dbf_type='vfp', codepage='cp866')
+table.open(dbf.READ_WRITE)
+table.append((1, 1, 1, 1, 12.5, 'Совхоз', datetime.date(1987, 5, 6), True))
+table.close())",
+              {file});
+    Context restarted(folder, user);
+    Tables& old = restarted.tables;
+    const KeyChain district{1, 1}, feeder{1, 1, 1, 1};
+
+    FeederScheme(old, feeder).store(old);
+    CopyBuffer buffer(restarted);
+    buffer.copy(old, pathOf(old, district));
+    buffer.paste(pathOf(old, district));
+    buffer.move(pathOf(old, district));
+    clean_db(restarted);
+    user.choices = {sets.path(), sets.filePath("Сеть.RS"), sets.filePath("Сеть.RS")};
+    save_inf(restarted);
+    ASSERT_TRUE(read_inf(restarted, Archive::Load, [] {}));
+
+    EXPECT_EQ(runPython(R"(
+import dbfread
+for row in dbfread.DBF(sys.argv[1]):
+    print(*row.values()))",
+                        {file}),
+              "1 3 1 1 12.5 Совхоз 1987-05-06 True\n1 2 1 1 12.5 Совхоз 1987-05-06 True");
+}
+
+} // namespace
+} // namespace tiz::tiz10

@@ -1,0 +1,187 @@
+#include "tiz10/entry/forms/entry_fixture.h"
+
+#include <QTest>
+
+namespace tiz::tiz10 {
+namespace {
+
+using testing::ElementsAre;
+
+using ObjectForms = EntryFixture;
+
+TEST_F(ObjectForms, CentreGetsVoltagesAndIsNotCalculatedWithABadFactor) {
+    Centre& row = rowOf(tables().zentr, centre);
+    row.unom = row.umax = 0;
+    row.umin = 9.5;
+    ui().inModal("zp", [&](Window& form) {
+        EXPECT_TRUE(form.fitsScreen());
+        EXPECT_EQ(std::tuple(row.unom, row.umax, row.umin), std::tuple(10, 10, 9.5));
+        form.enter("k_min", "0,6");
+        EXPECT_TRUE(isRed(form.widget("k_min")));
+        EXPECT_TRUE(form.isEnabled("Расчет потерь"));
+
+        form.press("точное значение Кф");
+        EXPECT_EQ(user().statuses.last(), "Коэффициент формы не может быть меньше 1");
+        EXPECT_TRUE(isRed(form.widget("k_zapol")));
+        EXPECT_FALSE(form.isEnabled("Расчет потерь"));
+
+        form.type("k_zapol", "1.1");
+        QTest::mouseClick(&form.widget("Расчет потерь"), Qt::LeftButton); // still disabled
+        EXPECT_FALSE(user().previews.empty());
+
+        form.press("по cуточным графикам на ТП");
+        EXPECT_TRUE(form.isEnabled("Расчет потерь") && form.shows("Номер типового графика"));
+        EXPECT_FALSE(form.isVisible("k_zapol") || form.isVisible("k_min"));
+        form.type("nom_graf", "7");
+    });
+    enter(centre);
+    EXPECT_EQ(row.nom_graf, 7);
+}
+
+TEST_F(ObjectForms, CentreReportsItsFeedersAndRegulation) {
+    addFeeder(tables(), centre, {}, [](Feeder& variant) {
+        variant.v_fid = true;
+        variant.st_sum = 5000;
+    });
+    rowOf(tables().fider, feeder).st_sum = 800;
+    ui().inModal("zp", [&](Window& form) {
+        form.press("Параметры фидеров");
+        const ReportTable structure = user().previews.at(0).tables.at(0);
+        EXPECT_EQ(structure.text(1, 7), "5000");
+        EXPECT_EQ(structure.text(2, 7), "800");
+
+        form.press("Расчет потерь");
+        form.press("Регулирование напряжения");
+        EXPECT_EQ(user().previews.back().layout, "u_reg");
+        EXPECT_GT(form.text("ur_max").toDouble(), 9);
+    });
+    enter(centre);
+}
+
+TEST_F(ObjectForms, ShortCircuitDataNeedATransformerRating) {
+    const Centre& row = rowOf(tables().zentr, centre);
+    ui().inModal("zp", [&](Window& centreForm) {
+        ui().inModal("tkz", [&](Window& form) {
+            form.press("Рассчитать параметры");
+            EXPECT_EQ(row.x_vn, 0);
+            EXPECT_FALSE(user().statuses.isEmpty() || form.isVisible("ssum_tr"));
+
+            form.press("Двухобмоточный тр-р");
+            form.press("35");
+            form.press("Трехобмоточный тр-р");
+            EXPECT_TRUE(form.isChecked("Двухобмоточный тр-р") && !form.isChecked("Трехобмоточный тр-р"));
+            form.press("110");
+            form.enter("dlgen", "20");
+            form.type("ssum_tr", "25");
+            form.press("Рассчитать параметры");
+            EXPECT_EQ(form.text("Расчетное значение ТКЗ на шинах ЦП, кА"), "11.42");
+        });
+        centreForm.press("Данные для ТКЗ");
+    });
+    enter(centre);
+}
+
+TEST_F(ObjectForms, FeederWithABadFactorStaysOpenButLetsTheProgramEnd) {
+    Window form = open(feeder, "fid");
+    EXPECT_TRUE(form.fitsScreen());
+    EXPECT_EQ(rowOf(tables().fider, feeder).unom, 10);
+    EXPECT_FALSE(form.isVisible("k_zapol"));
+    form.press("Индивидуальный график");
+    form.type("k_zapol", "1.01");
+    form.escape();
+    EXPECT_TRUE(ui().isOpen("fid") && isRed(form.widget("k_zapol")));
+
+    form.press("Информация об участках фидера");
+    ui().window("uch_fid").type("dl", "7");
+    ui().menu("Выход");
+    ASSERT_TRUE(shell().hasEnded() && restart());
+    EXPECT_EQ(rowOf(tables().uch_fid, feeder).dl, 7);
+}
+
+TEST_F(ObjectForms, FeederAllowsOneSchemeWindowAndClosesItsWindows) {
+    Window form = open(feeder, "fid");
+    form.press("Информация о линиях 0.4 кВ");
+    form.press("Информация об участках фидера");
+    for (const char* command : {"Информация об участках фидера", "Схема фидера", "Редактор схемы"})
+        EXPECT_FALSE(form.isEnabled(command)) << command;
+    Window lines = ui().window("fid04");
+    EXPECT_FALSE(lines.isEnabled("Информация об участках линии 0.4 кВ"));
+    EXPECT_TRUE(lines.isEnabled("Удалить"));
+
+    ui().window("uch_fid").enter("dl", "3");
+    context().current = {};
+    form.closeBox();
+    EXPECT_FALSE(ui().isOpen("fid") || ui().isOpen("fid04") || ui().isOpen("uch_fid"));
+    EXPECT_EQ(rowOf(tables().fider, feeder).dl_sum, 5);
+}
+
+TEST_F(ObjectForms, OpenLineDiagramKeepsItsSchemeFromOtherCommands) {
+    Window form = open(feeder, "fid");
+    form.press("Информация о линиях 0.4 кВ");
+    Window lines = ui().window("fid04");
+    lines.press("Схема линии 0,4 кВ");
+    for (const char* command : {"Удалить", "Расчет", "Cформировать схемы линий", "Редактор схемы"})
+        EXPECT_FALSE(lines.isEnabled(command)) << command;
+    EXPECT_FALSE(form.isEnabled("Ввод информации о схемах линий 0,4 кВ"));
+
+    shell().close("fid04");
+    EXPECT_FALSE(ui().isOpen("sxema"));
+    EXPECT_TRUE(form.isEnabled("Схема фидера"));
+}
+
+TEST_F(ObjectForms, LineCorrectsItsFactorsAndShowsTheFieldsOfItsMethod) {
+    Line04& row = rowOf(tables().fid04, line);
+    row.k_zap = 1.2;
+    row.k_min = 0.5;
+    row.n_sx = 0;
+    Window form = open(line, "lin04");
+    EXPECT_TRUE(form.fitsScreen());
+    EXPECT_EQ(std::pair(row.k_zap, row.k_min), std::pair(0.3, 0.3));
+    EXPECT_EQ(user().statuses.filter("Коэффициент").size(), 2);
+    EXPECT_TRUE(form.isChecked("по обобщенным параметрам сетей") && form.isVisible("dlina"));
+
+    for (const auto& [tangent, red] :
+         {std::pair{"-1", false}, {"-1.01", true}, {"1.5", false}, {"1.51", true}}) {
+        form.enter("tg", tangent);
+        EXPECT_EQ(isRed(form.widget("tg")), red) << tangent;
+    }
+    form.press("по величине падения напряжения");
+    EXPECT_TRUE(form.shows("Отношение t/Тмах") && form.isVisible("d_u"));
+    EXPECT_FALSE(form.isVisible("tg") || form.isVisible("dlina") || form.isVisible("k_min"));
+}
+
+TEST_F(ObjectForms, LineListGivesOutNoNumberBeyondTheRange) {
+    addLine(tables(), feeder, {}, [](Line04& row) { row.npp = greatestNumber(Level::Line); });
+    open(feeder, "fid").press("Информация о линиях 0.4 кВ");
+    ui().window("fid04").press("Добавить");
+    EXPECT_EQ(user().messages.size(), 1);
+    EXPECT_EQ(tables().fid04.count(), 2);
+}
+
+TEST_F(ObjectForms, LineListKeepsEachMethodOnItsPage) {
+    open(feeder, "fid").press("Информация о линиях 0.4 кВ");
+    Window form = ui().window("fid04");
+    EXPECT_TRUE(form.fitsScreen());
+    form.press("Копировать");
+    form.press("Удалить");
+    EXPECT_TRUE(user().questions.isEmpty());
+
+    form.turnTo("Величина падения напряжения");
+    form.press("Добавить");
+    form.press("Удалить");
+    form.press("Добавить");
+    EXPECT_THAT(form.grid("fid04_3").texts("N лин"), ElementsAre("3"));
+    form.grid("fid04_3").enter(0, "Вид расчета", "по обобщ. инф.");
+    EXPECT_EQ(form.grid("fid04_3").rowCount(), 0);
+
+    form.grid("fid04_1").enter(0, "tgФ", "1.6");
+    form.press("Расчет");
+    form.press("Расчет");
+    ASSERT_EQ(user().previews.size(), 4u);
+    EXPECT_EQ(user().previews[2].layout, "fid04");
+    EXPECT_EQ(user().previews[3].layout, "err_inf");
+    EXPECT_EQ(user().previews[3].plainText(), user().previews[1].plainText());
+}
+
+} // namespace
+} // namespace tiz::tiz10

@@ -1,0 +1,133 @@
+#include "support/printers.h"
+#include "tiz10/results/batch_runs.h"
+#include "tiz10/results/feeder_analysis.h"
+#include "tiz10/results/line_summaries.h"
+#include "tiz10/support/test_folder.h"
+
+#include <gtest/gtest.h>
+
+namespace tiz::tiz10 {
+namespace {
+
+struct DistrictReports : testing::Test, TestFolder {
+    KeyChain district = addDistrict(tables);
+    KeyChain centre = addCentre(tables, district);
+};
+
+TEST_F(DistrictReports, WithoutAnyCentreTheLastResultsAreNotThoseOfAnEarlierReport) {
+    addFeeder(tables, centre);
+    previewDistrictLosses(context, district);
+    ASSERT_EQ(user.previews.size(), 1u);
+    const int earlierReport = tables.poten.count();
+
+    tables.zentr.remove(tables.zentr.find(centre));
+    previewDistrictLosses(context, district);
+    EXPECT_EQ(user.previews.size(), 1u);
+    EXPECT_EQ(user.statuses.last(), "Нет информации для печати");
+    EXPECT_EQ(tables.poten.count(), earlierReport);
+}
+
+struct FeederAnalysis : DistrictReports {
+    /// For each list that holds the district's only feeder: its number and what follows the feeder's name.
+    QStringList listings() {
+        analyseFeeders(context, district);
+        QStringList found;
+        int list = 0;
+        for (const MessageLine& line : tables.err_inf) {
+            list += line.texts.startsWith("Список");
+            if (const QString text = line.texts.simplified(); text.startsWith("ЦП ЦП 1 Фидер Фидер 1"))
+                found << QString::number(list) + text.section("Фидер 1", 1);
+        }
+        return found;
+    }
+};
+
+TEST_F(FeederAnalysis, SortsAFeederByItsIndicators) {
+    const struct {
+        double d_u, tok_real, xx_real, enerp;
+        QStringList listings;
+    } cases[]{
+        {9.9, 1.49, 1.5, 2, {"6"}},
+        {10, 1.567, 1.5, 100, {"1 - 10.0%", "2 - 157%"}},
+        {0, 0, 2, 100, {"3 - 200%"}},
+        {0, 0, 0.8, 1.9, {"4 - 25%", "5"}},
+        {0, 0, 2, 2, {}},
+        {0, 0, 1, 100, {}},
+        {0, 0, 0, 100, {}},
+    };
+    const KeyChain key = addFeeder(tables, centre);
+    for (const auto& state : cases) {
+        Feeder& feeder = rowOf(tables.fider, key);
+        feeder.d_u = state.d_u, feeder.tok_real = state.tok_real, feeder.xx_real = state.xx_real,
+        feeder.enerp = state.enerp;
+        EXPECT_EQ(listings(), state.listings);
+        EXPECT_EQ(tables.err_inf.count(), 18 + state.listings.size());
+    }
+    EXPECT_EQ(user.previews.back().title, "Анализ состояния фидеров");
+    EXPECT_TRUE(user.previews.back().object.endsWith("РЭС 1"));
+}
+
+struct LineSummaries : DistrictReports {
+    void addGroup(const KeyChain& feeder, int count, double km, double energy, double crossSection,
+                  int kind = LineKind::Overhead380) {
+        addLine(tables, feeder, {}, [&](Line04& line) {
+            line.kol_vo = count, line.dlina = km, line.w_ras = energy, line.dw = energy / 10;
+            line.f_faz = crossSection, line.tip_lin = kind;
+        });
+    }
+
+    /// A column of the last report.
+    QStringList printed(const QString& heading) const {
+        const ReportTable& table = user.previews.back().tables.front();
+        const auto column =
+            std::ranges::find(table.columns, heading, &ReportColumn::heading) - table.columns.begin();
+        QStringList texts;
+        for (size_t row = 0; row < table.rows.size(); ++row) {
+            if (table.rows[row].style != RowStyle::Heading)
+                texts << table.text(row, column);
+        }
+        return texts;
+    }
+
+    KeyChain feeder = addFeeder(tables, centre);
+};
+
+TEST_F(LineSummaries, DistrictTotalsWeightTheCrossSectionByLinesAndTheEnterprisesByEnergy) {
+    addGroup(feeder, 3, 1.5, 10, 20);
+    addGroup(feeder, 1, 0, 30, 60);
+    addGroup(addFeeder(tables, centre), 4, 1, 40, 100, LineKind::Cable220);
+    addFeeder(tables, centre);
+
+    previewDistrictLines(context, district);
+    const QString own = "В т.ч. без абон. линий";
+    EXPECT_EQ(printed("Линия"), (QStringList{"Линия 1", "Линия 2", "Всего по Фидер 1", own, "Линия 1",
+                                             "Всего по Фидер 2", "Всего по Фидер 3", "Всего по ЦП ЦП 1", own,
+                                             "Всего по РЭС", own, "В т.ч. для кабельных линий"}));
+    EXPECT_EQ(printed("Сечение, мм²").join(' '),
+              "20.0 60.0 30.0 20.0 100.0 100.0 0.0 65.0 65.7 65.0 65.7 100.0");
+
+    previewEnterpriseLines(context, {1});
+    EXPECT_EQ(printed("РЭС"), (QStringList{"РЭС 1", "Всего по ПЭС", "В т.ч. без абонентских линий",
+                                           "В т.ч. для кабельных линий"}));
+    EXPECT_EQ(printed("Сечение, мм²").join(' '), "75.0 75.0 84.0 100.0");
+    EXPECT_EQ(printed("всего, тыс.кВтч").join(' '), "8.000 8.000 5.000 4.000");
+}
+
+TEST_F(LineSummaries, BeforeACalculationOnlyLinesAndTheirCountsAreListed) {
+    addGroup(feeder, 3, 1.5, 0, 20);
+    previewDistrictLines(context, district);
+    EXPECT_EQ(printed("Число линий"), (QStringList{"3", "3"}));
+
+    previewEnterpriseLines(context, {1});
+    EXPECT_EQ(user.previews.size(), 1u);
+    EXPECT_EQ(user.statuses, QStringList{"Нет информации для расчета"});
+}
+
+TEST_F(LineSummaries, ALineCountOfZeroDividesNothing) {
+    addGroup(feeder, 0, 1.5, 10, 20);
+    previewEnterpriseLines(context, {1});
+    EXPECT_EQ(printed("плотность тока, А/мм²"), (QStringList{"0.00", "0.00"}));
+}
+
+} // namespace
+} // namespace tiz::tiz10

@@ -1,0 +1,105 @@
+#include "flow_case.h"
+#include "support/printers.h"
+
+#include <gmock/gmock.h>
+
+#include <functional>
+
+namespace tiz::tizoc {
+namespace {
+
+using testing::Contains;
+using testing::IsSupersetOf;
+using testing::Not;
+
+struct Spoiled {
+    std::function<void(FlowCase&)> spoil;
+    QStringList messages;
+};
+
+void addParallelLines(FlowCase& c, int count) {
+    while (count-- > 0)
+        c.addBranch(1, 2, 10, 20);
+}
+
+TEST(FlowInput, ErrorsNameTheNodeOrBranch) {
+    const std::vector<Spoiled> cases{
+        {[](FlowCase& c) { c.branches[0].nvk = 1; }, {"Неверная нумерация ветви 1 - 1"}},
+        {[](FlowCase& c) { c.nodes[2].n_uzl = 0; }, {"Неверная нумерация узла 0"}},
+        {[](FlowCase& c) { c.nodes[2].n_uzl = 2; }, {"Повторяется узел 2", "Повторяется узел 2"}},
+        {[](FlowCase& c) { c.addBranch(8, 9, 1, 1); },
+         {"Нет начального узла, ветвь 8 - 9", "Нет конечного узла, ветвь 8 - 9"}},
+        {[](FlowCase& c) { addParallelLines(c, 19); }, {"2 узел превысил допустимое количество связей"}},
+        {[](FlowCase& c) { c.branches[1].kt1 = 0.3; },
+         {"Неверный КТТ ветви 2 - 3 Расчетное значение =  0.10"}},
+        {[](FlowCase& c) { c.branches[1].kt1 = 0; },
+         {" Номинальные напряжения по концам ветви 2 - 3 заданы неверно"}},
+        {[](FlowCase& c) { c.nodes[1].n_r = 1000; }, {"Неверный номер района (допустимо 0..999), узел 2"}},
+        {[](FlowCase& c) { c.branches[0].n_r = -1; },
+         {"Неверный номер района (допустимо 0..999), ветвь 1 - 2"}},
+        {[](FlowCase& c) { c.nodes[2].tip_cxn = 21; },
+         {"Неверный номер статической характеристики (допустимо 0..20), узел 3"}},
+        {[](FlowCase& c) { c.nodes[2].unom = 0; },
+         {"Неверное номинальное напряжение (допустимо от 0 до 900 кВ), узел 3"}},
+        {[](FlowCase& c) { c.nodes[2].u_bal = 900; },
+         {"Неверное высшее напряжение подстанции (допустимо до 900 кВ), узел 3"}},
+    };
+    for (const auto& [spoil, messages] : cases) {
+        FlowCase c = substation();
+        spoil(c);
+        const FlowResult result = c.solve();
+        EXPECT_EQ(result.kon(), FlowOutcome::Failed);
+        EXPECT_EQ(result.log, messages + QStringList{"Расчет окончен c ошибками в исходной информации!"});
+    }
+}
+
+TEST(FlowInput, WarningsDoNotStopTheRun) {
+    const std::vector<Spoiled> cases{
+        {[](FlowCase& c) { c.nodes[0].tip_uz = NodeType::Load; }, {"Введен новый БУ 1"}},
+        {[](FlowCase& c) { c.nodes[0].tip_uz = NodeType::Load, c.nodes[1].qmax = 5; }, {"Введен новый БУ 2"}},
+        {[](FlowCase& c) { c.addNode(0, 1); },
+         {"4 узел не связан с другими узлами", "4 отключенный узел имеет нагрузку или генерацию"}},
+        {[](FlowCase& c) { c.addNode(110, 1), c.addBranch(2, 4, 1, 10, 1); },
+         {"Узел 4 является средней точкой трансформатора и не может иметь нагрузку или генерацию"}},
+        // (40 * 40 + 40^2 / 115^2 * (40^2 + 1)) / 115^2 = 13.56 %, and 13.56 / (1 - 0.1356)^2 = 18.2
+        {[](FlowCase& c) { c.addNode(110, 40), c.addBranch(1, 4, 40, 1); },
+         {"Большая потеря напряжения = 18% до узла 4"}},
+    };
+    for (const auto& [spoil, messages] : cases) {
+        FlowCase c = substation();
+        c.settings.verbose = true;
+        spoil(c);
+        const FlowResult result = c.solve();
+        EXPECT_EQ(result.kon(), FlowOutcome::Done) << messages[0].toStdString();
+        EXPECT_THAT(result.log, IsSupersetOf(messages));
+    }
+}
+
+TEST(FlowInput, EachIslandGetsABalancingNodeOrIsLeftOut) {
+    FlowCase c = oneLine({20, 10});
+    c.settings.verbose = true;
+    c.addNode(110, {30, 5});
+    c.addSource(NodeType::Supported, 110, 120);
+    c.addBranch(3, 4, 10, 20);
+    c.addNode(110, 7);
+    c.addNode(110, 8);
+    c.addBranch(5, 6, 10, 20);
+    c.addBranch(2, 5, 10, 20).otkl = 0;
+    c.addSource(NodeType::Balancing, 110, 115); // without branches
+
+    const FlowResult result = c.solve();
+    ASSERT_EQ(result.kon(), FlowOutcome::Done);
+    EXPECT_NEAR(result.nodes[1].umod, voltageBehind(115, {10, 20}, {20, 10}), 0.01);
+    EXPECT_NEAR(result.nodes[2].umod, voltageBehind(120, {10, 20}, {30, 5}), 0.01);
+    EXPECT_EQ(result.nodes[4].umod, 0);
+    EXPECT_EQ(result.potoki.size(), 4u);
+    EXPECT_DOUBLE_EQ(lossRow(result, "Север, 110 кВ").p_nag, 50);
+    EXPECT_THAT(result.log, Contains("Введен БУ 4"));
+    EXPECT_THAT(result.log, Contains("Узел находится в части схемы, не имеющей БУ 6"));
+    EXPECT_THAT(result.log, Not(Contains("Узел находится в части схемы, не имеющей БУ 7")));
+    EXPECT_EQ(result.nodes[6].umod, 0);
+    EXPECT_TRUE(result.log.last().startsWith("Поступление от бал. узлов №№, 1, 4 = "));
+}
+
+} // namespace
+} // namespace tiz::tizoc

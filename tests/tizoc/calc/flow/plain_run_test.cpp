@@ -1,0 +1,133 @@
+#include "flow_case.h"
+#include "platform/tables/loose_table.h"
+#include "support/printers.h"
+#include "tizoc/calc/flow/flow_runner.h"
+#include "tizoc/calc/flow/plain_run.h"
+#include "tizoc/calc/flow/power_loss_report.h"
+#include "tizoc/support/test_folder.h"
+
+#include <gmock/gmock.h>
+
+namespace tiz::tizoc {
+namespace {
+
+using testing::ElementsAre;
+
+struct PlainRun : testing::Test, TestFolder {
+    PlainRun() {
+        const FlowCase c = substation();
+        setNetwork({c.nodes, c.branches});
+        changeSettings([](Settings& settings) { settings.t_sr = 20; });
+    }
+
+    FlowOutcome run() {
+        UR(context);
+        folder.commit();
+        return context.calculation.kon;
+    }
+
+    bool shows(const QString& text) const {
+        return user.previews.size() == 1 && user.previews[0].plainText().contains(text);
+    }
+};
+
+TEST_F(PlainRun, LeavesItsResultsInTheTables) {
+    tables.vtv.remove(1);
+    Branch backwards = line(2, 1, 10, 20, -130);
+    backwards.pot_w = 99;
+    const RowId reversed = tables.vtv.append(backwards);
+    backwards.otkl = 0;
+    const RowId off = tables.vtv.append(backwards);
+
+    ASSERT_EQ(run(), FlowOutcome::Done);
+    EXPECT_EQ(context.calculation.pnom_ras, LossMethod::PlainRun);
+    EXPECT_EQ(tables.vtv[reversed].npl, 2);
+    EXPECT_EQ(tables.vtv[reversed].potok_p, 0);
+    EXPECT_NEAR(tables.vtv[reversed].potok_pm, 20.14, 0.02);
+    EXPECT_EQ(tables.vtv[reversed].pot_w, 0);
+    EXPECT_NEAR(tables.vtv[2].pot_px, 24.66, 0.01);
+    EXPECT_EQ(static_cast<const BranchResults&>(tables.vtv[off]), BranchResults{});
+    EXPECT_EQ(node(3).umod, 10.5);
+    EXPECT_NEAR(tables.tmpuzl[3].umod, 9.96, 0.005);
+    EXPECT_EQ(tables.potoki.count(), 4);
+    EXPECT_TRUE(user.previews.empty());
+    EXPECT_TRUE(powerLossReport(context).plainText().contains("Всего по району | 0.44"));
+}
+
+TEST_F(PlainRun, ARunThatNeverBeganKeepsTheEarlierResults) {
+    run();
+    tables.vtv.edit(1).pot_w = 99;
+    const std::vector<Branch> before = tables.vtv.rows();
+
+    user.stopWhen = [] { return true; };
+    EXPECT_EQ(run(), FlowOutcome::Stopped);
+    user.stopWhen = {};
+
+    context.options.pkorr_pl = 1.1;
+    user.answers = {Answer::Cancel};
+    EXPECT_EQ(run(), FlowOutcome::Stopped);
+
+    context.options.pkorr_ql = 0.9;
+    tables.uzl.appendAll(std::vector(1998, loadNode(4)));
+    EXPECT_EQ(run(), FlowOutcome::Failed);
+    EXPECT_THAT(user.statuses, ElementsAre("Превышено разрешенное количество узлов!"));
+    EXPECT_EQ(user.questions.size(), 1) << "factors that add up to 4 raise no question";
+    EXPECT_EQ(tables.vtv.rows(), before);
+    EXPECT_GT(tables.err_tab.count(), 0);
+}
+
+TEST_F(PlainRun, InputErrorsAreShown) {
+    tables.vtv.edit(1).nvk = 7;
+    EXPECT_EQ(run(), FlowOutcome::Failed);
+    EXPECT_TRUE(shows("Нет конечного узла, ветвь 1 - 7"));
+    EXPECT_EQ(tables.err_tab.count(), 2);
+}
+
+TEST_F(PlainRun, ANetworkTooDenseToOrderIsShown) {
+    const FlowCase dense = hypercube();
+    setNetwork({dense.nodes, dense.branches});
+    EXPECT_EQ(run(), FlowOutcome::Failed);
+    EXPECT_TRUE(shows("Превышено число разрешенных связей"));
+}
+
+TEST_F(PlainRun, AFailedIterationIsShown) {
+    context.options.piter_ur = 1;
+    EXPECT_EQ(run(), FlowOutcome::Failed);
+    EXPECT_TRUE(shows("УР не сошелся за отведенное количество итераций"));
+    EXPECT_THAT(user.messages, ElementsAre("Расчет УР неосуществим. Смотрите результаты расчета"));
+}
+
+TEST_F(PlainRun, AnOverloadIsShown) {
+    tables.vtv.edit(2).s_prov = 16000;
+    EXPECT_EQ(run(), FlowOutcome::Done);
+    EXPECT_TRUE(shows("*** Трансформатор 2 - 3 перегружен"));
+}
+
+TEST_F(PlainRun, ALongListOfNodesIsStoredWhole) {
+    for (int number = 1000; number < 1060; number += 2) {
+        Node source = loadNode(number, 110);
+        source.tip_uz = NodeType::Balancing;
+        tables.uzl.appendAll({source, loadNode(number + 1, 110)});
+        tables.vtv.append(line(number, number + 1, 10, 20));
+    }
+    ASSERT_EQ(run(), FlowOutcome::Done);
+    QString stored;
+    for (const LogLine& row : readRows<LogLine>(folder.tablePath("err_tab")))
+        stored += row.name;
+    EXPECT_TRUE(stored.endsWith(", 1056, 1058 =     20.6 МВт")) << stored.toStdString();
+}
+
+TEST_F(PlainRun, ASeriesAsksOnceAndChangesNoTableUntilStored) {
+    context.options.pkorr_pl = 1.1;
+    FlowRunner runner(context, LossMethod::Telemetry);
+    for (int regime = 0; regime < 3; ++regime)
+        EXPECT_TRUE(runner.run(tables.uzl.rows(), tables.vtv.rows()).usable());
+    EXPECT_EQ(user.questions.size(), 1);
+    EXPECT_TRUE(tables.poteri.isEmpty());
+    runner.store();
+    EXPECT_EQ(tables.poteri[1].nom_ras, 8);
+    EXPECT_DOUBLE_EQ(tables.tmpuzl[3].p_load, 22);
+}
+
+} // namespace
+} // namespace tiz::tizoc

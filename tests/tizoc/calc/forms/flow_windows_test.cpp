@@ -1,0 +1,125 @@
+#include "platform/ui/main_window.h"
+#include "support/printers.h"
+#include "tizoc/core/context.h"
+#include "tizoc/core/registers.h"
+#include "tizoc/support/forms/test_program.h"
+
+#include <gtest/gtest.h>
+
+namespace tiz::tizoc {
+namespace {
+
+struct FlowWindows : testing::Test, TestProgram {
+    FlowWindows() : TestProgram(FolderContent::Demo) {}
+
+    bool runWindowShows() {
+        const auto* window = shell().mainWindow().findChild<QWidget*>("process");
+        return window && window->isVisible();
+    }
+
+    QString lastPreview() {
+        return ui().user.previews.empty() ? QString() : ui().user.previews.back().plainText();
+    }
+
+    Window openCorona() {
+        press("Расчет потерь на корону");
+        return ui().window("korona");
+    }
+};
+
+TEST_F(FlowWindows, ThePlainRunShowsItsWindowAndLeavesLossesThatSurviveARestart) {
+    bool shownAtEveryPoll = true;
+    ui().user.stopWhen = [&] {
+        shownAtEveryPoll &= runWindowShows();
+        return false;
+    };
+    press("Расчет установившегося режима");
+    EXPECT_EQ(context().calculation.kon, FlowOutcome::Done);
+    EXPECT_TRUE(shownAtEveryPoll);
+    EXPECT_FALSE(runWindowShows());
+
+    ASSERT_TRUE(restart());
+    press("Потери мощности");
+    EXPECT_TRUE(lastPreview().contains("Южные сети, 220 кВ"));
+    EXPECT_TRUE(lastPreview().contains("Всего по сети"));
+}
+
+TEST_F(FlowWindows, CoronaGroupsAreEditedAndCalculated) {
+    Window form = openCorona();
+    EXPECT_TRUE(form.fitsScreen());
+    form.press("Удалить");
+    form.press("Добавить");
+    form.grid().enter(3, "Длина, км", "100");
+    form.grid().enter(3, "Конструкция", "220жб");
+    form.press("Копия");
+    EXPECT_EQ(form.grid().texts("N п/п"), QStringList({"1", "2", "3", "4", "5"}));
+
+    form.enter("rain", "0");
+    form.enter("snow", "0");
+    form.enter("hoarfrost", "100");
+    form.press("Применить для всех линий");
+    form.press("РАСЧЕТ");
+    EXPECT_TRUE(lastPreview().contains("5. | 100.0 | 1 | 1822.800")) << "24.5 kW/km over 100 km and 744 h";
+    EXPECT_EQ(form.grid().currentRow(), 0);
+
+    EXPECT_FALSE(context().calculation.ras_kor);
+    form.press("Учесть при расчете потерь");
+    EXPECT_TRUE(context().calculation.ras_kor);
+}
+
+TEST_F(FlowWindows, MonthlySharesMustTotalAHundred) {
+    ui().inModal("mec_kor", [&](Window& shares) {
+        EXPECT_TRUE(shares.fitsScreen());
+        shares.grid().enter(0, "Доля, %", "12,9");
+        EXPECT_EQ(shares.text("Год"), "99.9");
+        EXPECT_FALSE(shares.isEnabled("closeBox"));
+        shares.escape();
+        ASSERT_TRUE(ui().isOpen("mec_kor"));
+        shares.grid().enter(1, "Доля, %", "11.1");
+        shares.closeBox();
+    });
+    openCorona().press("Распределение по месяцам");
+    EXPECT_EQ(registers::coronaShares.get(tables().name_r, 2), 11.1);
+}
+
+TEST_F(FlowWindows, VariantsAreSetUpRunAndPrinted) {
+    const auto setUp = [&](Window& form) {
+        form.enter("nagr2", "100");
+        ui().inModal("small_fak", [](Window& factors) {
+            factors.grid().enter(0, "2", "50");
+            factors.grid().enter(1, "2", "20");
+            EXPECT_EQ(factors.text("imbalance2"), "30");
+        });
+        form.press("Вклад автономных факторов");
+        ui().inModal("group", [](Window& branches) {
+            branches.press("Очистить");
+            branches.grid().enter(0, "Начало", "216");
+            branches.grid().enter(0, "Конец", "201");
+        });
+        form.press("Контролируемые ветви");
+    };
+    const auto inspect = [&](Window& results) {
+        EXPECT_TRUE(results.fitsScreen());
+        EXPECT_EQ(results.grid().text(1, "Р2,МВт"), "15.00");
+        EXPECT_NEAR(results.grid().text(1, "Поток1").toDouble(), 15, 0.1);
+        results.press("Удалить");
+        EXPECT_EQ(results.text("Количество вариантов"), "17");
+        results.press("Печать");
+        EXPECT_TRUE(lastPreview().contains("Поток1"));
+        EXPECT_FALSE(lastPreview().contains("Поток2"));
+        results.press("Очистить");
+    };
+    ui().inModal("avto_ur", [&](Window& form) {
+        setUp(form);
+        ui().inModal("nxpe", inspect);
+        form.press("Выполнить расчеты");
+        EXPECT_TRUE(form.shows("18 варианта"));
+        EXPECT_TRUE(form.fitsScreen());
+    });
+    press("Вариантные расчеты");
+    EXPECT_TRUE(tables().nxpe.isEmpty());
+    EXPECT_EQ(registers::loadLevels.get(tables().name_r, 2), 100);
+}
+
+} // namespace
+} // namespace tiz::tizoc

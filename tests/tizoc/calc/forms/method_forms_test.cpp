@@ -1,0 +1,174 @@
+#include "tizoc/core/settings.h"
+#include "tizoc/support/forms/test_program.h"
+
+#include <gmock/gmock.h>
+
+namespace tiz::tizoc {
+namespace {
+
+using testing::Contains;
+
+class MethodForms : public testing::Test, protected TestProgram {
+protected:
+    MethodForms() : TestProgram(FolderContent::Demo) {}
+
+    void inDialog(const QString& button, const QString& name, const std::function<void(Window&)>& script) {
+        ui().inModal(name, script);
+        press(button);
+    }
+    void inAverageLoads(const std::function<void(Window&)>& script) {
+        inDialog("Метод средних нагрузок", "menum2", script);
+    }
+    void inHourlyMethod(const std::function<void(Window&)>& script) {
+        inDialog("Прямой расчет по данным ТИ", "avto_ti", script);
+    }
+
+    /// The method whose totals are stored, all regimes of which must have been solved.
+    int completedMethod() {
+        EXPECT_FALSE(ui().user.previews.back().plainText().contains("итоги охватывают"));
+        return tables().potsum[1].nom_ras;
+    }
+};
+
+TEST_F(MethodForms, ExactTauShowsWithItsBoxAndIsStored) {
+    inDialog("Метод наибольших потерь", "menu1", [this](Window& dialog) {
+        EXPECT_FALSE(dialog.isVisible("tayr"));
+        dialog.press("Точное значение Tay, o.e.");
+        dialog.type("tayr", "0,5");
+        dialog.press("Выполнить расчет");
+        EXPECT_FALSE(ui().isOpen("menu1"));
+    });
+    EXPECT_EQ(completedMethod(), 1);
+    EXPECT_EQ(tables().comm_inf[settingsRecord].tayr, 0.5);
+}
+
+TEST_F(MethodForms, TypicalSchemesRunOnceTheirDaysAddUpAndCloseBothDialogs) {
+    writeNetworkCase(dir.filePath("case.U"), currentNetwork(tables()));
+    inAverageLoads([this](Window& averageLoads) {
+        averageLoads.press("Расчет по типовым схемам");
+        Window schemes = ui().window("metod2");
+        EXPECT_EQ(schemes.grid().rowCount(), 0); // although the settings record has the same `n_ras`
+        schemes.press("Добавить");
+        ui().user.choices = {dir.filePath("case.U")};
+        schemes.press("Выбрать схему");
+        schemes.press("Расчет");
+        EXPECT_TRUE(tables().potsum.isEmpty());
+
+        schemes.grid().type(0, "Дни", "31");
+        schemes.press("Расчет");
+        EXPECT_FALSE(ui().isOpen("metod2"));
+        EXPECT_FALSE(ui().isOpen("menum2"));
+    });
+    EXPECT_EQ(completedMethod(), 5);
+}
+
+TEST_F(MethodForms, DesignDayIsBuiltFromTheGraphsChosenAndThenRun) {
+    inDialog("Метод расчетных суток", "menu4", [this](Window& dialog) {
+        dialog.press("Ввод данных о энергиях");
+        Window energies = ui().window("xar_day");
+        energies.enter("nom1", "107");
+        energies.press("Найти");
+        energies.enter("Активное потребление", "1");
+        EXPECT_TRUE(energies.fitsScreen());
+        energies.press("Сформировать новые файлы STUP 1-24");
+        EXPECT_FALSE(ui().isOpen("xar_day"));
+        dialog.press("Выполнить расчет");
+    });
+    EXPECT_EQ(completedMethod(), 3);
+    const Table<Node>& lastHour = tables().tmpuzl;
+    const Node& node = lastHour[lastHour.find({107})];
+    EXPECT_DOUBLE_EQ(node.p_load, node.wp_load / 744);
+}
+
+TEST_F(MethodForms, PreparedTelemetryRegimesFeedTheReverseFlowsMethod) {
+    inAverageLoads([this](Window& averageLoads) {
+        averageLoads.press("Подготовка данных ОИК");
+        Window preparation = ui().window("obmen");
+        EXPECT_EQ(preparation.text("Узел-1"), "216");
+        preparation.enter("Узел-3", "0");
+        preparation.press("Сформировать расчетные схемы по данным ОИК");
+        preparation.escape();
+        EXPECT_EQ(tables().name_r[83].vetv2, 0);
+
+        ui().inModal("peretok", [](Window& regimes) {
+            EXPECT_TRUE(regimes.grid().texts("Cхема").contains("ti_PONNNN.u"));
+            EXPECT_EQ(regimes.text("Всего часов"), "744.0");
+            regimes.press("Выполнить расчеты");
+        });
+        averageLoads.press("Расчет по данным ОИК");
+        EXPECT_FALSE(ui().isOpen("menum2"));
+    });
+    EXPECT_EQ(completedMethod(), 6);
+}
+
+TEST_F(MethodForms, PreparationLeftOpenDoesNotOverwriteLoadedBoundaryNodes) {
+    const TempFolder sets;
+    ui().user.choices = {sets.filePath("a.U"), sets.filePath("a.U")};
+    press("Сохранить данные");
+    inAverageLoads([](Window& averageLoads) { averageLoads.press("Подготовка данных ОИК"); });
+    ui().window("obmen").enter("Узел-1", "7");
+
+    press("Загрузить новые данные");
+    EXPECT_FALSE(ui().isOpen("obmen"));
+    EXPECT_EQ(tables().name_r[81].vetv2, 216);
+}
+
+TEST_F(MethodForms, OutagesAreListedForAMonthOnly) {
+    inAverageLoads([this](Window& averageLoads) {
+        ui().inModal("avar", [](Window& outages) {
+            EXPECT_TRUE(outages.fitsScreen());
+            outages.press("Исключить линию из списка");
+            EXPECT_EQ(outages.grid("linotkl").rowCount(), 2);
+            outages.press("Провести расчеты");
+        });
+        averageLoads.press("Учет отключений оборудования");
+    });
+    EXPECT_EQ(completedMethod(), 7);
+
+    arrange([this] {
+        tables().comm_inf.edit(settingsRecord).mec_top = wholeYear;
+        applySettings(context());
+    });
+    inAverageLoads([](Window& averageLoads) { averageLoads.press("Учет отключений оборудования"); });
+    EXPECT_THAT(ui().user.statuses, Contains("Расчетный период должен соответствовать месяцу"));
+}
+
+TEST_F(MethodForms, TransitDialogFillsGroupsAndLeavesItsOpenerOpen) {
+    inAverageLoads([this](Window& averageLoads) {
+        ui().inModal("tranzit", [](Window& transit) {
+            EXPECT_EQ(transit.grid("uzl").texts("Узел"), QStringList({"102", "111", "216"}));
+            transit.grid("uzl").select(1);
+            transit.press("---> 2");
+            EXPECT_EQ(transit.grid("name_r").text(0, "2"), "111");
+            transit.grid("name_r").enter(0, "2", "0");
+            transit.press("Выполнить расчет потерь без учета транзитных перетоков");
+        });
+        averageLoads.press("Расчет транзитных перетоков");
+        EXPECT_TRUE(ui().isOpen("menum2"));
+    });
+    EXPECT_EQ(completedMethod(), 9);
+}
+
+TEST_F(MethodForms, SetsAreEditedBesideTheHourlyDialogAndComeBackFromTheirWorkbook) {
+    inHourlyMethod([this](Window& hourly) {
+        EXPECT_TRUE(hourly.fitsScreen());
+        hourly.press("Ввод исходных данных ОИК из Excel и их редактирование");
+        Window editor = ui().window("gr_ti");
+        EXPECT_TRUE(editor.fitsScreen());
+        editor.press("Считать данные из файла nabor_ti.xlsx");
+        EXPECT_THAT(ui().user.messages, Contains("Необходимо сначала создать файл nabor_ti.xlsx !"));
+        editor.press("Вывести данные в файл nabor_ti.xlsx");
+        editor.press("Копировать");
+        EXPECT_EQ(tables().nabor_ti[745].p, tables().nabor_ti[1].p);
+        EXPECT_EQ(hourly.text("Всего замеров"), "745");
+        editor.press("Считать данные из файла nabor_ti.xlsx");
+        editor.escape();
+
+        hourly.press("Выполнить расчеты");
+        EXPECT_TRUE(ui().isOpen("avto_ti"));
+    });
+    EXPECT_EQ(completedMethod(), 8);
+}
+
+} // namespace
+} // namespace tiz::tizoc

@@ -1,0 +1,116 @@
+#include "tizoc/calc/methods/basic_methods.h"
+#include "tizoc/calc/methods/loss_report.h"
+#include "tizoc/calc/methods/scheme_methods.h"
+#include "tizoc/core/settings.h"
+#include "tizoc/support/method_fixture.h"
+
+#include <gmock/gmock.h>
+
+#include <QFile>
+
+namespace tiz::tizoc {
+namespace {
+
+using testing::Contains;
+
+/// Starts with a result of method 2 and a list of two typical schemes, of 10 and 21 days.
+class MethodRuns : public testing::Test, protected MarchFolder {
+protected:
+    MethodRuns() {
+        runAverageLoads(context, GraphShape::FromFillFactor);
+        for (const auto& [name, days] : {std::pair{"first.u", 10.0}, {"second.u", 21.0}}) {
+            writeNetworkCase(folder.filePath(name), lineAndTransformer());
+            tables.comm_inf.append({.t_sr = days, .sxema = folder.filePath(name), .n_ras = 2});
+        }
+        branchesBefore = tables.vtv.rows();
+        totalBefore = lossRow(tables).pot_sum;
+    }
+
+    MethodOutcome run() { return runSchemes(context, SchemeList::AverageLoads); }
+
+    void expectPreviousResult() {
+        EXPECT_EQ(tables.vtv.rows(), branchesBefore);
+        EXPECT_EQ(lossRow(tables).pot_sum, totalBefore);
+        EXPECT_EQ(tables.potsum[1].nom_ras, 2);
+        EXPECT_EQ(tables.comm_inf[settingsRecord].n_ras, 2);
+    }
+
+    std::vector<Branch> branchesBefore;
+    double totalBefore = 0;
+};
+
+TEST_F(MethodRuns, StampTheTotalsAndShowTheReport) {
+    EXPECT_EQ(context.period.pname_mec, " за март 2023 г. методом средних нагрузок");
+    EXPECT_EQ(tables.potsum.count(), tables.poten.count());
+    EXPECT_EQ(tables.potsum[1].mec_god, " 3/2023");
+    EXPECT_NEAR(tables.vtv[1].pot_w / 1000, 367.1, 1);
+    EXPECT_NEAR(tables.vtv[2].pot_wx / 1000, 18.3, 0.1);
+
+    const Report full = user.previews.back();
+    ASSERT_EQ(full.layout, "poteri");
+    const auto number = [](const ReportTable& table, size_t column) {
+        return *table.rows[1].cells[column].number;
+    };
+    EXPECT_NEAR(number(full.tables[0], 1), 367.1 * (1 - 0.1456), 1);
+    EXPECT_NEAR(number(full.tables[0], 3), 367.1 * (1 + 0.1456), 1);
+    EXPECT_NEAR(number(full.tables[1], 1), 14880 + 479.6, 1);
+    EXPECT_NEAR(number(shortLossReport(context, lastLosses(context)).tables[0], 6), 479.6, 1);
+}
+
+// The maximum loads are the mean ones here, so the regime is that of method 2 and only the hours differ:
+// 536.43 h of maximum losses against 830.12 h, and the consumption over 744 h x 0.8.
+TEST_F(MethodRuns, MaximumLossesBookTheRegimeForTheHoursOfMaximumLosses) {
+    runMaximumLosses(context, GraphShape::FromFillFactor);
+    EXPECT_NEAR(tables.vtv[1].pot_w / 1000, 367.1 * 536.43 / 830.12, 0.7);
+    EXPECT_NEAR(tables.vtv[2].pot_wx / 1000, 18.3, 0.1);
+    EXPECT_NEAR(lossRow(tables).sum_pl, 20 * 744 * 0.8, 1e-6);
+    EXPECT_EQ(context.period.pname_mec, " за март 2023 г. методом наибольших потерь");
+}
+
+TEST_F(MethodRuns, RefusedRunKeepsThePreviousResult) {
+    tables.comm_inf.edit(2).t_sr = 9;
+    EXPECT_EQ(run(), MethodOutcome::Refused);
+    EXPECT_THAT(user.statuses,
+                Contains("Сумма заданных дней не соответствует числу дней расчетного периода"));
+    EXPECT_EQ(runSchemes(context, SchemeList::TelemetryRegimes), MethodOutcome::Refused);
+    expectPreviousResult();
+}
+
+TEST_F(MethodRuns, RunStoppedInItsSecondRegimeKeepsThePreviousResult) {
+    bool inSecond = false;
+    user.stopWhen = [&] { return inSecond; };
+    const auto announce = [&](const QString& file) { inSecond = file.endsWith("second.u"); };
+    EXPECT_EQ(runSchemes(context, SchemeList::AverageLoads, announce), MethodOutcome::Stopped);
+    expectPreviousResult();
+}
+
+TEST_F(MethodRuns, FailedPowerFlowKeepsThePreviousResult) {
+    tables.uzl.edit(3).wp_load *= 100;
+    EXPECT_EQ(runAverageLoads(context, GraphShape::FromFillFactor), MethodOutcome::Finished);
+    EXPECT_EQ(context.calculation.kon, FlowOutcome::Failed);
+    expectPreviousResult();
+}
+
+TEST_F(MethodRuns, SayHowManyHoursPartialTotalsCover) {
+    QFile::remove(folder.filePath("second.v"));
+    EXPECT_EQ(run(), MethodOutcome::Finished);
+    EXPECT_THAT(user.statuses, Contains("Не существует файла \"" + folder.filePath("second.v") + '"'));
+    EXPECT_TRUE(user.messages.last().contains("240 из 744 ч"));
+    EXPECT_TRUE(user.previews.back().plainText().contains("240 из 744 ч"));
+    EXPECT_NEAR(lossRow(tables).pot_sum, totalBefore * 10 / 31, 1e-9);
+
+    changeSettings([](Settings& settings) { settings.mec_top = 4; });
+    EXPECT_THAT(lastLosses(context).period.toStdString(),
+                testing::AllOf(testing::HasSubstr("март"), testing::HasSubstr("240 из 744 ч")));
+}
+
+TEST_F(MethodRuns, RunWithoutAnyRegimeSaysSoAndKeepsThePreviousResult) {
+    QFile::remove(folder.filePath("first.u"));
+    tables.comm_inf.edit(3).sxema.clear();
+    run();
+    EXPECT_TRUE(user.messages.last().contains("Ни один режим не рассчитан"));
+    expectPreviousResult();
+}
+
+} // namespace
+} // namespace tiz::tizoc

@@ -1,0 +1,92 @@
+#include "tizoc/core/exchange/card_format.h"
+#include "tizoc/core/exchange/cards.h"
+#include "tizoc/support/builders.h"
+#include "tizoc/support/test_folder.h"
+
+#include "gmock/gmock.h"
+#include <QFile>
+
+namespace tiz::tizoc {
+namespace {
+
+using testing::ElementsAre;
+
+Network parsed(const QStringList& cards) {
+    return parseCards(encodeText(cards.join("\r\n"), CodePage::Windows1251), CodePage::Windows1251);
+}
+
+QStringList cardsOf(const Network& network) {
+    return decodeText(std::get<QByteArray>(formatCards(network)), CodePage::Windows1251).split("\r\n");
+}
+
+TEST(Cards, NodeCardsAreCompletedAndDetailsFindTheirNodes) {
+    const Network network = parsed({
+        "0202           2   118.5     -10",
+        "0201 3 1       1       0      10       5       0      15     115",
+        "0102                           1",
+        "0201 4         2     110       0       0      50       0       0 -999999 1000039",
+        "0201           3     110,      7",
+        "0290           1Первый               150",
+        "0290           2Второй",
+        "0290           9Лишний",
+    });
+    ASSERT_EQ(network.nodes.size(), 3u);
+    const Node& first = network.nodes[0];
+    EXPECT_EQ(first.tip_uz, NodeType::Load) << "its card comes before the balancing card";
+    EXPECT_THAT((std::array{first.unom, first.umod, first.qmin, first.qmax}), ElementsAre(115, 115, 15, 15));
+    EXPECT_EQ(first.n_r, 99);
+    EXPECT_EQ(first.tip_cxn, 1);
+    const Node& second = network.nodes[1];
+    EXPECT_THAT((std::array{second.umod, second.q_gen, second.qmin}), ElementsAre(118.5, 20, -99999));
+    EXPECT_DOUBLE_EQ(second.angle, -0.17444);
+    EXPECT_EQ(second.n_r, 4);
+    EXPECT_EQ(second.name_uz, "Второй");
+    EXPECT_EQ(network.nodes[2].p_load, 0) << "a comma ends the card";
+}
+
+TEST(Cards, BranchCardsGiveStateSignAndDistrict) {
+    const Network network = parsed({
+        "0201 7         1     110",
+        "0399           1       2       3       4     250",
+        "0301   5       1       3     0.5      40       3   0.095    0.01     1.5",
+        "0302           1       4",
+        "0310           1       5",
+    });
+    ASSERT_EQ(network.branches.size(), 2u);
+    const Branch& off = network.branches[0];
+    EXPECT_THAT((std::array{off.otkl, off.n_r, off.npl}), ElementsAre(0, 7, 1));
+    EXPECT_EQ(off.b_vet, -250);
+    const Branch& unit = network.branches[1];
+    EXPECT_THAT((std::array{unit.otkl, unit.n_r, unit.npl}), ElementsAre(1, 5, 2));
+    EXPECT_THAT((std::array{unit.b_vet, unit.kt1, unit.kt2, unit.g_vet}), ElementsAre(3, 0.095, 0.01, 1.5));
+}
+
+TEST(Cards, NoValueShiftsTheColumns) {
+    Node node = loadNode(12, 110, 1234567.89, -2.26);
+    node.name_uz = "Шахта, ствол номер два";
+    node.n_r = 150;
+    node.angle = 0.17444;
+    node.b_sh = -30;
+    EXPECT_THAT(cardsOf({{node}, {line(12, 13, 3, 4, -27)}}),
+                ElementsAre("020199 0      12  110.00 1234568    -2.3     0.0     0.0  110.00",
+                            "0202          12  110.00 10.0000 1234568    -2.3",
+                            "0301   1      12      13    3.00    4.00  -27.00  0.0000  0.0000    0.00",
+                            "0301          12       0    0.00  -30.00", "7777",
+                            "0290          12Шахта  ствол ном 150", "0", ""));
+}
+
+TEST(Cards, ABranchWithoutAnEndDoesNotComeBackAsAShunt) {
+    const auto file = formatCards({{loadNode(1)}, {line(1, 0, 3, 4)}});
+    EXPECT_EQ(parseCards(std::get<QByteArray>(file), CodePage::Windows1251).nodes.at(0).g_sh, 0);
+}
+
+TEST(Cards, ANumberThatCannotFitWritesNoFile) {
+    TestFolder work;
+    work.user.choices = {work.dir.filePath("cards.txt")};
+    save_cdu(work.context, {{loadNode(123456789)}, {}});
+    EXPECT_TRUE(work.user.messages.value(0).contains("123456789"));
+    EXPECT_FALSE(QFile::exists(work.dir.filePath("cards.txt")));
+}
+
+} // namespace
+} // namespace tiz::tizoc

@@ -1,0 +1,179 @@
+#include "tizoc/support/builders.h"
+#include "tizoc/support/forms/test_program.h"
+
+#include "gmock/gmock.h"
+
+namespace tiz::tizoc {
+namespace {
+
+using testing::ElementsAre;
+
+struct Editors : testing::Test, TestProgram {
+    Editors() {
+        setNetwork({{loadNode(2, 110, 7.12345), balancingNode(3), loadNode(1, 35)},
+                    {line(3, 2), transformer(2, 1, 0.33), line(2, 3), line(1, 4)}});
+    }
+
+    Window open(const QString& button, const QString& name) {
+        press(button);
+        return ui().window(name);
+    }
+};
+
+TEST_F(Editors, TheLockLeavesOnlyLoadsOfNodesToBeEdited) {
+    Window nodes = open("Узлы", "gruzl");
+    nodes.grid().enter(1, "Pнагр", "12,5");
+    EXPECT_EQ(tables().uzl[2].p_load, 12.5);
+    nodes.grid().enter(1, "Uном", "220");
+    EXPECT_EQ(tables().uzl[2].unom, 110);
+    EXPECT_FALSE(nodes.isEnabled("Добавить"));
+    EXPECT_TRUE(nodes.shows("снимите запрет"));
+    EXPECT_FALSE(ui().window("main").isEnabled("Сохранить данные"));
+
+    unlockScheme();
+    nodes.grid().enter(1, "Uном", "220");
+    nodes.grid().enter(1, "Р-н", "1000");
+    EXPECT_EQ(tables().uzl[2].unom, 220);
+    EXPECT_EQ(tables().uzl[2].n_r, 1);
+    nodes.press("Копировать");
+    nodes.press("Добавить");
+    nodes.escape();
+    EXPECT_EQ(tables().uzl[4].unom, 220);
+    EXPECT_EQ(tables().uzl[5].gr_qg, 1);
+    EXPECT_EQ(tables().uzl[1].p_load, 7.12345) << "a mask rounds only what is shown";
+    EXPECT_EQ(ui().window("comm_inf").text("Всего узлов"), "5");
+}
+
+TEST_F(Editors, SearchesAndThePrintoutFollowTheOrderShown) {
+    Window nodes = open("Узлы", "gruzl");
+    GridDriver grid = nodes.grid();
+    grid.clickHeading("Узел");
+    grid.clickHeading("Узел");
+    EXPECT_THAT(grid.texts("Узел"), ElementsAre("3", "2", "1"));
+    EXPECT_EQ(grid.colour(0, "Узел"), QColor(Qt::red));
+    EXPECT_EQ(tables().uzl[1].n_uzl, 2);
+
+    nodes.enter("Номер узла", "2");
+    nodes.press("Найти");
+    EXPECT_EQ(grid.currentRow(), 1);
+    nodes.enter("Название узла", " уЗЕЛ");
+    nodes.press("Найти#2");
+    EXPECT_EQ(grid.currentRow(), 2);
+    nodes.press("Найти#2");
+    EXPECT_EQ(grid.currentRow(), 0);
+    EXPECT_THAT(ui().user.statuses, ElementsAre("Такого узла нет"));
+
+    nodes.press("Печать");
+    const ReportTable& printed = ui().user.previews.at(0).tables.at(0);
+    EXPECT_EQ(printed.text(0, 0), "3");
+    EXPECT_EQ(printed.text(3, 7), "7.123");
+}
+
+TEST_F(Editors, BranchesAreFoundByEitherOrBothEnds) {
+    Window branches = open("Ветви", "grvtv");
+    branches.enter("nom2", "3");
+    branches.enter("nom3", "2");
+    branches.press("Найти");
+    EXPECT_EQ(branches.grid().currentRow(), 2);
+    branches.press("Найти");
+    EXPECT_EQ(branches.grid().currentRow(), 0);
+    EXPECT_THAT(ui().user.statuses, ElementsAre("Такой ветви нет"));
+    branches.enter("nom2", "0");
+    branches.press("Найти");
+    branches.escape();
+    EXPECT_EQ(open("Ветви", "grvtv").grid().currentRow(), 1) << "the editor reopens where it was left";
+}
+
+TEST_F(Editors, TheMarkListServesTheCurrentBranch) {
+    unlockScheme();
+    Window branches = open("Ветви", "grvtv");
+    branches.grid().click(0, "ID");
+    ui().key("Down");
+    branches.choose("Марка", "ТДН-16000/110");
+    EXPECT_EQ(tables().vtv[2].s_prov, 16000);
+    EXPECT_EQ(tables().vtv[1].marka, "");
+
+    branches.grid().enter(3, "Uном", "35");
+    EXPECT_EQ(branches.entries("Марка").value(0), "АС-50");
+    ui().inModal("uch", [](Window& sections) {
+        sections.enter("dlin1", "10");
+        sections.choose("mark1", "АС-70");
+        sections.press("Рассчитать параметры ветви");
+    });
+    branches.grid().click(3, ",..");
+    EXPECT_DOUBLE_EQ(tables().vtv[4].r_vet, 4.28);
+
+    branches.grid().enter(0, "KТпрод", "0.094");
+    EXPECT_EQ(tables().vtv[1].kt1, 0.094);
+}
+
+TEST_F(Editors, TheBalanceFlagsCountAsTheBranchEditor) {
+    unlockScheme();
+    Window flags = open("Ввод данных для уточнения баланса", "grvtv");
+    press("Ветви");
+    EXPECT_FALSE(ui().menuEnabled("Справочники", "Линии"));
+    flags.grid().click(1, "Отпуск");
+    flags.grid().enter(1, "Uотп", "220");
+    EXPECT_TRUE(tables().vtv[2].sotp);
+    EXPECT_EQ(tables().vtv[2].uotp, "220");
+
+    ui().menu("Работа с БД", "Создать пустую базу данных");
+    EXPECT_FALSE(ui().isOpen("grvtv"));
+    EXPECT_EQ(ui().window("comm_inf").text("Всего ветвей"), "1");
+}
+
+TEST_F(Editors, EnergiesComeFromLoadsAndGoBackOnClosing) {
+    shell().open("gridener");
+    Window energies = ui().window("gridener");
+    energies.press("Создать шаблон");
+    EXPECT_EQ(energies.text("WPн"), "4240") << "7.12345 MW × 744 h × 0.8";
+    energies.grid().enter(1, "wp_load", "1190.4");
+    energies.grid().click(1, "Q");
+    energies.press("Пересчитать реактивную энергию");
+    EXPECT_THAT(energies.grid().texts("wq_load"), ElementsAre("0.000", "595.200", "0.000"));
+    energies.escape();
+    EXPECT_DOUBLE_EQ(tables().uzl[2].p_load, 2);
+    EXPECT_DOUBLE_EQ(tables().uzl[1].q_load, 7.12345 * 0.5);
+}
+
+TEST_F(Editors, CataloguesShowOneClassAndCablesAreCompletedOnClosing) {
+    ui().menu("Справочники", "Линии");
+    Window wires = ui().window("kat_lines");
+    wires.enter("Длина, км", "10");
+    EXPECT_EQ(wires.text("R"), "4.280");
+    wires.choose("Класс напряжения, кВ", "20");
+    wires.press("Добавить");
+    ASSERT_EQ(wires.grid().rowCount(), 1);
+    wires.grid().enter(0, "Сечение", "30");
+    wires.grid().click(0, "КЛ");
+    wires.closeBox();
+    EXPECT_DOUBLE_EQ(tables().kat_lines.rows().back().izol, 3.62 / 24);
+
+    ui().menu("Справочники", "Трансформаторы");
+    Window transformers = ui().window("kat_tr");
+    transformers.grid().enter(0, "Px, кВт", "30");
+    EXPECT_EQ(transformers.text("Gш, мкСим"), "2.23");
+    press("Ветви");
+    EXPECT_FALSE(ui().isOpen("kat_tr"));
+}
+
+TEST_F(Editors, DistrictsGetTheirColoursAndRanges) {
+    ui().menu("Справочники", "Названия районов");
+    ui().colours = {QColor(1, 2, 3)};
+    ui().window("name_rn").grid().click(4, "...");
+    EXPECT_EQ(tables().name_r[5].r_clr, 1 + 2 * 256 + 3 * 65536);
+
+    ui().menu("Справочники", "Граничные узлы районов");
+    Window ranges = ui().window("grraion");
+    ranges.press("Добавить");
+    ranges.grid().enter(0, "Район", "5");
+    ranges.grid().type(0, "Конечный узел", "2");
+    ranges.press("Применить");
+    EXPECT_EQ(tables().uzl[1].n_r, 5);
+    ranges.press("Удалить");
+    ranges.escape();
+    EXPECT_EQ(tables().raion.recordCount(), 0);
+}
+
+} // namespace
+} // namespace tiz::tizoc

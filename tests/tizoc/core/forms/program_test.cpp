@@ -1,0 +1,104 @@
+#include "platform/base/fault.h"
+#include "platform/base/files.h"
+#include "tizoc/support/forms/test_program.h"
+
+#include "gmock/gmock.h"
+#include <QFile>
+
+namespace tiz::tizoc {
+namespace {
+
+using testing::ElementsAre;
+
+struct WholeProgram : testing::Test, TestProgram {};
+
+TEST_F(WholeProgram, EveryWindowOfTheCoreFitsASmallScreen) {
+    unlockScheme();
+    for (const char* name : {"main", "comm_inf", "gruzl", "grvtv", "gridener", "kat_lines", "kat_tr",
+                             "name_rn", "grraion", "grstat", "tip_gr"}) {
+        shell().open(name);
+        EXPECT_TRUE(ui().window(name).fitsScreen()) << name;
+    }
+}
+
+TEST_F(WholeProgram, SettingsAreCorrectedAndReachTheCalculationsAtOnce) {
+    Window settings = ui().window("comm_inf");
+    settings.enter("nom_god", "2024");
+    settings.choose("mec_top", "февраль");
+    settings.enter("kzgr", "1.5");
+    settings.enter("max_qreg", "10");
+    settings.press("Игнорировать результаты записанного режима");
+    EXPECT_EQ(context().period.pkol_day, 29);
+    EXPECT_EQ(settings.text("kzgr"), "1");
+    EXPECT_EQ(context().options.pmax_qreg, 25);
+    EXPECT_TRUE(settings.shows("по номинальным напряжениям"));
+
+    settings.type("t_sr", "-12.5");
+    ui().window("main").escape();
+    EXPECT_TRUE(shell().hasEnded());
+    ASSERT_TRUE(restart());
+    EXPECT_EQ(context().options.pt_sr, -12.5);
+}
+
+TEST_F(WholeProgram, OnlyAStageFileDisablesTheMethods) {
+    arrange([&] { context().scheme.utable = "/Dostup/a.u"; });
+    EXPECT_TRUE(ui().window("main").isEnabled("Метод средних нагрузок"));
+    arrange([&] { context().scheme.utable = "/data/stup5.u"; });
+    EXPECT_FALSE(ui().window("main").isEnabled("Метод средних нагрузок"));
+    EXPECT_TRUE(ui().window("main").isEnabled("Расчет установившегося режима"));
+}
+
+TEST_F(WholeProgram, AFaultIsUndoneLoggedAndMayEndTheProgram) {
+    ui().user.answers = {Answer::No};
+    arrange([&] { tables().uzl.edit(1).p_load = qInf(); });
+    EXPECT_EQ(tables().uzl[1].p_load, 0);
+    EXPECT_THAT(ui().user.statuses,
+                ElementsAre("Переполнение поля в базе данных. Проверьте исходные данные"));
+    ui().menu("Помощь", "Просмотр журнала ошибок");
+    EXPECT_TRUE(ui().user.previews.at(0).plainText().contains("39"));
+    ui().menu("Помощь", "Очистить журнал ошибок");
+    EXPECT_TRUE(tables().save_err.isEmpty());
+
+    arrange([] { throw Fault::missingFile("x"); });
+    EXPECT_TRUE(shell().hasEnded());
+}
+
+TEST_F(WholeProgram, ASecondCopyIsTurnedAwayAndChangesNothing) {
+    const auto before = filesOf(dir.path());
+    Program second(dir.path());
+    Driver driver(second.shell());
+    EXPECT_FALSE(second.start());
+    EXPECT_THAT(driver.user.messages, ElementsAre("Файл уже используется другим приложением."));
+    EXPECT_TRUE(filesOf(dir.path()) == before);
+}
+
+TEST_F(WholeProgram, StartsDespiteADamagedTableIfTheUserGoesOnButNotInAForeignFolder) {
+    quit();
+    replaceFile(dir.filePath("nxpe.dbf"), "garbage");
+    {
+        Program program(dir.path());
+        Driver driver(program.shell());
+        driver.user.answers = {Answer::No};
+        EXPECT_TRUE(program.start());
+        EXPECT_TRUE(program.context().tables.save_err[1].messg1.contains("nxpe.dbf"));
+        EXPECT_EQ(program.context().options.pkzgr, 0.8);
+    }
+    QFile::remove(dir.filePath("korona.dbf"));
+    EXPECT_FALSE(restart());
+    EXPECT_THAT(ui().user.statuses, ElementsAre("Неверный рабочий каталог!"));
+}
+
+TEST_F(WholeProgram, HelpOpensTheManualAndAsManyAboutBoxesAsAskedFor) {
+    const QString manual = dir.filePath("Руководство ТИЗ-ОС.doc");
+    ui().key("F1");
+    ASSERT_TRUE(QFile::remove(manual));
+    ui().key("F1");
+    EXPECT_THAT(ui().user.openedFiles, ElementsAre(manual)) << "a missing manual is passed over in silence";
+    ui().menu("Помощь", "О программе");
+    ui().menu("Помощь", "О программе");
+    ui().key("Esc");
+    EXPECT_TRUE(ui().window("inform").shows("в основных сетях"));
+}
+
+} // namespace
+} // namespace tiz::tizoc

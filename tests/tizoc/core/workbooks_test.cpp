@@ -1,0 +1,115 @@
+#include "platform/base/files.h"
+#include "platform/workbook/xlsx_reader.h"
+#include "support/edit_workbook.h"
+#include "tizoc/core/exchange/workbooks.h"
+#include "tizoc/support/builders.h"
+#include "tizoc/support/test_folder.h"
+
+#include "gmock/gmock.h"
+
+namespace tiz::tizoc {
+namespace {
+
+using testing::ElementsAre;
+
+struct Workbooks : testing::Test, TestFolder {
+    Workbooks() : TestFolder(FolderContent::Demo) {}
+
+    void edit(const QString& file, const QString& statements) {
+        runOnWorkbook(dir.filePath(file), statements);
+    }
+};
+
+TEST_F(Workbooks, AnUneditedWorkbookChangesNothingInWhateverOrderItWasWritten) {
+    tables.uzl.edit(1).name_uz = "=1+1";
+    tables.uzl.edit(2).angle = -0.0123456789;
+    tables.vtv.edit(2).otkl = 0;
+    tables.vtv.edit(3).unom = " 35";
+    Branch copy = tables.vtv[1];
+    copy.r_vet = 77;
+    tables.vtv.append(copy);
+    const RowId unnumbered = tables.uzl.appendBlank();
+    RowIds nodeOrder = tables.uzl.ids();
+    std::ranges::reverse(nodeOrder);
+    ASSERT_EQ(nodeOrder.front(), unnumbered);
+
+    xexpu(context, nodeOrder);
+    xexpe(context, nodeOrder);
+    xexpv(context, tables.vtv.ids());
+    const Network before{tables.uzl.rows(), tables.vtv.rows()};
+    tables.uzl.edit(1).p_load = tables.uzl.edit(1).wp_load = 5;
+    ximpu(context);
+    ximpe(context);
+    ximpv(context);
+    EXPECT_TRUE(tables.uzl.rows() == before.nodes);
+    EXPECT_TRUE(tables.vtv.rows() == before.branches);
+}
+
+TEST_F(Workbooks, EditedCellsAreDecoded) {
+    const Network before = currentNetwork(tables);
+    xexpv(context, tables.vtv.ids());
+    edit("Ветви.xlsx", "s['F2'] = 'x'; s['G2'] = 1000; s['H2'] = 150; s['J2'] = 'many'; s['K2'] = None\n"
+                       "s['A3'] = 500; s['A4'] = None; s['J5'] = 1");
+    ximpv(context);
+    const Branch& edited = tables.vtv[1];
+    EXPECT_EQ(edited.otkl, 0);
+    EXPECT_EQ(edited.n_r, before.branches[0].n_r);
+    EXPECT_EQ(edited.unom, "150");
+    EXPECT_EQ(edited.r_vet, before.branches[0].r_vet);
+    EXPECT_EQ(edited.x_vet, 0);
+    EXPECT_EQ(tables.vtv[tables.vtv.find({500})].nvk, before.branches[1].nvk);
+    EXPECT_TRUE(tables.vtv[4] == before.branches[3]) << "a row without a key ends the data";
+
+    xexpe(context, tables.uzl.ids());
+    edit("ener.xlsx", "s['B2'] = 4711; s['E2'] = 540; s['I2'] = 'no'; s['A3'] = 9999; s['E5'] = 'many'");
+    ximpe(context);
+    EXPECT_EQ(tables.uzl[1].dn_coun, "4711");
+    EXPECT_EQ(tables.uzl[1].wp_load, 540);
+    EXPECT_TRUE(tables.uzl[1].pr_q);
+    EXPECT_EQ(tables.uzl[4].wp_load, 0);
+    EXPECT_EQ(tables.uzl.count(), std::ssize(before.nodes));
+}
+
+TEST_F(Workbooks, TelemetryIsReplacedRowByRow) {
+    tables.nabor_ti.replaceAll({{"01/01/25", "00:00", 100, 115}});
+    xexpti(context);
+    EXPECT_EQ(readSheet(dir.filePath("nabor_ti.xlsx")).row(1)["AR"].text(), "Переток Q20, мвар");
+    edit(
+        "nabor_ti.xlsx",
+        "s['B4'] = datetime.time(9, 30); s['C4'] = 80; s['G4'] = -7; s['AR4'] = 3; s['C9'].number_format = '0.0'");
+    ximpti(context);
+    ASSERT_EQ(tables.nabor_ti.count(), 3);
+    const TelemetrySet& last = tables.nabor_ti[3];
+    EXPECT_EQ(last.time, "09:30");
+    EXPECT_THAT((std::array{last.p_fakt, last.p[1], last.q[19]}), ElementsAre(80, -7, 3));
+
+    edit("nabor_ti.xlsx", "s.delete_rows(2, 2); s['C2'] = None");
+    ximpti(context);
+    ASSERT_EQ(tables.nabor_ti.count(), 1) << "flows without a total are telemetry too";
+    EXPECT_EQ(tables.nabor_ti[1].p[1], -7);
+}
+
+TEST_F(Workbooks, AWrongWorkbookIsReportedAndChangesNothing) {
+    xexpv(context, tables.vtv.ids());
+    const QByteArray branches = readFile(dir.filePath("Ветви.xlsx"));
+    replaceFiles({{dir.filePath("Узлы.xlsx"), branches},
+                  {dir.filePath("nabor_ti.xlsx"), branches},
+                  {dir.filePath("ener.xlsx"), branches.left(500)}});
+    folder.commit();
+    const auto before = filesOf(dir.path());
+    ximpu(context);
+    ximpti(context);
+    ximpe(context);
+    folder.commit();
+    EXPECT_EQ(user.messages.size(), 3);
+    EXPECT_TRUE(filesOf(dir.path()) == before);
+}
+
+TEST_F(Workbooks, AnEmptyTableSaysSo) {
+    tables.uzl.clear();
+    xexpu(context, {});
+    EXPECT_EQ(readSheet(dir.filePath("Узлы.xlsx")).row(1)["A"].text(), " Нет информации для вывода");
+}
+
+} // namespace
+} // namespace tiz::tizoc

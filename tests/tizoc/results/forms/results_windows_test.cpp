@@ -1,0 +1,152 @@
+#include "shared/months.h"
+#include "support/printers.h"
+#include "tizoc/support/builders.h"
+#include "tizoc/support/forms/test_program.h"
+
+#include <QTest>
+
+namespace tiz::tizoc {
+namespace {
+
+using testing::ElementsAre;
+
+struct ResultWindows : testing::Test, TestProgram {
+    Window open(const QString& button, const QString& name) {
+        press(button);
+        EXPECT_TRUE(ui().window(name).fitsScreen()) << name;
+        return ui().window(name);
+    }
+
+    Window viewerOf(const std::vector<Node>& nodes, const std::vector<BranchEndFlow>& flows) {
+        arrange([&] {
+            tables().tmpuzl.replaceAll(nodes);
+            tables().potoki.replaceAll(flows);
+        });
+        return open("Напряжения и потоки", "grres");
+    }
+};
+
+TEST_F(ResultWindows, ViewerColoursWhatReachesALimit) {
+    std::vector<Node> nodes{balancingNode(1, 110, 132), balancingNode(2, 6.3, 5.04), loadNode(3)};
+    nodes[0].q_gen = 0.01;
+    nodes[1].q_gen = -0.01;
+    nodes[2].q_gen = 1e-9;
+    Window viewer =
+        viewerOf(nodes, {{.n_uzl = 1, .d_u = 3}, {.n_uzl = 1, .d_u = 5}, {.n_uzl = 1, .d_u = 10}});
+
+    const GridDriver grid = viewer.grid();
+    EXPECT_EQ(grid.background(0, "Uрас,кВ"), Qt::red);
+    EXPECT_EQ(grid.colour(1, "Uрас,кВ"), Qt::green);
+    EXPECT_FALSE(grid.background(2, "Uрас,кВ").isValid());
+    EXPECT_THAT(
+        (std::vector{grid.colour(0, "Qг,Мвар"), grid.colour(1, "Qг,Мвар"), grid.colour(2, "Qг,Мвар")}),
+        ElementsAre(QColor(Qt::red), QColor(Qt::green), QColor(Qt::black)));
+    const GridDriver flows = viewer.grid("potoki");
+    EXPECT_THAT((std::vector{flows.background(0, "d U,%"), flows.background(1, "d U,%"),
+                             flows.background(2, "d U,%")}),
+                ElementsAre(QColor(Qt::cyan), QColor(Qt::yellow), QColor(Qt::red)));
+}
+
+TEST_F(ResultWindows, ViewerSortsSearchesAndPrintsByAngle) {
+    std::vector<Node> nodes{loadNode(2), loadNode(1), loadNode(3)};
+    nodes[2].angle = -0.1;
+    Window viewer = viewerOf(nodes, {{.n_uzl = 2, .nvk = 3, .namev = "К третьему"}});
+    viewer.grid().clickHeading("Узел");
+    viewer.grid().clickHeading("Название");
+    EXPECT_THAT(viewer.grid().texts("Узел"), ElementsAre("3", "2", "1"));
+    EXPECT_EQ(viewer.grid("potoki").rowCount(), 0);
+
+    viewer.enter("Название", "зел");
+    viewer.press("Поиск узла по его названию");
+    EXPECT_THAT(viewer.grid("potoki").texts("Конец"), ElementsAre("3"));
+
+    viewer.press("Печать ");
+    const ReportTable table = ui().user.previews.at(0).tables.at(0);
+    EXPECT_THAT((QStringList{table.text(0, 2), table.text(1, 2), table.text(2, 2), table.text(3, 2)}),
+                ElementsAre("Узел 3", "Узел 2", "К третьему", "Узел 1"));
+}
+
+TEST_F(ResultWindows, OneClickReachesASearchBoxOfTheInactiveViewer) {
+    Window viewer = viewerOf({loadNode(1)}, {});
+    press("Просмотр архива потерь");
+    viewer.widget("nom1").setFocus(); // as a real click does before it is delivered
+    QTest::mouseClick(&viewer.widget("nom1"), Qt::LeftButton);
+    EXPECT_TRUE(viewer.hasFocus("nom1"));
+}
+
+TEST_F(ResultWindows, ComparisonKeepsItsOwnRegimesAndRemembersItsParameters) {
+    arrange([this] { tables().menu_reg.replaceAll({{1, "Зима"}, {2, "Лето"}}); });
+    Window form = open("Сравнение режимов", "menu_diff");
+    EXPECT_TRUE(form.shows("..............................."));
+    form.press("Первый режим  >>");
+    form.press("СРАВНИТЬ РЕЖИМЫ");
+    EXPECT_EQ(ui().user.statuses.last(), "Нет смысла сравнивать одинаковые режимы");
+    EXPECT_TRUE(ui().user.openedFiles.isEmpty());
+
+    form.grid().select(1);
+    form.press("Второй режим  >>");
+    context().browsing.nom1 = context().browsing.nom2 = 7;
+    form.press("СРАВНИТЬ РЕЖИМЫ");
+    EXPECT_EQ(ui().user.openedFiles.size(), 1);
+
+    form.press("Ток в линии");
+    form.enter("Активные потери ±", "2,5");
+    form.escape();
+    press("Сравнение режимов");
+    EXPECT_FALSE(form.isChecked("Ток в линии"));
+    EXPECT_EQ(form.text("Активные потери ±"), "2.50");
+}
+
+TEST_F(ResultWindows, ArchiveViewerKeepsItsOwnMethodAndFollowsTheArchive) {
+    const int year = context().period.pnom_god;
+    context().calculation.pnom_ras = LossMethod::CalculatedDays;
+    Window viewer = open("Просмотр архива потерь", "read_arx");
+    arrange([&] {
+        for (int method : {1, 2, 3})
+            tables().arx_pot.append(
+                {{.nomer = "   19", .pot_sum = 10.0 * method}, method, monthTag(12, year)});
+    });
+    viewer.press("Полная форма");
+    viewer.choose("Название расчетного метода", "наибольших потерь");
+    viewer.press("Сокращенная форма");
+    viewer.press("Удалить из архива");
+
+    EXPECT_THAT(ui().user.previews.at(0).plainText(), HasText("20.000"));
+    EXPECT_EQ(ui().user.previews.at(1).layout, "potsmall");
+    EXPECT_THAT(ui().user.previews.at(1).plainText(), HasText("10.000"));
+    EXPECT_THAT(tables().arx_pot.ids(), ElementsAre(2, 3));
+    EXPECT_EQ(context().calculation.pnom_ras, LossMethod::CalculatedDays);
+}
+
+TEST_F(ResultWindows, EveryButtonCopesWithoutResults) {
+    setNetwork({});
+    Window viewer = open("Напряжения и потоки", "grres");
+    viewer.press("Печать ");
+    ui().inModal("menu_reg", [](Window& dialog) {
+        EXPECT_TRUE(dialog.fitsScreen());
+        dialog.press("Записать режим как базовый");
+    });
+    viewer.press("Запись режима");
+
+    Window comparison = open("Сравнение режимов", "menu_diff");
+    comparison.press("Второй режим  >>");
+    comparison.press("СРАВНИТЬ РЕЖИМЫ");
+    comparison.escape();
+
+    Window archive = open("Просмотр архива потерь", "read_arx");
+    for (const char* button : {"Полная форма", "Сокращенная форма", "Вывод в Excel"})
+        archive.press(button);
+    press("Вывод в Excel");
+    press("Обобщенные параметры сетей");
+
+    const ScriptedUser& user = ui().user;
+    EXPECT_THAT(user.messages, ElementsAre("Этот режим не может быть записан"));
+    EXPECT_EQ(user.statuses.count("НЕВЕРНЫЙ ПЕРИОД"), 3);
+    EXPECT_EQ(user.openedFiles.size(), 2);
+    EXPECT_EQ(user.previews.size(), 2);
+    EXPECT_TRUE(tables().save_err.isEmpty());
+}
+
+} // namespace
+
+} // namespace tiz::tizoc
