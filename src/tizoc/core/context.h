@@ -25,34 +25,38 @@ struct Period {
     double hours() const { return pkol_day * hoursPerDay; }
 };
 
-/// The settings that calculations use, as of the last `applySettings`. `Settings` explains each
-/// under its name without the leading "p".
+/// The settings that calculations use, copied from the settings record (`Settings`, the first row of
+/// `comm_inf`) by the last `applySettings`. Each is the column of the same name without the leading "p".
 struct Options {
-    double pkzgr = 1;
-    double pk_free = 1;
-    double pt_sr = 20;
-    double ptg = 0;
+    // The load graph of the period.
+    double pkzgr = 1;   ///< fill factor of the load graph, per unit
+    double pk_free = 1; ///< consumption of a day off over that of a working day, per unit
+    double pt_sr = 20;  ///< mean air temperature, °C; it corrects the resistance of lines
+    double ptg = 0;     ///< tan φ of loads whose reactive power is not given
 
-    double pmax_neb = 0;
-    double pmax_qreg = 0;
-    int piter_ur = 0;
-    bool ppriz_bu = false;
-    bool pcle_uzl = false;
+    // The power flow.
+    double pmax_neb = 0;   ///< largest power mismatch of a solved power flow, MW
+    double pmax_qreg = 0;  ///< a node whose reactive range is wider than this, Mvar, holds its voltage
+    int piter_ur = 0;      ///< most iterations of a power flow
+    bool ppriz_bu = false; ///< add supported and balancing nodes when there is no solution
+    bool pcle_uzl = false; ///< start from nominal voltages and zero angles, not from the last solution
 
-    double pkorr_pl = 1;
-    double pkorr_ql = 1;
-    double pkorr_pg = 1;
-    double pkorr_qg = 1;
+    // Multipliers of the nodes' powers in the power flow, per unit.
+    double pkorr_pl = 1; ///< of active loads
+    double pkorr_ql = 1; ///< of reactive loads
+    double pkorr_pg = 1; ///< of active generations
+    double pkorr_qg = 1; ///< of reactive generations
 
-    double pwp_lin = 0;
-    double pwp_tran = 0;
-    double pwp_xx = 0;
-    double pwp_kor = 0;
-    double pwp_kor1 = 0;
+    // Losses of the period that no power flow gives, added to the totals, thousand kWh.
+    double pwp_lin = 0;  ///< load losses of lines in regimes not calculated
+    double pwp_tran = 0; ///< load losses of transformers in regimes not calculated
+    double pwp_xx = 0;   ///< no-load losses in regimes not calculated
+    double pwp_kor = 0;  ///< corona losses
+    double pwp_kor1 = 0; ///< the uncertainty of the corona losses
 
     bool p_izol = false; ///< leave out the insulation losses of cables (`print_s`)
     int praion = 4;      ///< weather region of the corona calculation (`nrn`)
-    QString pcenergo;    ///< name of the object (`name_exp`)
+    QString pcenergo;    ///< name of the object, for titles (`name_exp`)
 };
 
 /// What the last calculation left, and the choices that last for one run of the program.
