@@ -1,6 +1,8 @@
 // How quickly the entry forms answer in a district of 200 feeders and 8,000 substations.
 
 #include "support/measure.h"
+#include "tiz10/core/forms/later_windows.h"
+#include "tiz10/entry/forms/entry_windows.h"
 #include "tiz10/support/forms/test_program.h"
 
 #include <QApplication>
@@ -38,7 +40,7 @@ void buildDistrict(Tables& tables) {
 void measureBulkEntry(TestProgram& program) {
     Driver& ui = program.ui();
     QElapsedTimer sinceAsked;
-    ui.inModal("enerfid", [&](Window& form) {
+    ui.inModal(window::districtEntry, [&](Window& form) {
         ui.settle();
         printFigure("open the bulk entry", double(sinceAsked.nsecsElapsed()) / 1e9, openingTarget);
         int row = 0;
@@ -53,11 +55,11 @@ void measureBulkEntry(TestProgram& program) {
     });
     program.context().current = pathOf(program.tables(), district);
     sinceAsked.start();
-    program.shell().open("enerfid");
+    program.shell().open(window::districtEntry);
 }
 
 void measureSectionEditor(TestProgram& program) {
-    Window form(program.ui(), "fid"), editor(program.ui(), "uch_fid");
+    Window form(program.ui(), window::feeder), editor(program.ui(), window::feederSections);
     printFigure("open a feeder", secondsOf([&] { program.enter(feeder); }), openingTarget);
     printFigure("open its sections", secondsOf([&] { form.press("Информация об участках фидера"); }),
                 openingTarget);

@@ -2,6 +2,7 @@
 
 #include "support/measure.h"
 #include "tizoc/core/exchange/workbooks.h"
+#include "tizoc/core/forms/core_windows.h"
 #include "tizoc/support/builders.h"
 #include "tizoc/support/forms/test_program.h"
 
@@ -42,8 +43,8 @@ void measureLoads(TestProgram& program) {
 
     printFigure("data set: save", secondsOf([&] { program.press("Сохранить данные"); }), 1);
     printFigure("data set: load", secondsOf([&] { program.press("Загрузить данные c архивом потерь"); }), 1);
-    printFigure("cards: write", secondsOf([&] { program.shell().open("save_cdu"); }), 1);
-    printFigure("cards: read", secondsOf([&] { program.shell().open("read_cdu"); }), 1);
+    printFigure("cards: write", secondsOf([&] { program.shell().open(window::saveCards); }), 1);
+    printFigure("cards: read", secondsOf([&] { program.shell().open(window::readCards); }), 1);
     printFigure("node workbook: write", secondsOf([&] { xexpu(context, context.tables.uzl.ids()); }), 1);
     printFigure("node workbook: read", secondsOf([&] { ximpu(context); }), 1);
     printFigure("branch workbook: write", secondsOf([&] { xexpv(context, context.tables.vtv.ids()); }), 1);
@@ -59,8 +60,8 @@ void measure() {
                     program.ui().settle();
                 }),
                 0.5);
-    measureGrid(program, "Узлы", "gruzl");
-    measureGrid(program, "Ветви", "grvtv");
+    measureGrid(program, "Узлы", window::nodes);
+    measureGrid(program, "Ветви", window::branches);
     measureLoads(program);
 }
 

@@ -2,6 +2,7 @@
 
 #include "support/measure.h"
 #include "tizoc/core/editing.h"
+#include "tizoc/core/forms/later_windows.h"
 #include "tizoc/core/settings.h"
 #include "tizoc/results/regimes/saved_regimes.h"
 #include "tizoc/skipping.h"
@@ -25,7 +26,7 @@ void load(TestProgram& program) {
 
 void measureViewer(TestProgram& program) {
     printFigure("viewer: open", secondsOf([&] { program.press("Напряжения и потоки"); }), 0.3);
-    Window viewer = program.ui().window("grres");
+    Window viewer = program.ui().window(window::flowViewer);
     printFigure("viewer: next node", secondsOf([&] { program.ui().key("Down"); }), 0.05);
     printFigure("viewer: sort by name", secondsOf([&] { viewer.grid().clickHeading("Название"); }), 0.2);
     printFigure("viewer: flow report", secondsOf([&] { viewer.press("Печать "); }), 0.3);
@@ -41,7 +42,7 @@ void measureComparison(TestProgram& program) {
         storeRegime(program.context(), 1, "Другой");
     });
     program.press("Сравнение режимов");
-    Window comparison = program.ui().window("menu_diff");
+    Window comparison = program.ui().window(window::comparison);
     printFigure("comparison workbook", secondsOf([&] { comparison.press("СРАВНИТЬ РЕЖИМЫ"); }), 1);
     comparison.escape();
 }

@@ -6,7 +6,7 @@ namespace tiz {
 
 class Shell;
 
-/// The menu "Помощь". Each program gives the shell its own `sHelp` (the manual), `inform` and `calculator`.
+/// The menu "Помощь". Each program gives the shell its own shared::window::manual, about and calculator.
 void addHelpMenu(Shell& shell, Table<LoggedError>& save_err);
 
 } // namespace tiz

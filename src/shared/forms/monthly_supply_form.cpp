@@ -3,6 +3,7 @@
 #include "platform/tables/columns.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/shell.h"
+#include "shared/forms/shared_windows.h"
 #include "shared/months.h"
 
 namespace tiz {
@@ -52,7 +53,7 @@ private:
 
 bool askMonthlySupply(Shell& shell, TableBase& table, const Column& supply) {
     bool pmec12 = false;
-    shell.open<MonthlySupplyForm>("otpusk", table, supply, pmec12);
+    shell.open<MonthlySupplyForm>(shared::window::monthlySupply, table, supply, pmec12);
     return pmec12;
 }
 

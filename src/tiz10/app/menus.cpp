@@ -1,6 +1,8 @@
 #include "tiz10/app/menus.h"
 
 #include "shared/forms/help_menu.h"
+#include "shared/forms/shared_windows.h"
+#include "tiz10/core/forms/core_windows.h"
 #include "tiz10/core/hierarchy/clean_up.h"
 #include "tiz10/core/transfer/data_set.h"
 
@@ -12,7 +14,7 @@ constexpr double farewellSeconds = 2;
 
 /// An open editor would write its old scheme back into tables that have been replaced meanwhile.
 void closeEditors(Shell& shell, Context& context) {
-    shell.closeAll({"poisk"});
+    shell.closeAll({window::navigator});
     context.folder.commit();
 }
 
@@ -29,10 +31,10 @@ void cleanDatabase(Shell& shell, Context& context) {
 
 void addCatalogueMenu(Shell& shell) {
     Menu menu = shell.addMenu("Справочники");
-    menu.addWindow("Провода и кабели", "kat_lin");
-    menu.addWindow("Трансформаторы", "kat_tran");
-    menu.addWindow("Cуточные графики нагрузки", "tip_gr");
-    menu.addWindow("Информация о расчетном периоде", "comm_inf");
+    menu.addWindow("Провода и кабели", window::wires);
+    menu.addWindow("Трансформаторы", window::transformers);
+    menu.addWindow("Cуточные графики нагрузки", shared::window::loadGraphs);
+    menu.addWindow("Информация о расчетном периоде", window::settings);
 }
 
 void addDatabaseMenu(Shell& shell, Context& context) {
@@ -40,7 +42,7 @@ void addDatabaseMenu(Shell& shell, Context& context) {
     menu.add("Сохранить данные", [&] { save_inf(context); });
     menu.add("Загрузить данные без архива потерь", [&] { loadDataSet(shell, context, Archive::Keep); });
     menu.add("Загрузить данные с архивом потерь", [&] { loadDataSet(shell, context, Archive::Load); });
-    menu.addCommand("Добавить информацию в БД", "add_inf");
+    menu.addCommand("Добавить информацию в БД", window::addData);
     menu.add("Очистка базы данных", [&] { cleanDatabase(shell, context); });
 }
 

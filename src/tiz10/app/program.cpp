@@ -4,6 +4,7 @@
 #include "shared/error_handler.h"
 #include "tiz10/app/menus.h"
 #include "tiz10/core/forms/core_windows.h"
+#include "tiz10/core/forms/later_windows.h"
 #include "tiz10/core/start_up.h"
 #include "tiz10/diagram/forms/diagram_windows.h"
 #include "tiz10/entry/forms/entry_windows.h"
@@ -27,13 +28,13 @@ ErrorWording errorWording(const QString& lcname = {}) {
 
 /// The workbook buttons of the centre form and of the two section editors.
 void addEntryWorkbooks(Shell& shell, Context& context) {
-    shell.addCommand("xcentre", [&context] { xcentre(context, context.current); });
-    shell.addCommand("xuchf", [&shell, &context] {
-        const auto* editor = shell.find<FeederSectionsForm>("uch_fid");
+    shell.addCommand(window::centreWorkbook, [&context] { xcentre(context, context.current); });
+    shell.addCommand(window::feederSectionsWorkbook, [&shell, &context] {
+        const auto* editor = shell.find<FeederSectionsForm>(window::feederSections);
         xuchf(context, editor->path(), editor->shownSections());
     });
-    shell.addCommand("xuchl", [&shell, &context] {
-        const auto* editor = shell.find<LineSectionsForm>("uch_04");
+    shell.addCommand(window::lineSectionsWorkbook, [&shell, &context] {
+        const auto* editor = shell.find<LineSectionsForm>(window::lineSections);
         xuchl(context, editor->path(), editor->shownSections());
     });
 }
@@ -57,8 +58,8 @@ bool Program::start() {
                 wizerrorhandler(fault);
         });
     });
-    shell_.open("comm_inf");
-    shell_.open("poisk");
+    shell_.open(window::settings);
+    shell_.open(window::navigator);
     return true;
 }
 

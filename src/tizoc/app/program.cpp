@@ -33,8 +33,8 @@ bool Program::start() {
     ms_name(*context_, [this](const Action& step) { shell_.run(step); });
     addAreas();
     addMenus(shell_, *context_);
-    shell_.open("comm_inf");
-    shell_.open("main");
+    shell_.open(window::settings);
+    shell_.open(window::main);
     return !shell_.hasEnded();
 }
 

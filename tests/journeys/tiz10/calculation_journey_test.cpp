@@ -1,4 +1,6 @@
 #include "support/printers.h"
+#include "tiz10/core/forms/later_windows.h"
+#include "tiz10/entry/forms/entry_windows.h"
 #include "tiz10/support/forms/navigator_buttons.h"
 #include "tiz10/support/forms/test_program.h"
 
@@ -64,7 +66,7 @@ struct CalculationJourney : Test, TestProgram {
 
     void enterSupplyAndLines() {
         enter(feeder);
-        Window form = ui().window("fid"), lines(ui(), "fid04");
+        Window form = ui().window(window::feeder), lines(ui(), window::lineList);
         form.enter("enerp", "216");
         form.press("Использовать расчетную долю");
         form.press("Информация о линиях 0.4 кВ");
@@ -77,7 +79,7 @@ struct CalculationJourney : Test, TestProgram {
 
     void editSections(const std::function<void(Window&)>& edit) {
         enter(feeder);
-        Window form = ui().window("fid"), editor(ui(), "uch_fid");
+        Window form = ui().window(window::feeder), editor(ui(), window::feederSections);
         form.press("Информация об участках фидера");
         edit(editor);
         editor.closeBox();
@@ -85,7 +87,7 @@ struct CalculationJourney : Test, TestProgram {
     }
 
     void inCentreForm(const std::function<void(Window&)>& work) {
-        ui().inModal("zp", work);
+        ui().inModal(window::centre, work);
         enter(centre);
     }
 
@@ -116,7 +118,8 @@ TEST_F(CalculationJourney, EnteredFeederGivesTheKnownLossesAtEveryLevel) {
     ASSERT_TRUE(restart());
     EXPECT_TRUE(equalRows(feederRow(), first));
 
-    ui().inModal("mainpes", [](Window& screen) { screen.press("Расчет потерь в сетях 6-20 и 0,4 кВ"); });
+    ui().inModal(window::enterpriseScreen,
+                 [](Window& screen) { screen.press("Расчет потерь в сетях 6-20 и 0,4 кВ"); });
     enter(parentOf(district));
     EXPECT_TRUE(equalRows(feederRow(), first));
     const LossReportRow enterpriseTotal = tables().poten.rows().back();

@@ -1,5 +1,7 @@
+#include "shared/forms/shared_windows.h"
 #include "support/edit_workbook.h"
 #include "tiz10/core/catalogues.h"
+#include "tiz10/core/forms/core_windows.h"
 #include "tiz10/support/forms/navigator_buttons.h"
 #include "tiz10/support/forms/test_program.h"
 
@@ -52,7 +54,7 @@ TEST(DataCoreJourney, ANetworkIsBuiltSavedAndLoadedElsewhere) {
     EXPECT_EQ(first.tree(), tree);
 
     first.ui().menu("Справочники", "Провода и кабели");
-    Window wires = first.ui().window("kat_lin");
+    Window wires = first.ui().window(window::wires);
     wires.press("Добавить строку");
     wires.type("Марка провода", "ПС- 25");
     wires.press("Cохранить изменения");
@@ -75,7 +77,7 @@ TEST(DataCoreJourney, ANetworkIsBuiltSavedAndLoadedElsewhere) {
 TEST(DataCoreJourney, ALoadGraphIsEditedInAWorkbook) {
     TestProgram program;
     program.ui().menu("Справочники", "Cуточные графики нагрузки");
-    Window graphs = program.ui().window("tip_gr");
+    Window graphs = program.ui().window(shared::window::loadGraphs);
     graphs.press("Добавить");
     graphs.grid().enter(3, "Номер", "4");
     for (int hour = 13; hour <= 24; ++hour)
@@ -106,11 +108,11 @@ TEST(DataCoreJourney, ACentreIsTakenFromAnotherFolderWhichStaysUntouched) {
                         [](Tables& tables) { addCentre(tables, addDistrict(tables)); });
     program.user().choices = {other.path()};
     program.ui().menu("Работа с БД", "Добавить информацию в БД");
-    Window window = program.ui().window("addinf");
-    program.select({1}, "addinf");
+    Window window = program.ui().window(window::otherDatabase);
+    program.select({1}, window::otherDatabase);
     window.press("Копировать");
     EXPECT_THAT(program.user().messages, ElementsAre("Копировать можно, начиная с уровня РЭС!"));
-    program.select({1, 1, 1}, "addinf");
+    program.select({1, 1, 1}, window::otherDatabase);
     window.press("Копировать");
     EXPECT_TRUE(window.shows("В буфер скопирован ЦП ПС 110/10 Заречье"));
     apply(program, pasteButton, {1, 1, 1});

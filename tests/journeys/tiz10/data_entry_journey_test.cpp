@@ -1,4 +1,6 @@
 #include "platform/workbook/xlsx_reader.h"
+#include "tiz10/core/forms/later_windows.h"
+#include "tiz10/entry/forms/entry_windows.h"
 #include "tiz10/support/forms/test_program.h"
 
 #include <gmock/gmock.h>
@@ -28,11 +30,11 @@ struct DataEntryJourney : testing::Test, TestProgram {
 };
 
 TEST_F(DataEntryJourney, FromAnEmptyFolderToTheLossReport) {
-    Window form = ui().window("fid"), editor(ui(), "uch_fid");
+    Window form = ui().window(window::feeder), editor(ui(), window::feederSections);
     form.type("enerp", "100");
     user().answers = {Answer::No};
     form.press("Информация об участках фидера");
-    EXPECT_FALSE(ui().isOpen("uch_fid"));
+    EXPECT_FALSE(ui().isOpen(window::feederSections));
     form.press("Информация об участках фидера");
     EXPECT_EQ(user().questions.last(), "Для данного фидера нет участков - добавить?");
     EXPECT_THAT(editor.grid().texts("Начало"), ElementsAre("0", "1"));
@@ -57,7 +59,7 @@ TEST_F(DataEntryJourney, FromAnEmptyFolderToTheLossReport) {
     EXPECT_EQ(tables().uch_fid.under(feeder).size(), 2u);
     form.escape();
 
-    ui().inModal("zp", [&](Window& centreForm) {
+    ui().inModal(window::centre, [&](Window& centreForm) {
         centreForm.press("Расчет потерь");
         centreForm.press("Вывод в Excel");
     });
@@ -72,13 +74,13 @@ TEST_F(DataEntryJourney, FromAnEmptyFolderToTheLossReport) {
 }
 
 TEST_F(DataEntryJourney, LinesAreGeneratedCopiedExchangedAndDeleted) {
-    Window feederForm = ui().window("fid"), list(ui(), "fid04");
+    Window feederForm = ui().window(window::feeder), list(ui(), window::lineList);
     feederForm.press("Информация о линиях 0.4 кВ");
     list.press("Добавить");
     list.grid("fid04_1").enter(0, "Дл. маг.", "0.3");
     list.grid("fid04_1").type(0, "3ф отв.", "0.2");
     list.press("Cформировать схемы линий");
-    ui().inModal("uch_04", [](Window& editor) {
+    ui().inModal(window::lineSections, [](Window& editor) {
         EXPECT_THAT(editor.grid().texts("Элемент"), ElementsAre("AC- 35", "AC- 35"));
         EXPECT_THAT(editor.grid().texts("Конец"), ElementsAre("1", "2"));
         EXPECT_EQ(editor.text("dl"), "300");
@@ -92,8 +94,8 @@ TEST_F(DataEntryJourney, LinesAreGeneratedCopiedExchangedAndDeleted) {
     list.grid("fid04_2").type(1, "Название", "Копия");
     feederForm.closeBox();
 
-    ui().inModal("mainres", [&](Window& districtForm) {
-        ui().inModal("enerfid", [](Window& bulk) {
+    ui().inModal(window::districtScreen, [&](Window& districtForm) {
+        ui().inModal(window::districtEntry, [](Window& bulk) {
             bulk.press("Вывод информации по линиям 0,4 кВ");
             bulk.press("Ввод информации по линиям 0,4 кВ");
         });

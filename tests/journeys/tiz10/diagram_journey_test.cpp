@@ -1,8 +1,11 @@
 #include "platform/base/files.h"
 #include "platform/base/text.h"
+#include "platform/diagram/forms/window_names.h"
 #include "platform/diagram/placement.h"
 #include "support/forms/canvas_driver.h"
 #include "support/printers.h"
+#include "tiz10/core/forms/later_windows.h"
+#include "tiz10/diagram/forms/diagram_windows.h"
 #include "tiz10/support/forms/test_program.h"
 
 #include <QImage>
@@ -34,12 +37,12 @@ protected:
 
     void openDiagram(const KeyChain& key, const QString& button) {
         enter(key);
-        ui().window("fid").press(button);
+        ui().window(window::feeder).press(button);
     }
 
     void closeDiagram(const QString& name) {
         ui().window(name).closeBox();
-        ui().window("fid").closeBox();
+        ui().window(window::feeder).closeBox();
     }
 
     /// Draws a rubber band round the cells from `first` to `last`.
@@ -70,18 +73,18 @@ TEST_F(DiagramJourney, AddsUndoesMovesAndKeeps) {
 
     ui().key("F4");
     mouse().click(mouse().node(3).box.center() + QPointF(45, 2));
-    EXPECT_EQ(ui().window("vv_vtv").text("Номер конца участка"), "6");
+    EXPECT_EQ(ui().window(window::feederSectionDialog).text("Номер конца участка"), "6");
     EXPECT_EQ(mouse().scene().lins.size(), 5U);
 
     ui().key("Ctrl+Z");
     EXPECT_EQ(shownCells(), expected);
     EXPECT_EQ(mouse().scene().lins.size(), 4U);
-    EXPECT_FALSE(ui().isOpen("vv_vtv"));
+    EXPECT_FALSE(ui().isOpen(window::feederSectionDialog));
     ui().key("Ctrl+A");
 
     select({2, 3}, {2, 3});
     mouse().drag(mouse().centre({2, 3}), mouse().centre({2, 4}));
-    closeDiagram("rsxem");
+    closeDiagram(diagram::window::editor);
     ASSERT_TRUE(restart());
 
     EXPECT_EQ(storedEnds(feeder), (Ends{{0, 1}, {1, 2}, {2, 3}, {1, 4}, {3, 5}, {3, 6}}));
@@ -93,13 +96,13 @@ TEST_F(DiagramJourney, AddsUndoesMovesAndKeeps) {
 
 TEST_F(DiagramJourney, ShowsResultsFindsANodeAndTakesASnapshot) {
     openDiagram(feeder, "Редактор схемы"); // closing it checks the scheme
-    closeDiagram("rsxem");
-    ui().inModal("zp", [](Window& form) { form.press("Расчет потерь"); });
+    closeDiagram(diagram::window::editor);
+    ui().inModal(window::centre, [](Window& form) { form.press("Расчет потерь"); });
     enter(centre);
 
     openDiagram(feeder, "Схема фидера");
     mouse().doubleClick({900, 450});
-    Window settings = ui().window("tool_view");
+    Window settings = ui().window(diagram::window::displaySettings);
     settings.press("Названия узлов");
     settings.press("Токи по линиям, А");
     ASSERT_TRUE(settings.isChecked("Напряжения узлов"));
@@ -111,8 +114,8 @@ TEST_F(DiagramJourney, ShowsResultsFindsANodeAndTakesASnapshot) {
                                        " AC- 70; 1.00км\n I=" + formatNumber(third.i_rab * 70, 0) + " A"}));
 
     ui().key("F7");
-    ui().window("poisku").enter("Номер узла", "4");
-    ui().window("poisku").press("Поиск узла на схеме");
+    ui().window(window::nodeSearch).enter("Номер узла", "4");
+    ui().window(window::nodeSearch).press("Поиск узла на схеме");
     EXPECT_EQ(mouse().node(4).colour, diagram::c_red);
 
     ui().tool("Сделать снимок схемы");

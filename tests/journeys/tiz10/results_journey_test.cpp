@@ -1,6 +1,9 @@
+#include "shared/forms/shared_windows.h"
 #include "support/printers.h"
 #include "support/python.h"
 #include "tiz10/calc/scheme/feeder_check.h"
+#include "tiz10/core/forms/later_windows.h"
+#include "tiz10/results/forms/results_windows.h"
 #include "tiz10/support/forms/test_program.h"
 
 #include <QDir>
@@ -79,7 +82,7 @@ struct DistrictMonth : ResultsJourney {
     }
 
     void deriveJanuaryAndFebruary(Window& viewer) {
-        ui().inModal("otpusk", [](Window& form) {
+        ui().inModal(shared::window::monthlySupply, [](Window& form) {
             for (const int row : {0, 1, 2})
                 form.grid().enter(row, "Энергия, мВтч", "5000");
             form.press("Рассчитать потери для предыдущих месяцев");
@@ -120,11 +123,11 @@ struct DistrictMonth : ResultsJourney {
 };
 
 TEST_F(DistrictMonth, IsCalculatedArchivedAndExtendedToTheQuarter) {
-    ui().inModal("mainres", [&](Window& screen) {
+    ui().inModal(window::districtScreen, [&](Window& screen) {
         calculate(screen);
         archiveTwice(screen);
         screen.press("Просмотр архива потерь");
-        Window viewer = ui().window("read_arx");
+        Window viewer = ui().window(window::monthArchive);
         deriveJanuaryAndFebruary(viewer);
         reportTheQuarter(viewer);
         viewer.closeBox();
@@ -138,8 +141,8 @@ struct WinterPeriod : ResultsJourney {
     const KeyChain centre{1, 1, 2};
 
     void inPeriodWindow(const std::function<void(Window&)>& script) {
-        ui().inModal("zp", [&](Window& form) {
-            ui().inModal("time_pot", script);
+        ui().inModal(window::centre, [&](Window& form) {
+            ui().inModal(window::period, script);
             form.press("Расчет потерь для нестандартного периода времени");
         });
         enter(centre);
@@ -171,7 +174,7 @@ TEST_F(WinterPeriod, IsStoredReportedAfterARestartAndDeleted) {
     ASSERT_TRUE(restart());
     inPeriodWindow([&](Window& form) {
         form.press(view);
-        Window viewer = ui().window("read_arl");
+        Window viewer = ui().window(window::periodArchive);
         EXPECT_EQ(viewer.entries("Архив за период:"), QStringList{"с  1.12.2023 по 31. 1.2024"});
         viewer.press("Вывод в Excel");
         EXPECT_EQ(user().openedFiles.last(), QDir(path()).filePath("Архив РЭС 1-ПС 110-10.xls"));

@@ -1,6 +1,7 @@
 // Every control of tiz10 is used, at every level of the navigator.
 
 #include "support/forms/walker.h"
+#include "tiz10/core/forms/core_windows.h"
 #include "tiz10/core/hierarchy/object_table.h"
 #include "tiz10/support/forms/navigator_buttons.h"
 #include "tiz10/support/forms/test_program.h"
@@ -30,8 +31,8 @@ struct Walk : testing::Test, TestProgram {
         walker.forget();
         select(object);
         navigator().press(copyButton);
-        walker.walkWindow("poisk", {deleteButton, "Вход", "Показывать линии"}, selectUnlessMoved);
-        walker.walkWindow("poisk", {"Вход", "Показывать линии"}, selectUnlessMoved);
+        walker.walkWindow(window::navigator, {deleteButton, "Вход", "Показывать линии"}, selectUnlessMoved);
+        walker.walkWindow(window::navigator, {"Вход", "Показывать линии"}, selectUnlessMoved);
     }
 
     void addEmptyObjects() {
@@ -61,7 +62,7 @@ TEST_F(DemoWalk, ReachesEveryWindowAndPrintsEveryReport) {
 }
 
 TEST_F(DemoWalk, UsesTheNavigatorAndTheMenus) {
-    walker.walkWindow("comm_inf");
+    walker.walkWindow(window::settings);
     walker.walkCommands();
     for (const KeyChain& object : {line, feeder, centre, district, enterprise})
         walkNavigatorAt(object);
@@ -70,9 +71,9 @@ TEST_F(DemoWalk, UsesTheNavigatorAndTheMenus) {
 
 TEST_F(StarterWalk, SurvivesEmptyTables) {
     walkInto(enterprise);
-    walker.walkWindow("comm_inf");
+    walker.walkWindow(window::settings);
     walker.walkCommands();
-    walker.walkWindow("poisk");
+    walker.walkWindow(window::navigator);
 }
 
 TEST_F(StarterWalk, SurvivesEmptyObjects) {

@@ -1,6 +1,7 @@
 #include "platform/base/code_page.h"
 #include "platform/base/files.h"
 #include "support/edit_workbook.h"
+#include "tizoc/core/forms/core_windows.h"
 #include "tizoc/support/forms/test_program.h"
 
 #include "gmock/gmock.h"
@@ -14,7 +15,7 @@ using testing::ElementsAre;
 struct DataJourney : testing::Test, TestProgram {
     void addWire() {
         ui().menu("Справочники", "Линии");
-        Window wires = ui().window("kat_lines");
+        Window wires = ui().window(window::wires);
         wires.press("Добавить");
         GridDriver grid = wires.grid();
         for (const auto& [column, text] :
@@ -37,7 +38,7 @@ TEST_F(DataJourney, ANetworkIsEnteredExchangedSavedAndLoaded) {
     unlockScheme();
     addWire();
     press("Ветви");
-    Window branches = ui().window("grvtv");
+    Window branches = ui().window(window::branches);
     branches.grid().enter(0, "Uном", "110");
     branches.grid().enter(0, "L,км; N", "10");
     branches.choose("Марка", "Опытный");
@@ -46,7 +47,7 @@ TEST_F(DataJourney, ANetworkIsEnteredExchangedSavedAndLoaded) {
     branches.escape();
 
     press("Узлы");
-    Window nodes = ui().window("gruzl");
+    Window nodes = ui().window(window::nodes);
     nodes.press("Вывести информацию в файл Узлы.xlsx");
     runOnWorkbook(dir.filePath("Узлы.xlsx"), "s['G3'] = 12.5; s['A4'] = 3; s['B4'] = 'Третий'; s['E4'] = 35");
     nodes.press("Считать информацию из файла Узлы.xlsx");
@@ -59,11 +60,11 @@ TEST_F(DataJourney, ANetworkIsEnteredExchangedSavedAndLoaded) {
     press("Сохранить данные");
     EXPECT_EQ(QDir(files.path()).entryList(QDir::Files).size(), 9);
     ui().menu("Работа с БД", "Создать пустую базу данных");
-    EXPECT_EQ(ui().window("comm_inf").text("Всего узлов"), "2");
+    EXPECT_EQ(ui().window(window::settings).text("Всего узлов"), "2");
     press("Загрузить новые данные");
 
     ASSERT_TRUE(restart());
-    const Window settings = ui().window("comm_inf");
+    const Window settings = ui().window(window::settings);
     EXPECT_EQ(settings.text("Всего узлов"), "3");
     EXPECT_EQ(settings.text("Всего ветвей"), "1");
     EXPECT_EQ(settings.text("sxema"), files.filePath("a.U"));
@@ -89,7 +90,7 @@ TEST_F(DataJourney, DispatchCardsAreReadWrittenAndReadBack) {
     EXPECT_EQ(tables().uzl[2].g_sh, 3);
     EXPECT_EQ(tables().uzl[2].b_sh, 6);
     EXPECT_EQ(tables().uzl[2].name_uz, "Шахта");
-    EXPECT_EQ(ui().window("comm_inf").text("sxema"), "Формат ЦДУ");
+    EXPECT_EQ(ui().window(window::settings).text("sxema"), "Формат ЦДУ");
     Network expected{tables().uzl.rows(), tables().vtv.rows()};
     expected.nodes[0].tip_uz = NodeType::Load;
 

@@ -1,10 +1,13 @@
 #include "platform/base/files.h"
 #include "platform/base/text.h"
+#include "platform/diagram/forms/window_names.h"
 #include "platform/diagram/label_text.h"
 #include "support/forms/canvas_driver.h"
 #include "support/printers.h"
+#include "tizoc/core/forms/later_windows.h"
 #include "tizoc/core/registers.h"
 #include "tizoc/core/settings.h"
+#include "tizoc/diagram/forms/diagram_windows.h"
 #include "tizoc/support/builders.h"
 #include "tizoc/support/forms/test_program.h"
 
@@ -42,11 +45,11 @@ TEST_F(DiagramJourney, ANetworkIsDrawnUndoneCopiedAndKept) {
     press("Редактор схемы");
     ui().key("F3");
     mouse().click(mouse().centre({6, 2}));
-    ui().window("vv_uzl").closeBox();
+    ui().window(window::nodeCard).closeBox();
 
     ui().key("F4");
     mouse().drag(mouse().centre({4, 2}), mouse().centre({6, 2}));
-    Window card = ui().window("vv_vtv");
+    Window card = ui().window(window::branchCard);
     card.choose("marka", "АС-120");
     card.press("Рассчитать параметры ветви");
     EXPECT_EQ(card.text("R, Oм"), "2.4900"); // 10 km of 0.249 ohm/km
@@ -55,7 +58,7 @@ TEST_F(DiagramJourney, ANetworkIsDrawnUndoneCopiedAndKept) {
               std::tuple(3, 2, 120));
 
     ui().key("F5");
-    ui().inModal("vv_tr3", [](Window& dialog) {
+    ui().inModal(window::threeWinding, [](Window& dialog) {
         dialog.enter("Номер узла НН", "2");
         EXPECT_FALSE(dialog.isEnabled(save));
         dialog.enter("Номер узла НН", "12");
@@ -99,14 +102,14 @@ TEST_F(DiagramJourney, ALaidOutNetworkShowsItsRegime) {
         applySettings(context());
     });
     press("Схема сети");
-    EXPECT_TRUE(ui().window("sxema").title().startsWith("Схема не задана"));
-    ui().window("sxema").closeBox();
+    EXPECT_TRUE(ui().window(diagram::window::viewer).title().startsWith("Схема не задана"));
+    ui().window(diagram::window::viewer).closeBox();
 
     ui().menu("Работа с БД", "Автоматическое формирование графической схемы");
     press("Схема сети");
     ui().tool("УР");
     ui().chooseTool("Режимные параметры");
-    EXPECT_TRUE(ui().window("sxema").title().contains("Режимные параметры"));
+    EXPECT_TRUE(ui().window(diagram::window::viewer).title().contains("Режимные параметры"));
     const double voltage = tables().tmpuzl[2].umod;
     EXPECT_EQ(label(LabelOwner::Node, 2), " Узел 2\n U=" + formatNumber(voltage, 1) + " кВ\n Sн=22+J10.0");
     EXPECT_EQ(label(LabelOwner::Branch, 1),
@@ -115,8 +118,8 @@ TEST_F(DiagramJourney, ALaidOutNetworkShowsItsRegime) {
     EXPECT_EQ(mouse().node(3).colour, c_blue); // at most 115 × 0.08 = 9.2 kV
 
     ui().key("F7");
-    ui().window("poisk").enter("Введите название узла, которое нужно найти", "дальн");
-    ui().window("poisk").press("Найти узел#2");
+    ui().window(window::search).enter("Введите название узла, которое нужно найти", "дальн");
+    ui().window(window::search).press("Найти узел#2");
     EXPECT_EQ(mouse().node(5).colour, c_red);
     ui().chooseTool("Режимные параметры");
     EXPECT_EQ(mouse().node(5).colour, c_wiol);
@@ -128,9 +131,9 @@ TEST_F(DiagramJourney, ALaidOutNetworkShowsItsRegime) {
     EXPECT_EQ(QImage(snapshot).pixelColor(mouse().node(5).box.center().toPoint()), QColor(255, 0, 255));
     EXPECT_EQ(ui().user.openedFiles, QStringList{snapshot});
 
-    ui().window("sxema").closeBox();
+    ui().window(diagram::window::viewer).closeBox();
     press("Напряжения и потоки");
-    const GridDriver viewer = ui().window("grres").grid("tmpuzl");
+    const GridDriver viewer = ui().window(window::flowViewer).grid("tmpuzl");
     EXPECT_EQ(viewer.text(1, "Pн,МВт"), "22.000");
     EXPECT_NEAR(viewer.text(1, "Uрас,кВ").toDouble(), voltage, 0.005);
 }

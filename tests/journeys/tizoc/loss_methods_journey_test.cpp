@@ -1,6 +1,8 @@
 // A line and a transformer through the plain power flow and the loss methods. The expected figures were
 // calculated independently of this program.
 
+#include "tizoc/calc/forms/methods/method_windows.h"
+#include "tizoc/core/forms/later_windows.h"
 #include "tizoc/support/builders.h"
 #include "tizoc/support/forms/test_program.h"
 #include "tizoc/support/method_fixture.h"
@@ -17,7 +19,7 @@ void expectAbout(double actual, double expected) {
 class LossMethodsJourney : public testing::Test, protected MarchProgram {
 protected:
     void inAverageLoads(const std::function<void(Window&)>& script) {
-        ui().inModal("menum2", script);
+        ui().inModal(window::averageLoads, script);
         press("Метод средних нагрузок");
     }
 
@@ -55,15 +57,15 @@ TEST_F(LossMethodsJourney, PowerFlowThenFourMethodsOnOneNetwork) {
 
     inAverageLoads([](Window& dialog) { dialog.press("Выполнить расчет"); });
     expectAverageLoadsResult(2);
-    inVariant("Учет отключений оборудования", "avar",
+    inVariant("Учет отключений оборудования", window::outages,
               [](Window& dialog) { dialog.press("Провести расчеты"); });
     expectAverageLoadsResult(7);
-    inVariant("Расчет транзитных перетоков", "tranzit",
+    inVariant("Расчет транзитных перетоков", window::transit,
               [](Window& dialog) { dialog.press("Выполнить расчет потерь без учета транзитных перетоков"); });
     expectAverageLoadsResult(9);
 
     arrange([this] { tables().nabor_ti.replaceAll(constantSets(744, 20)); });
-    ui().inModal("avto_ti", [](Window& dialog) {
+    ui().inModal(window::hourlyTelemetry, [](Window& dialog) {
         dialog.press("Выполнить расчеты");
         EXPECT_TRUE(dialog.shows("Расчет 744 замера"));
         expectAbout(dialog.text("Суммарные").toDouble(), 413'400);
@@ -74,14 +76,14 @@ TEST_F(LossMethodsJourney, PowerFlowThenFourMethodsOnOneNetwork) {
 
 TEST_F(LossMethodsJourney, OutageOfAParallelLineThenAStoppedRerun) {
     arrange([this] { tables().vtv.append(line(1, 2, 6, 15, -130)); });
-    inVariant("Учет отключений оборудования", "avar", [this](Window& dialog) {
+    inVariant("Учет отключений оборудования", window::outages, [this](Window& dialog) {
         dialog.grid("vtv").select(0);
         dialog.press("Внести линию в список отключаемых");
         dialog.grid("linotkl").enter(0, "date1", "10");
         dialog.grid("linotkl").enter(0, "date2", "20");
         dialog.press("Провести расчеты");
-        EXPECT_FALSE(ui().isOpen("avar"));
-        EXPECT_FALSE(ui().isOpen("menum2"));
+        EXPECT_FALSE(ui().isOpen(window::outages));
+        EXPECT_FALSE(ui().isOpen(window::averageLoads));
     });
 
     const std::vector<Branch> branches = tables().vtv.rows();
@@ -94,10 +96,10 @@ TEST_F(LossMethodsJourney, OutageOfAParallelLineThenAStoppedRerun) {
     expectAbout(lossRow(tables()).sum_pl, 14880);
     const QString result = ui().user.previews.back().plainText();
 
-    inVariant("Учет отключений оборудования", "avar", [this](Window& dialog) {
+    inVariant("Учет отключений оборудования", window::outages, [this](Window& dialog) {
         ui().user.stopWhen = [polls = 0]() mutable { return ++polls == 10; }; // in the second regime
         dialog.press("Провести расчеты");
-        EXPECT_TRUE(ui().isOpen("avar"));
+        EXPECT_TRUE(ui().isOpen(window::outages));
     });
     EXPECT_EQ(tables().vtv.rows(), branches);
     EXPECT_EQ(lastResult(), result);

@@ -1,7 +1,11 @@
 // From a calculation to the results that the user keeps. The workbooks are read by openpyxl.
 
+#include "shared/forms/shared_windows.h"
 #include "support/printers.h"
 #include "support/python.h"
+#include "tizoc/core/forms/core_windows.h"
+#include "tizoc/core/forms/later_windows.h"
+#include "tizoc/results/forms/results_windows.h"
 #include "tizoc/support/forms/test_program.h"
 #include "tizoc/support/method_fixture.h"
 
@@ -15,7 +19,7 @@ protected:
     Window solveAndView() {
         press("Расчет установившегося режима");
         press("Напряжения и потоки");
-        return ui().window("grres");
+        return ui().window(window::flowViewer);
     }
 
     /// The values of Python expressions over the sheets `s` of the workbook that was opened last.
@@ -32,13 +36,13 @@ TEST_F(ResultsJourney, TwoRegimesAreStoredAndCompared) {
     viewer.grid("potoki").click(0, "Конец");
     EXPECT_EQ(viewer.grid().currentRow(), 1);
     EXPECT_THAT(viewer.grid("potoki").texts("Конец"), ElementsAre("1", "3"));
-    ui().inModal("menu_reg", [](Window& dialog) { dialog.press("Записать режим как базовый"); });
+    ui().inModal(window::savedRegimes, [](Window& dialog) { dialog.press("Записать режим как базовый"); });
     viewer.press("Запись режима");
 
     press("Узлы");
-    ui().window("gruzl").grid().enter(2, "Pнагр", "25");
-    ui().window("gruzl").escape();
-    ui().inModal("menu_reg", [](Window& dialog) {
+    ui().window(window::nodes).grid().enter(2, "Pнагр", "25");
+    ui().window(window::nodes).escape();
+    ui().inModal(window::savedRegimes, [](Window& dialog) {
         EXPECT_EQ(dialog.text("Номер режима"), "1");
         dialog.enter("Название режима", "Рост");
         dialog.press("Запись режима для сравнения");
@@ -47,7 +51,7 @@ TEST_F(ResultsJourney, TwoRegimesAreStoredAndCompared) {
 
     restart();
     press("Сравнение режимов");
-    Window comparison = ui().window("menu_diff");
+    Window comparison = ui().window(window::comparison);
     EXPECT_THAT(comparison.grid().texts("Название режима"), ElementsAre("Базовый", "Рост"));
     comparison.press("СРАВНИТЬ РЕЖИМЫ");
     const RowId baseOfThird =
@@ -62,15 +66,15 @@ TEST_F(ResultsJourney, TwoRegimesAreStoredAndCompared) {
 }
 
 TEST_F(ResultsJourney, EarlierMonthsAreDerivedFromMarchAndTheLastRunStaysMarch) {
-    ui().inModal("menum2", [](Window& dialog) { dialog.press("Выполнить расчет"); });
+    ui().inModal(window::averageLoads, [](Window& dialog) { dialog.press("Выполнить расчет"); });
     press("Метод средних нагрузок");
     press("Запись результатов расчета в архив");
     const double march = lossRow(tables()).pot_ple;
 
     press("Просмотр архива потерь");
-    Window archive = ui().window("read_arx");
+    Window archive = ui().window(window::archive);
     archive.choose("c: ", "марта");
-    ui().inModal("otpusk", [](Window& supply) {
+    ui().inModal(shared::window::monthlySupply, [](Window& supply) {
         supply.grid().enter(0, "Энергия, мВтч", "18000");
         supply.grid().enter(1, "Энергия, мВтч", "14000");
         supply.grid().enter(2, "Энергия, мВтч", "15000");

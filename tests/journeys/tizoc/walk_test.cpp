@@ -3,6 +3,7 @@
 #include "support/forms/walker.h"
 #include "tizoc/calc/methods/basic_methods.h"
 #include "tizoc/core/archive.h"
+#include "tizoc/core/forms/core_windows.h"
 #include "tizoc/support/forms/test_program.h"
 
 #include <gtest/gtest.h>
@@ -15,8 +16,8 @@ struct Walk : testing::Test, TestProgram {
     Walk() : TestProgram(content) { other.quit(); }
 
     void walkEverything() {
-        walker.walkWindow("main");
-        walker.walkWindow("comm_inf");
+        walker.walkWindow(window::main);
+        walker.walkWindow(window::settings);
         walker.walkCommands();
     }
 
@@ -33,7 +34,8 @@ TEST_F(DemoWalk, ReachesEveryWindowAndPrintsEveryReport) {
         runAverageLoads(context(), GraphShape::FromFillFactor);
         archiveLastTotals(context());
     });
-    walker.walkWindow("main", {"page 1"}); // calculations and results, before the editors spoil the network
+    walker.walkWindow(window::main,
+                      {"page 1"}); // calculations and results, before the editors spoil the network
     walker.printErrorLog();
     walkEverything();
 

@@ -2,6 +2,7 @@
 
 #include "platform/tables/folder.h"
 #include "platform/ui/shell.h"
+#include "shared/forms/shared_windows.h"
 #include "support/forms/driver.h"
 #include "support/printers.h"
 #include "support/temp_folder.h"
@@ -18,7 +19,7 @@ struct LoadGraphFormTest : testing::Test {
         flat.stup.fill(1);
         tip_gr.append(flat);
         shell.setFolder(folder);
-        shell.open<LoadGraphForm>("tip_gr", folder, tip_gr);
+        shell.open<LoadGraphForm>(shared::window::loadGraphs, folder, tip_gr);
     }
 
     QStringList factors() const { return {form.text("Кз"), form.text("Tay"), form.text("Кф**2")}; }
@@ -28,7 +29,7 @@ struct LoadGraphFormTest : testing::Test {
     Table<LoadGraph> tip_gr{folder, "tip_gr"};
     Shell shell{"Test", "tiz00"};
     Driver ui{shell};
-    Window form{ui, "tip_gr"};
+    Window form{ui, shared::window::loadGraphs};
 };
 
 TEST_F(LoadGraphFormTest, ShapeFactorsFollowTheCurrentGraph) {
@@ -49,7 +50,7 @@ TEST_F(LoadGraphFormTest, EscInTheMiddleOfACellStoresItAndTheSum) {
     form.grid().type(0, "3", "2,5");
     ui.key("Esc");
 
-    EXPECT_FALSE(ui.isOpen("tip_gr"));
+    EXPECT_FALSE(ui.isOpen(shared::window::loadGraphs));
     Folder onDisk(place.path(), Folder::Access::ReadOnly);
     EXPECT_EQ(Table<LoadGraph>(onDisk, "tip_gr")[1].stsum, 25.5);
 }

@@ -5,6 +5,7 @@
 #include "platform/ui/calculator.h"
 #include "platform/ui/shell.h"
 #include "shared/forms/load_graph_form.h"
+#include "shared/forms/shared_windows.h"
 #include "tiz10/core/context.h"
 #include "tiz10/core/forms/navigator_form.h"
 #include "tiz10/core/forms/other_database_form.h"
@@ -23,16 +24,16 @@ void sHelp(Context& context) {
 } // namespace
 
 void addCoreWindows(Shell& shell, Context& context, CopyBuffer& buffer) {
-    shell.addWindow<NavigatorForm>("poisk", context, buffer);
-    shell.addWindow<SettingsForm>("comm_inf", context);
-    shell.addWindow<WireForm>("kat_lin", context);
-    shell.addWindow<TransformerForm>("kat_tran", context);
-    shell.addWindow<LoadGraphForm>("tip_gr", context.folder, context.tables.tip_gr);
-    shell.addWindow<Calculator>("calculator");
-    shell.addCommand("add_inf", [&] { add_inf(shell, context, buffer); });
-    shell.addCommand("sHelp", [&context] { sHelp(context); });
-    shell.addCommand("inform", [&shell] {
-        shell.open<AboutBox>("inform", "О программе ТИЗ-10-нр",
+    shell.addWindow<NavigatorForm>(window::navigator, context, buffer);
+    shell.addWindow<SettingsForm>(window::settings, context);
+    shell.addWindow<WireForm>(window::wires, context);
+    shell.addWindow<TransformerForm>(window::transformers, context);
+    shell.addWindow<LoadGraphForm>(shared::window::loadGraphs, context.folder, context.tables.tip_gr);
+    shell.addWindow<Calculator>(shared::window::calculator);
+    shell.addCommand(window::addData, [&] { add_inf(shell, context, buffer); });
+    shell.addCommand(shared::window::manual, [&context] { sHelp(context); });
+    shell.addCommand(shared::window::about, [&shell] {
+        shell.open<AboutBox>(shared::window::about, "О программе ТИЗ-10-нр",
                              "Программа расчета потерь электроэнергии в радиальных сетях 6-20 и 0.4 кВ",
                              "Редакция-C4");
     });

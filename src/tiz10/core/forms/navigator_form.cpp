@@ -2,6 +2,8 @@
 
 #include "platform/ui/shell.h"
 #include "tiz10/core/context.h"
+#include "tiz10/core/forms/core_windows.h"
+#include "tiz10/core/forms/later_windows.h"
 #include "tiz10/core/forms/object_tree_view.h"
 #include "tiz10/core/hierarchy/copy_buffer.h"
 #include "tiz10/core/hierarchy/navigator_messages.h"
@@ -26,7 +28,8 @@ public:
 constexpr char bufferTip[] = "Информация об объекте, хранящаяся в буфере";
 
 QString formOf(Level level) {
-    return forLevel(level, {"mainpes", "mainres", "zp", "fid", "lin04"});
+    return forLevel(level, {window::enterpriseScreen, window::districtScreen, window::centre, window::feeder,
+                            window::line});
 }
 
 } // namespace
@@ -179,7 +182,7 @@ void NavigatorForm::move() {
 
 void NavigatorForm::addScheme() {
     buffer_.addScheme(selected(), [this] {
-        shell().open<NodeShiftForm>("plus", context_.preferences.pplus);
+        shell().open<NodeShiftForm>(window::nodeShift, context_.preferences.pplus);
         return context_.preferences.pplus;
     });
 }

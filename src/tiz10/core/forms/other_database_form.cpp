@@ -1,6 +1,7 @@
 #include "tiz10/core/forms/other_database_form.h"
 
 #include "platform/ui/shell.h"
+#include "tiz10/core/forms/core_windows.h"
 #include "tiz10/core/forms/object_tree_view.h"
 #include "tiz10/core/hierarchy/copy_buffer.h"
 
@@ -42,8 +43,8 @@ void add_inf(Shell& shell, Context& context, CopyBuffer& buffer) {
     std::unique_ptr<OtherDatabase> database = OtherDatabase::choose(context);
     if (!database)
         return;
-    shell.close("addinf");
-    shell.open<OtherDatabaseForm>("addinf", std::move(database), buffer);
+    shell.close(window::otherDatabase);
+    shell.open<OtherDatabaseForm>(window::otherDatabase, std::move(database), buffer);
 }
 
 } // namespace tiz::tiz10

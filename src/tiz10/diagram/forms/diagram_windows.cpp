@@ -5,6 +5,7 @@
 #include "platform/diagram/forms/window_names.h"
 #include "platform/ui/shell.h"
 #include "tiz10/core/context.h"
+#include "tiz10/core/forms/later_windows.h"
 #include "tiz10/diagram/forms/display_settings_form.h"
 #include "tiz10/diagram/forms/node_dialog.h"
 #include "tiz10/diagram/forms/node_search.h"
@@ -18,19 +19,15 @@ using namespace diagram;
 
 namespace {
 
-constexpr char nodeDialog[] = "vv_uzl";
-constexpr char feederSectionDialog[] = "vv_vtv";
-constexpr char lineSectionDialog[] = "vv_lin";
-constexpr char nodeSearch[] = "poisku";
-
 DiagramHost hostIn(Shell& shell, Level level) {
-    return {.showNode = [&shell](RowId row) { showRow<NodeDialog, SchemeDiagram>(shell, nodeDialog, row); },
+    return {.showNode =
+                [&shell](RowId row) { showRow<NodeDialog, SchemeDiagram>(shell, window::nodeDialog, row); },
             .showSection =
                 [&shell, level](RowId row) {
                     if (level == Level::Feeder)
-                        showRow<FeederSectionDialog, SchemeDiagram>(shell, feederSectionDialog, row);
+                        showRow<FeederSectionDialog, SchemeDiagram>(shell, window::feederSectionDialog, row);
                     else
-                        showRow<LineSectionDialog, SchemeDiagram>(shell, lineSectionDialog, row);
+                        showRow<LineSectionDialog, SchemeDiagram>(shell, window::lineSectionDialog, row);
                 },
             .textWidth = labelTextWidth};
 }
@@ -39,9 +36,10 @@ void openSchemeDiagram(Shell& shell, Context& context, DiagramState& state, Leve
     const KeyChain owner = keyAt(context.current.key, level);
     if (DiagramWindow::find(shell) || !mayOpenDiagram(context, owner, mode))
         return;
-    DiagramWindow::open(shell, mode == DiagramMode::Edit ? window::editor : window::viewer,
-                        std::make_shared<SchemeDiagram>(context, state, owner, mode, hostIn(shell, level)),
-                        {nodeDialog, feederSectionDialog, lineSectionDialog, nodeSearch});
+    DiagramWindow::open(
+        shell, mode == DiagramMode::Edit ? diagram::window::editor : diagram::window::viewer,
+        std::make_shared<SchemeDiagram>(context, state, owner, mode, hostIn(shell, level)),
+        {window::nodeDialog, window::feederSectionDialog, window::lineSectionDialog, window::nodeSearch});
 }
 
 } // namespace
@@ -53,13 +51,13 @@ void addDiagramWindows(Shell& shell, Context& context) {
             openSchemeDiagram(shell, context, *state, level, mode);
         });
     };
-    addOpener("S_FID", Level::Feeder, DiagramMode::View);
-    addOpener("R_FID", Level::Feeder, DiagramMode::Edit);
-    addOpener("S_UCH04", Level::Line, DiagramMode::View);
-    addOpener("R_UCH04", Level::Line, DiagramMode::Edit);
-    addCompanion<NodeSearch, SchemeDiagram>(shell, nodeSearch);
-    addCompanion<DisplaySettingsForm, SchemeDiagram>(shell, window::displaySettings);
-    addToolbar(shell, context, *state, nodeSearch);
+    addOpener(window::feederDiagram, Level::Feeder, DiagramMode::View);
+    addOpener(window::feederDiagramEditor, Level::Feeder, DiagramMode::Edit);
+    addOpener(window::lineDiagram, Level::Line, DiagramMode::View);
+    addOpener(window::lineDiagramEditor, Level::Line, DiagramMode::Edit);
+    addCompanion<NodeSearch, SchemeDiagram>(shell, window::nodeSearch);
+    addCompanion<DisplaySettingsForm, SchemeDiagram>(shell, diagram::window::displaySettings);
+    addToolbar(shell, context, *state, window::nodeSearch);
 }
 
 } // namespace tiz::tiz10

@@ -3,7 +3,9 @@
 #include "platform/diagram/forms/diagram_tools.h"
 #include "platform/diagram/forms/diagram_window.h"
 #include "platform/ui/shell.h"
+#include "shared/forms/shared_windows.h"
 #include "tiz10/core/context.h"
+#include "tiz10/core/forms/core_windows.h"
 #include "tiz10/diagram/scheme_diagram.h"
 
 namespace tiz::tiz10 {
@@ -13,11 +15,11 @@ using namespace diagram;
 namespace {
 
 void addPermanentTools(DiagramTools& tools) {
-    tools.addAlways("transformer_catalogue", "Справочник трансформаторов", "kat_tran");
-    tools.addAlways("line_catalogue", "Справочник линий", "kat_lin");
-    tools.addAlways("period_settings", "Общая информация о расчете", "comm_inf");
-    tools.addAlways("calculator", "Калькулятор", "calculator");
-    tools.addAlways("manual", "Инструкция", "sHelp");
+    tools.addAlways("transformer_catalogue", "Справочник трансформаторов", window::transformers);
+    tools.addAlways("line_catalogue", "Справочник линий", window::wires);
+    tools.addAlways("period_settings", "Общая информация о расчете", window::settings);
+    tools.addAlways("calculator", "Калькулятор", shared::window::calculator);
+    tools.addAlways("manual", "Инструкция", shared::window::manual);
 }
 
 void addModeTools(DiagramTools& tools, Shell& shell, const DiagramState& state) {

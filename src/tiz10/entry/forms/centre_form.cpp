@@ -3,7 +3,9 @@
 #include "tiz10/calc/centre_run.h"
 #include "tiz10/calc/reports/regulation_report.h"
 #include "tiz10/core/context.h"
+#include "tiz10/core/forms/later_windows.h"
 #include "tiz10/entry/feeders_report.h"
+#include "tiz10/entry/forms/entry_windows.h"
 #include "tiz10/entry/input_checks.h"
 
 namespace tiz::tiz10 {
@@ -94,14 +96,15 @@ Control& CentreForm::commands() {
                  return graphFaults(*centre_).factor.isEmpty();
              }),
              checkBox("Расчет % потерь по отпуску в сеть 0,4  кВ", &context_.options.pvel),
-             opening("Расчет потерь для нестандартного периода времени", "time_pot").icon("period_settings"),
+             opening("Расчет потерь для нестандартного периода времени", window::period)
+                 .icon("period_settings"),
              button("Регулирование напряжения", [this] { previewRegulation(context_, path().key); })
                  .icon("display_settings"),
-             opening("Данные для ТКЗ", "tkz").icon("lightning")}),
+             opening("Данные для ТКЗ", window::shortCircuit).icon("lightning")}),
         group("Результаты",
               {button("Параметры фидеров", [this] { previewFeeders(context_, path().key); }).icon("report"),
-               opening("Просмотр архива потерь", "read_arx").icon("archive"),
-               opening("Вывод в Excel", "xcentre")
+               opening("Просмотр архива потерь", window::monthArchive).icon("archive"),
+               opening("Вывод в Excel", window::centreWorkbook)
                    .icon("workbook")
                    .tip("Вывод потерь и дополнительной информации в Excel"),
                stretch()}),

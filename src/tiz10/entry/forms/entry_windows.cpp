@@ -2,6 +2,7 @@
 
 #include "platform/ui/shell.h"
 #include "tiz10/core/context.h"
+#include "tiz10/core/forms/later_windows.h"
 #include "tiz10/entry/forms/centre_form.h"
 #include "tiz10/entry/forms/district_entry_form.h"
 #include "tiz10/entry/forms/feeder_form.h"
@@ -22,19 +23,19 @@ bool hasOrWantsSections(Context& context, const TableBase& sections, const QStri
 } // namespace
 
 void addEntryWindows(Shell& shell, Context& context) {
-    shell.addWindow<CentreForm>("zp", context);
-    shell.addWindow<ShortCircuitForm>("tkz", context);
-    shell.addWindow<FeederForm>("fid", context);
-    shell.addWindow<LineForm>("lin04", context);
-    shell.addWindow<DistrictEntryForm>("enerfid", context);
-    shell.addCommand("uch_fid", [&shell, &context] {
+    shell.addWindow<CentreForm>(window::centre, context);
+    shell.addWindow<ShortCircuitForm>(window::shortCircuit, context);
+    shell.addWindow<FeederForm>(window::feeder, context);
+    shell.addWindow<LineForm>(window::line, context);
+    shell.addWindow<DistrictEntryForm>(window::districtEntry, context);
+    shell.addCommand(window::feederSections, [&shell, &context] {
         if (hasOrWantsSections(context, context.tables.uch_fid,
                                "Для данного фидера нет участков - добавить?"))
-            shell.open<FeederSectionsForm>("uch_fid", context);
+            shell.open<FeederSectionsForm>(window::feederSections, context);
     });
-    shell.addCommand("P_UCH04", [&shell, &context] {
+    shell.addCommand(window::openLineSections, [&shell, &context] {
         if (hasOrWantsSections(context, context.tables.uch_04, "Для данной линии нет участков - добавить?"))
-            shell.open<LineSectionsForm>("uch_04", context);
+            shell.open<LineSectionsForm>(window::lineSections, context);
     });
 }
 

@@ -2,7 +2,9 @@
 
 #include "platform/ui/shell.h"
 #include "tiz10/core/context.h"
+#include "tiz10/core/forms/later_windows.h"
 #include "tiz10/core/transfer/exchange_workbooks.h"
+#include "tiz10/entry/forms/entry_windows.h"
 #include "tiz10/entry/forms/line_list_form.h"
 
 namespace tiz::tiz10 {
@@ -162,10 +164,13 @@ Control& FeederForm::lineWorkbook() {
 }
 
 Control& FeederForm::commands() {
-    const Action listLines = [this] { shell().open<LineListForm>("fid04", context_, path(), pras_doli_); };
-    return row({schemeButton("Информация об участках фидера", "uch_fid"),
+    const Action listLines = [this] {
+        shell().open<LineListForm>(window::lineList, context_, path(), pras_doli_);
+    };
+    return row({schemeButton("Информация об участках фидера", window::feederSections),
                 button("Информация о линиях 0.4 кВ", listLines), stretch(),
-                schemeButton("Схема фидера", "S_FID"), schemeButton("Редактор схемы", "R_FID")});
+                schemeButton("Схема фидера", window::feederDiagram),
+                schemeButton("Редактор схемы", window::feederDiagramEditor)});
 }
 
 void FeederForm::onOpen() {
@@ -179,7 +184,7 @@ bool FeederForm::mayClose() {
 }
 
 void FeederForm::onClose() {
-    shell().close("fid04");
+    shell().close(window::lineList);
     SchemeOpeningForm::onClose();
 }
 

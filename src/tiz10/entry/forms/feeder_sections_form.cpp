@@ -2,6 +2,7 @@
 
 #include "tiz10/calc/scheme/write_back.h"
 #include "tiz10/core/context.h"
+#include "tiz10/core/forms/later_windows.h"
 #include "tiz10/entry/new_sections.h"
 #include "tiz10/entry/section_rules.h"
 #include "tiz10/entry/sections_report.h"
@@ -37,7 +38,7 @@ FeederSectionsForm::FeederSectionsForm(Shell& shell, Context& context)
                  "Список выводимых марок трансформаторов и проводов, а также его размер вы можете задать в "
                  "соответствующих справочниках. Заблокированные элементы вводиться не будут.",
              .rowButtons = rowButtons(),
-             .workbook = "xuchf",
+             .workbook = window::feederSectionsWorkbook,
              .lastButton = button("Выход без сохранения", discard)});
 }
 

@@ -1,7 +1,9 @@
 #include "tiz10/entry/forms/line_form.h"
 
 #include "tiz10/core/context.h"
+#include "tiz10/core/forms/later_windows.h"
 #include "tiz10/entry/feeder_lines.h"
+#include "tiz10/entry/forms/entry_windows.h"
 #include "tiz10/entry/input_checks.h"
 
 namespace tiz::tiz10 {
@@ -16,8 +18,9 @@ LineForm::LineForm(Shell& shell, Context& context)
         voltageDropData(),
         stretch(),
         note(zeroLengthNote),
-        row({schemeButton("Информация об участках линии", "P_UCH04"), stretch(),
-             schemeButton("Схема линии 0,4 кВ", "S_UCH04"), schemeButton("Редактор схемы", "R_UCH04")}),
+        row({schemeButton("Информация об участках линии", window::openLineSections), stretch(),
+             schemeButton("Схема линии 0,4 кВ", window::lineDiagram),
+             schemeButton("Редактор схемы", window::lineDiagramEditor)}),
     }));
     setSize(0, 520); // tall enough for the fields of any method, so that choosing one moves nothing
 }

@@ -3,8 +3,10 @@
 #include "platform/ui/grid.h"
 #include "tiz10/calc/low_voltage/line_losses.h"
 #include "tiz10/core/context.h"
+#include "tiz10/core/forms/later_windows.h"
 #include "tiz10/core/hierarchy/navigator_messages.h"
 #include "tiz10/core/hierarchy/object_table.h"
+#include "tiz10/entry/forms/entry_windows.h"
 #include "tiz10/entry/forms/line_form.h"
 #include "tiz10/entry/input_checks.h"
 
@@ -107,9 +109,9 @@ Control& LineListForm::schemePage() {
     addEnergy(lines);
     lines.column("L", &Line04::kod_dl).tip("Занести длины линий в обобщенную информацию о схеме сети");
     addMethod(lines);
-    return column({lines, row({schemeButton("Информация об участках линии 0.4 кВ", "P_UCH04"),
-                               schemeButton("Схема линии 0,4 кВ", "S_UCH04"),
-                               schemeButton("Редактор схемы", "R_UCH04"), stretch()})});
+    return column({lines, row({schemeButton("Информация об участках линии 0.4 кВ", window::openLineSections),
+                               schemeButton("Схема линии 0,4 кВ", window::lineDiagram),
+                               schemeButton("Редактор схемы", window::lineDiagramEditor), stretch()})});
 }
 
 Control& LineListForm::voltageDropPage() {

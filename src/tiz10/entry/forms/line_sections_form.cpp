@@ -2,6 +2,7 @@
 
 #include "tiz10/calc/scheme/write_back.h"
 #include "tiz10/core/context.h"
+#include "tiz10/core/forms/later_windows.h"
 #include "tiz10/entry/new_sections.h"
 
 namespace tiz::tiz10 {
@@ -18,7 +19,7 @@ LineSectionsForm::LineSectionsForm(Shell& shell, Context& context)
              .note = "Список выводимых марок проводов и его размер вы можете задать в справочнике проводов",
              .rowButtons = {addButton(added), button("Вставить", [this, added] { insert(added); }),
                             copyButton(), deleteButton(0)},
-             .workbook = "xuchl"});
+             .workbook = window::lineSectionsWorkbook});
 }
 
 Items LineSectionsForm::details() {

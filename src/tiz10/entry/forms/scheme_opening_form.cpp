@@ -1,7 +1,9 @@
 #include "tiz10/entry/forms/scheme_opening_form.h"
 
+#include "platform/diagram/forms/window_names.h"
 #include "platform/ui/shell.h"
 #include "tiz10/core/context.h"
+#include "tiz10/entry/forms/entry_windows.h"
 
 #include <algorithm>
 #include <array>
@@ -10,7 +12,8 @@ namespace tiz::tiz10 {
 namespace {
 
 /// The two section editors, the diagram view and the diagram editor.
-constexpr std::array schemeWindows{"uch_fid", "uch_04", "sxema", "rsxem"};
+constexpr std::array schemeWindows{window::feederSections, window::lineSections, diagram::window::viewer,
+                                   diagram::window::editor};
 
 } // namespace
 
@@ -31,7 +34,7 @@ Control& SchemeOpeningForm::schemeButton(const QString& caption, const QString& 
 
 Condition SchemeOpeningForm::noLineSchemeOpen() const {
     return [this] {
-        const auto* lineList = shell().find<SchemeOpeningForm>("fid04");
+        const auto* lineList = shell().find<SchemeOpeningForm>(window::lineList);
         return !(lineList && lineList->opener_ && isSchemeOpen());
     };
 }

@@ -2,6 +2,7 @@
 
 #include "platform/ui/shell.h"
 #include "tiz10/core/context.h"
+#include "tiz10/entry/forms/entry_windows.h"
 #include "tiz10/entry/forms/list_commands.h"
 #include "tiz10/entry/forms/node_list_form.h"
 #include "tiz10/entry/section_rules.h"
@@ -29,7 +30,7 @@ SectionsForm<Scheme>::SectionsForm(Shell& shell, Context& context, const QString
 template <class Scheme>
 void SectionsForm<Scheme>::arrange(const Layout& layout) {
     const Action listNodes = [this] {
-        shell().template open<NodeListForm<typename Scheme::Node>>("uzl10", scheme_.tmpuzl,
+        shell().template open<NodeListForm<typename Scheme::Node>>(window::nodeList, scheme_.tmpuzl,
                                                                    context_.preferences.pnuzl1);
     };
     setContent(column({
@@ -148,7 +149,7 @@ void SectionsForm<Scheme>::onEdit() {
 
 template <class Scheme>
 void SectionsForm<Scheme>::onClose() {
-    shell().close("uzl10");
+    shell().close(window::nodeList);
 }
 
 template class SectionsForm<FeederScheme>;

@@ -4,6 +4,8 @@
 #include "tiz10/calc/message_log.h"
 #include "tiz10/calc/reports/statistics_report.h"
 #include "tiz10/core/context.h"
+#include "tiz10/core/forms/later_windows.h"
+#include "tiz10/entry/forms/entry_windows.h"
 #include "tiz10/results/archive/month_archive.h"
 #include "tiz10/results/batch_runs.h"
 #include "tiz10/results/feeder_analysis.h"
@@ -29,19 +31,20 @@ Control& DistrictScreen::identity() {
 }
 
 Control& DistrictScreen::calculations() {
-    return group("РАСЧЕТЫ",
-                 {button("Ввод ежемесячных данных по\nЦП, фидерам и ТП", [this] { leaveFor("enerfid"); })
-                      .icon("rename"),
-                  button("Расчет потерь электроэнергии в сетях 6-20 и 0,4 кВ",
-                         [this] { calculate(CentreReport::None); })
-                      .icon("calculate")
-                      .primary(),
-                  button("Расчет потерь c пофидерной печатью", [this] { calculate(CentreReport::Preview); })
-                      .icon("calculate"),
-                  button("Запись результатов расчета в архив", [this] { archive(); })
-                      .icon("to_archive")
-                      .enabledWhen([this] { return mayArchive_; }),
-                  button("Анализ состояния фидеров", forObject(analyseFeeders)).icon("gauge"), stretch()});
+    return group(
+        "РАСЧЕТЫ",
+        {button("Ввод ежемесячных данных по\nЦП, фидерам и ТП", [this] { leaveFor(window::districtEntry); })
+             .icon("rename"),
+         button("Расчет потерь электроэнергии в сетях 6-20 и 0,4 кВ",
+                [this] { calculate(CentreReport::None); })
+             .icon("calculate")
+             .primary(),
+         button("Расчет потерь c пофидерной печатью", [this] { calculate(CentreReport::Preview); })
+             .icon("calculate"),
+         button("Запись результатов расчета в архив", [this] { archive(); })
+             .icon("to_archive")
+             .enabledWhen([this] { return mayArchive_; }),
+         button("Анализ состояния фидеров", forObject(analyseFeeders)).icon("gauge"), stretch()});
 }
 
 Control& DistrictScreen::reports() {
@@ -50,7 +53,7 @@ Control& DistrictScreen::reports() {
         {button("Результаты последнего расчета", forObject(previewDistrictLosses)).icon("report"),
          button("Потери в cетях 0,4 кВ", forObject(previewDistrictLines)).icon("report"),
          button("Обобщенные параметры сетей", forObject(previewStatistics)).icon("summary"),
-         button("Просмотр архива потерь", [this] { leaveFor("read_arx"); }).icon("archive"),
+         button("Просмотр архива потерь", [this] { leaveFor(window::monthArchive); }).icon("archive"),
          button("Печать ошибок расчета", [this] { user().preview(messageLogReport(context_.tables)); })
              .icon("log")
              .tip("Список ошибок расчета доступен после расчета потерь"),

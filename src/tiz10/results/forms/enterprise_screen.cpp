@@ -2,6 +2,7 @@
 
 #include "tiz10/calc/reports/statistics_report.h"
 #include "tiz10/core/context.h"
+#include "tiz10/core/forms/later_windows.h"
 #include "tiz10/results/batch_runs.h"
 #include "tiz10/results/line_summaries.h"
 #include "tiz10/results/sheets/workbooks.h"
@@ -17,7 +18,7 @@ EnterpriseScreen::EnterpriseScreen(Shell& shell, Context& context)
             .primary(),
         button("Cумма расчетов потерь по РЭС", forObject(previewEnterpriseLosses)).icon("report"),
         button("Обобщенные параметры сетей", forObject(previewStatistics)).icon("summary"),
-        button("Просмотр архива потерь", [this] { openFor(path(), "read_arx"); }).icon("archive"),
+        button("Просмотр архива потерь", [this] { openFor(path(), window::monthArchive); }).icon("archive"),
         button("Потери в cетях 0,4 кВ", forObject(previewEnterpriseLines)).icon("report"),
         button("Вывод результатов в Excel", [this] { pesxls(context_, path()); }).icon("workbook"),
     }));

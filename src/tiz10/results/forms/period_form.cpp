@@ -5,6 +5,7 @@
 #include "tiz10/calc/totals/roll_up.h"
 #include "tiz10/core/context.h"
 #include "tiz10/results/forms/period_archive_form.h"
+#include "tiz10/results/forms/results_windows.h"
 #include "tiz10/results/sheets/workbooks.h"
 
 namespace tiz::tiz10 {
@@ -70,11 +71,11 @@ void PeriodForm::archive() {
 
 void PeriodForm::viewArchive() {
     mayArchive_ = false;
-    shell().close("read_arl"); // one that is still open may be another centre's
+    shell().close(window::periodArchive); // one that is still open may be another centre's
     if (archivedPeriods(context_.tables, path().key, year_).empty())
         user().pause("В архиве нет информации");
     else
-        shell().open<PeriodArchiveForm>("read_arl", context_, path(), year_);
+        shell().open<PeriodArchiveForm>(window::periodArchive, context_, path(), year_);
 }
 
 void PeriodForm::writeWorkbook() {

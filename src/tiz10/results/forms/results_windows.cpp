@@ -2,6 +2,7 @@
 
 #include "platform/ui/shell.h"
 #include "tiz10/core/context.h"
+#include "tiz10/core/forms/later_windows.h"
 #include "tiz10/results/forms/district_screen.h"
 #include "tiz10/results/forms/enterprise_screen.h"
 #include "tiz10/results/forms/month_archive_form.h"
@@ -10,12 +11,12 @@
 namespace tiz::tiz10 {
 
 void addResultsWindows(Shell& shell, Context& context) {
-    shell.addWindow<EnterpriseScreen>("mainpes", context);
-    shell.addWindow<DistrictScreen>("mainres", context);
-    shell.addWindow<PeriodForm>("time_pot", context);
-    shell.addCommand("read_arx", [&shell, &context] {
-        shell.close("read_arx"); // one that is still open may be another object's
-        shell.open<MonthArchiveForm>("read_arx", context);
+    shell.addWindow<EnterpriseScreen>(window::enterpriseScreen, context);
+    shell.addWindow<DistrictScreen>(window::districtScreen, context);
+    shell.addWindow<PeriodForm>(window::period, context);
+    shell.addCommand(window::monthArchive, [&shell, &context] {
+        shell.close(window::monthArchive); // one that is still open may be another object's
+        shell.open<MonthArchiveForm>(window::monthArchive, context);
     });
 }
 

@@ -6,6 +6,7 @@
 #include "tizoc/calc/corona/constructions.h"
 #include "tizoc/calc/corona/corona_report.h"
 #include "tizoc/calc/corona/corona_run.h"
+#include "tizoc/calc/forms/flow_windows.h"
 #include "tizoc/core/context.h"
 #include "tizoc/core/registers.h"
 
@@ -61,12 +62,12 @@ Control& CoronaForm::weatherFields() {
 }
 
 Control& CoronaForm::buttons() {
-    return row(
-        {button("Добавить", [this] { changeList([this] { groups_.append(newCoronaGroup()); }); }),
-         button("Копия", [this] { changeList([this] { groups_.copyCurrent(); }); }),
-         button("Удалить", [this] { changeList([this] { groups_.deleteCurrent(); }); }), stretch(),
-         button("Распределение по месяцам", [this] { shell().open<CoronaSharesForm>("mec_kor", context_); }),
-         button("РАСЧЕТ", [this] { calculate(); }).primary()});
+    return row({button("Добавить", [this] { changeList([this] { groups_.append(newCoronaGroup()); }); }),
+                button("Копия", [this] { changeList([this] { groups_.copyCurrent(); }); }),
+                button("Удалить", [this] { changeList([this] { groups_.deleteCurrent(); }); }), stretch(),
+                button("Распределение по месяцам",
+                       [this] { shell().open<CoronaSharesForm>(window::coronaShares, context_); }),
+                button("РАСЧЕТ", [this] { calculate(); }).primary()});
 }
 
 void CoronaForm::onOpen() {

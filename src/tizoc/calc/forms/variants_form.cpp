@@ -3,6 +3,7 @@
 #include "platform/base/text.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/shell.h"
+#include "tizoc/calc/forms/flow_windows.h"
 #include "tizoc/calc/variants/variant_plan.h"
 #include "tizoc/calc/variants/variant_report.h"
 #include "tizoc/calc/variants/variant_runs.h"
@@ -45,13 +46,13 @@ Control& clearButton(Form& form, RegisterTable& name_r, const Lists& lists) {
 VariantsForm::VariantsForm(Shell& shell, Context& context)
     : Form(shell, "Варианты нагрузок", Modal), context_(context), progress_(new QLabel) {
     const QString viewing = "Просмотр потерь мощности для вариантных расчетов";
-    Control& settings =
-        column({factors(),
-                button("Контролируемые ветви",
-                       [this] { this->shell().open<ControlledBranchesForm>("group", context_); }),
-                button("Вклад автономных факторов",
-                       [this] { this->shell().open<SmallFactorsForm>("small_fak", context_); }),
-                stretch()});
+    Control& settings = column(
+        {factors(),
+         button("Контролируемые ветви",
+                [this] { this->shell().open<ControlledBranchesForm>(window::controlledBranches, context_); }),
+         button("Вклад автономных факторов",
+                [this] { this->shell().open<SmallFactorsForm>(window::smallFactors, context_); }),
+         stretch()});
     setContent(column(
         {row({settings, nodeGroups()}),
          checkBox("Предварительно очистить таблицу НХПЭ", &context.calculation.clear_tab),
@@ -92,7 +93,7 @@ void VariantsForm::runBatch() {
 }
 
 void VariantsForm::showResults() {
-    shell().open<VariantResultsForm>("nxpe", context_);
+    shell().open<VariantResultsForm>(window::variantResults, context_);
 }
 
 ControlledBranchesForm::ControlledBranchesForm(Shell& shell, Context& context) : Form(shell, "Ветви", Modal) {

@@ -4,6 +4,7 @@
 #include "tizoc/core/branches/catalogues.h"
 #include "tizoc/core/branches/upkeep.h"
 #include "tizoc/core/exchange/workbooks.h"
+#include "tizoc/core/forms/core_windows.h"
 #include "tizoc/core/forms/grid_parts.h"
 #include "tizoc/core/forms/searches.h"
 #include "tizoc/core/forms/sections_form.h"
@@ -70,7 +71,10 @@ void BranchEditor::addMakeColumns() {
         .comboBox(QString("0.4,6,10,15,20,35,60,110,150,220,330,500,750").split(','))
         .visibleItems(8);
     addMarkColumn();
-    grid_.buttons({}, ",..", [this](RowId line) { shell().open<SectionsForm>("uch", context_, line); })
+    const auto openSections = [this](RowId line) {
+        shell().open<SectionsForm>(window::lineSections, context_, line);
+    };
+    grid_.buttons({}, ",..", openSections)
         .tip("Ввод данных об участках линий")
         .readOnlyWhen(&Branch::isTransformer)
         .visibleWhen([this] { return !context_.scheme.pmodfy; })

@@ -4,6 +4,7 @@
 #include "platform/ui/about_box.h"
 #include "platform/ui/calculator.h"
 #include "shared/forms/load_graph_form.h"
+#include "shared/forms/shared_windows.h"
 #include "tizoc/core/branches/upkeep.h"
 #include "tizoc/core/exchange/cards.h"
 #include "tizoc/core/exchange/transfers.h"
@@ -11,6 +12,7 @@
 #include "tizoc/core/forms/branch_editor.h"
 #include "tizoc/core/forms/catalogue_forms.h"
 #include "tizoc/core/forms/energies_form.h"
+#include "tizoc/core/forms/later_windows.h"
 #include "tizoc/core/forms/main_form.h"
 #include "tizoc/core/forms/node_editor.h"
 #include "tizoc/core/forms/register_forms.h"
@@ -25,59 +27,59 @@ namespace {
 /// The windows that cannot outlive the rows of a table, by the table's name.
 QStringList windowsOver(const TableBase& table) {
     static const QHash<QString, QStringList> windows{
-        {"uzl", {"gruzl", "gridener", "xar_day", "vv_uzl", "grres"}},
-        {"vtv", {"grvtv", "vv_vtv"}},
-        {"name_r", {"name_rn", "obmen"}},
-        {"korona", {"korona"}},
-        {"arx_pot", {"read_arx"}},
-        {"kat_lines", {"kat_lines"}},
-        {"kat_tr", {"kat_tr"}},
+        {"uzl", {window::nodes, window::energies, window::designDay, window::nodeCard, window::flowViewer}},
+        {"vtv", {window::branches, window::branchCard}},
+        {"name_r", {window::districts, window::telemetryRegimes}},
+        {"korona", {window::corona}},
+        {"arx_pot", {window::archive}},
+        {"kat_lines", {window::wires}},
+        {"kat_tr", {window::transformers}},
     };
     return windows.value(table.name());
 }
 
 /// The network in the order of its open editors, and otherwise as stored.
 Network networkAsShown(const Shell& shell, const Tables& tables) {
-    const auto* nodes = shell.find<NodeEditor>("gruzl");
-    const auto* branches = shell.find<BranchWindow>("grvtv");
+    const auto* nodes = shell.find<NodeEditor>(window::nodes);
+    const auto* branches = shell.find<BranchWindow>(window::branches);
     return {tables.uzl.rows(nodes ? nodes->order() : tables.uzl.ids()),
             tables.vtv.rows(branches ? branches->order() : tables.vtv.ids())};
 }
 
 /// Every choice opens one more box, so each needs a name of its own.
 void openAboutBox(Shell& shell) {
-    QString name = "inform";
+    QString name = shared::window::about;
     for (int number = 2; shell.isOpen(name); ++number)
-        name = QString("inform%1").arg(number);
+        name = shared::window::about + QString::number(number);
     shell.open<AboutBox>(name, "О программе ТИЗ-ОС-нр",
                          "Программа расчета потерь электроэнергии в основных сетях");
 }
 
 void addWindows(Shell& shell, Context& context) {
-    shell.addWindow<MainForm>("main", context);
-    shell.addWindow<SettingsForm>("comm_inf", context);
-    shell.addWindow<NodeEditor>("gruzl", context);
-    shell.addWindow<BranchEditor>("grvtv", context);
-    shell.addCommand("otpvtv", [&] { shell.open<BalanceFlagsForm>("grvtv", context); });
-    shell.addWindow<EnergiesForm>("gridener", context);
-    shell.addWindow<WireCatalogueForm>("kat_lines", context);
-    shell.addWindow<TransformerCatalogueForm>("kat_tr", context);
-    shell.addWindow<DistrictsForm>("name_rn", context);
-    shell.addWindow<DistrictRangesForm>("grraion", context);
-    shell.addWindow<CharacteristicsForm>("grstat", context);
-    shell.addWindow<LoadGraphForm>("tip_gr", context.folder, context.tables.tip_gr);
-    shell.addWindow<Calculator>("calculator");
+    shell.addWindow<MainForm>(window::main, context);
+    shell.addWindow<SettingsForm>(window::settings, context);
+    shell.addWindow<NodeEditor>(window::nodes, context);
+    shell.addWindow<BranchEditor>(window::branches, context);
+    shell.addCommand(window::balanceFlags, [&] { shell.open<BalanceFlagsForm>(window::branches, context); });
+    shell.addWindow<EnergiesForm>(window::energies, context);
+    shell.addWindow<WireCatalogueForm>(window::wires, context);
+    shell.addWindow<TransformerCatalogueForm>(window::transformers, context);
+    shell.addWindow<DistrictsForm>(window::districts, context);
+    shell.addWindow<DistrictRangesForm>(window::districtRanges, context);
+    shell.addWindow<CharacteristicsForm>(window::characteristics, context);
+    shell.addWindow<LoadGraphForm>(shared::window::loadGraphs, context.folder, context.tables.tip_gr);
+    shell.addWindow<Calculator>(shared::window::calculator);
 }
 
 void addCommands(Shell& shell, Context& context) {
-    shell.addCommand("read_cdu", [&] { read_cdu(context); });
-    shell.addCommand("save_cdu", [&] { save_cdu(context, networkAsShown(shell, context.tables)); });
-    shell.addCommand("read_graf", [&] { read_graf(context); });
-    shell.addCommand("go_arx", [&] { go_arx(context); });
-    shell.addCommand("go_nazv", [&] { go_nazv(context); });
-    shell.addCommand("bd_null", [&] { bd_null(context); });
-    shell.addCommand("inform", [&] { openAboutBox(shell); });
-    shell.addCommand("sHelp", [&] {
+    shell.addCommand(window::readCards, [&] { read_cdu(context); });
+    shell.addCommand(window::saveCards, [&] { save_cdu(context, networkAsShown(shell, context.tables)); });
+    shell.addCommand(window::takeDiagram, [&] { read_graf(context); });
+    shell.addCommand(window::takeArchive, [&] { go_arx(context); });
+    shell.addCommand(window::nameBranches, [&] { go_nazv(context); });
+    shell.addCommand(window::emptyNetwork, [&] { bd_null(context); });
+    shell.addCommand(shared::window::about, [&] { openAboutBox(shell); });
+    shell.addCommand(shared::window::manual, [&] {
         if (const auto manual = findFile(context.folder.filePath("Руководство ТИЗ-ОС.doc")))
             context.user.openFile(*manual);
     });

@@ -1,7 +1,10 @@
 #include "tizoc/core/forms/main_form.h"
 
+#include "platform/diagram/forms/window_names.h"
 #include "platform/ui/shell.h"
 #include "tizoc/core/archive.h"
+#include "tizoc/core/forms/core_windows.h"
+#include "tizoc/core/forms/later_windows.h"
 #include "tizoc/core/reports.h"
 #include "tizoc/core/settings.h"
 
@@ -21,15 +24,20 @@ bool isStageFile(const QString& path) {
 MainForm::MainForm(Shell& shell, Context& context) : Form(shell, "ТИЗ-ОС-нр"), context_(context) {
     setPlace(Qt::AlignLeft | Qt::AlignTop);
     setContent(pages({{"Данные", dataPage()}, {"Расчеты", calculationPage()}, {"Результаты", resultsPage()}})
-                   .enabledWhen([&shell] { return !shell.isOpen("sxema") && !shell.isOpen("rsxem"); }));
+                   .enabledWhen([&shell] {
+                       return !shell.isOpen(diagram::window::viewer) &&
+                              !shell.isOpen(diagram::window::editor);
+                   }));
 }
 
 Control& MainForm::dataPage() {
-    const auto noEditor = [this] { return !shell().isOpen("gruzl") && !shell().isOpen("grvtv"); };
+    const auto noEditor = [this] {
+        return !shell().isOpen(window::nodes) && !shell().isOpen(window::branches);
+    };
     return row({
         group("Сеть",
               {
-                  button("Узлы", opens("gruzl"))
+                  button("Узлы", opens(window::nodes))
                       .icon("nodes")
                       .statusTip("Ввод информации об узлах")
                       .tip("Коррекция информации"),
@@ -37,9 +45,9 @@ Control& MainForm::dataPage() {
                       .icon("branches")
                       .statusTip("Ввод информации о ветвях")
                       .tip("Коррекция информации"),
-                  button("Схема сети", opensWithoutViewer("sxema")).icon("diagram"),
-                  button("Редактор схемы", opensWithoutViewer("rsxem")).icon("rename"),
-                  button("Обобщенные параметры сетей", opensWithoutViewer("sum_sys")).icon("summary"),
+                  button("Схема сети", opensWithoutViewer(diagram::window::viewer)).icon("diagram"),
+                  button("Редактор схемы", opensWithoutViewer(diagram::window::editor)).icon("rename"),
+                  button("Обобщенные параметры сетей", opensWithoutViewer(window::summary)).icon("summary"),
               }),
         group(
             "Файлы",
@@ -72,31 +80,32 @@ Control& MainForm::calculationPage() {
     return row({
         group("Режим",
               {
-                  button("Расчет установившегося режима", opens("UR"))
+                  button("Расчет установившегося режима", opens(window::powerFlow))
                       .icon("power_flow")
                       .statusTip("Расчет установившегося режима в сети")
                       .tip("Расчет установившегося режима"),
-                  method("Вариантные расчеты", "avto_ur")
+                  method("Вариантные расчеты", window::variants)
                       .icon("variants")
                       .statusTip("Расчет потерь вариантным методом для НХПЭ")
                       .tip("для расчета НХПЭ"),
-                  button("Ввод данных для уточнения баланса", opens("otpvtv")).icon("balance"),
+                  button("Ввод данных для уточнения баланса", opens(window::balanceFlags)).icon("balance"),
               }),
         group("Потери электроэнергии",
               {
-                  method("Метод наибольших потерь", "menu1")
+                  method("Метод наибольших потерь", window::maximumLosses)
                       .icon("peak_load")
                       .statusTip("Расчет потерь методом числа часов наибольших потерь")
                       .tip("число часов наибольших потерь"),
-                  method("Метод средних нагрузок", "menum2")
+                  method("Метод средних нагрузок", window::averageLoads)
                       .icon("average_load")
                       .statusTip("Расчет потерь методом средних нагрузок")
                       .tip("средних нагрузок"),
-                  method("Метод расчетных суток", "menu4")
+                  method("Метод расчетных суток", window::calculatedDays)
                       .icon("daily_graph")
                       .statusTip("Расчет потерь методом расчетных суток для месяца")
                       .tip("расчетных суток для месяца"),
-                  button("Прямой расчет по данным ТИ", opensWithoutViewer("avto_ti")).icon("gauge"),
+                  button("Прямой расчет по данным ТИ", opensWithoutViewer(window::hourlyTelemetry))
+                      .icon("gauge"),
                   button("Расчет потерь на корону", [this] { openCorona(); })
                       .icon("lightning")
                       .statusTip("Расчет потерь на корону"),
@@ -111,8 +120,11 @@ Control& MainForm::resultsPage() {
         group(
             "Режим",
             {
-                button("Напряжения и потоки", opens("grres")).icon("power_flow").statusTip(flows).tip(flows),
-                button("Потери мощности", opens("poterip"))
+                button("Напряжения и потоки", opens(window::flowViewer))
+                    .icon("power_flow")
+                    .statusTip(flows)
+                    .tip(flows),
+                button("Потери мощности", opens(window::powerLosses))
                     .icon("report")
                     .statusTip("Просмотр и печать структуры потерь мощности для последнего расчета")
                     .tip("Структура потерь мощности"),
@@ -122,19 +134,19 @@ Control& MainForm::resultsPage() {
                     .statusTip("Максимальные небалансы и шаги на итерациях")
                     .tip(
                         "Загляни сюда, если результаты расчета вызывают сомнение  - здесь выведена вся информация об ошибках и ходе расчета"),
-                button("Сравнение режимов", opens("menu_diff"))
+                button("Сравнение режимов", opens(window::comparison))
                     .icon("compare")
                     .tip("Сравнение ранее записанных режимов "),
             }),
         group("Потери электроэнергии",
               {
                   button("Результаты последнего расчета", [this] { printLastTotals(); }).icon("report"),
-                  button("Вывод в Excel", opens("potxls")).icon("workbook"),
+                  button("Вывод в Excel", opens(window::lossWorkbook)).icon("workbook"),
                   button("Запись результатов расчета в архив", [this] { archiveLastTotals(context_); })
                       .icon("to_archive")
                       .statusTip(archiving)
                       .tip(archiving),
-                  button("Просмотр архива потерь", opens("read_arx"))
+                  button("Просмотр архива потерь", opens(window::archive))
                       .icon("archive")
                       .statusTip("Просмотр и печать структуры потерь электроэнергии из архива")
                       .tip("Структура потерь из архива"),
@@ -148,29 +160,29 @@ Action MainForm::opens(const QString& name) {
 
 Action MainForm::opensWithoutViewer(const QString& name) {
     return [this, name] {
-        shell().close("grres");
+        shell().close(window::flowViewer);
         shell().open(name);
     };
 }
 
 void MainForm::openBranchEditor() {
-    shell().close("kat_tr");
-    shell().open("grvtv");
+    shell().close(window::transformers);
+    shell().open(window::branches);
 }
 
 void MainForm::openCorona() {
-    shell().open("korona");
+    shell().open(window::corona);
     context_.period.pname_mec = periodText(context_.period.pmec_top, context_.period.pnom_god);
 }
 
 void MainForm::load(DataSetPart part) {
     if (loadDataSet(context_, part))
-        shell().open("comm_inf");
+        shell().open(window::settings);
 }
 
 void MainForm::printLastTotals() {
     context_.calculation.pnom_ras = LossMethod(context_.tables.comm_inf[settingsRecord].n_ras);
-    shell().open("poteri");
+    shell().open(window::lastLossReport);
 }
 
 void MainForm::onClose() {

@@ -1,5 +1,6 @@
 #include "tizoc/diagram/forms/branch_card.h"
 
+#include "tizoc/core/forms/core_windows.h"
 #include "tizoc/core/forms/grid_parts.h"
 #include "tizoc/core/forms/sections_form.h"
 #include "tizoc/diagram/scene/network_scene.h"
@@ -100,7 +101,7 @@ Control& BranchCard::buttons() {
 }
 
 void BranchCard::editSections() {
-    shell().open<SectionsForm>("uch", shownDiagram<NetworkDiagram>().context(), shownRow());
+    shell().open<SectionsForm>(window::lineSections, shownDiagram<NetworkDiagram>().context(), shownRow());
     onShow();
 }
 

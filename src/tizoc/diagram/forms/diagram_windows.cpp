@@ -2,6 +2,7 @@
 
 #include "platform/diagram/forms/scene_painter.h"
 #include "platform/diagram/forms/window_names.h"
+#include "tizoc/core/forms/later_windows.h"
 #include "tizoc/diagram/forms/branch_card.h"
 #include "tizoc/diagram/forms/display_settings_form.h"
 #include "tizoc/diagram/forms/node_card.h"
@@ -17,23 +18,22 @@ using namespace diagram;
 
 namespace {
 
-constexpr char nodeCard[] = "vv_uzl";
-constexpr char branchCard[] = "vv_vtv";
-constexpr char search[] = "poisk";
-
 DiagramHost hostIn(Shell& shell) {
     return {
-        .showNode = [&shell](RowId node) { showRow<NodeCard, NetworkDiagram>(shell, nodeCard, node); },
+        .showNode =
+            [&shell](RowId node) { showRow<NodeCard, NetworkDiagram>(shell, window::nodeCard, node); },
         .showBranch =
-            [&shell](RowId branch) { showRow<BranchCard, NetworkDiagram>(shell, branchCard, branch); },
+            [&shell](RowId branch) {
+                showRow<BranchCard, NetworkDiagram>(shell, window::branchCard, branch);
+            },
         .askThreeWinding =
             [&shell](RowId node) {
-                shell.open<ThreeWindingForm>("vv_tr3", *openDiagram<NetworkDiagram>(shell), node);
+                shell.open<ThreeWindingForm>(window::threeWinding, *openDiagram<NetworkDiagram>(shell), node);
             },
         .askStartingNode =
             [&shell] {
                 int number = 1;
-                shell.open<StartingNodeForm>("add_u1", number);
+                shell.open<StartingNodeForm>(window::startingNode, number);
                 return number;
             },
         .textWidth = labelTextWidth,
@@ -49,15 +49,15 @@ void addDiagramWindows(Shell& shell, Context& context) {
             if (!DiagramWindow::find(shell))
                 DiagramWindow::open(shell, name,
                                     std::make_shared<NetworkDiagram>(context, *state, mode, hostIn(shell)),
-                                    {nodeCard, branchCard, search});
+                                    {window::nodeCard, window::branchCard, window::search});
         });
     };
-    addOpener(window::viewer, DiagramMode::View);
-    addOpener(window::editor, DiagramMode::Edit);
-    shell.addCommand("graf", [&context] { graf(context); });
-    addCompanion<SearchForm, NetworkDiagram>(shell, search);
-    addCompanion<DisplaySettingsForm, NetworkDiagram>(shell, window::displaySettings);
-    addToolbar(shell, context, *state, search);
+    addOpener(diagram::window::viewer, DiagramMode::View);
+    addOpener(diagram::window::editor, DiagramMode::Edit);
+    shell.addCommand(window::layOut, [&context] { graf(context); });
+    addCompanion<SearchForm, NetworkDiagram>(shell, window::search);
+    addCompanion<DisplaySettingsForm, NetworkDiagram>(shell, diagram::window::displaySettings);
+    addToolbar(shell, context, *state, window::search);
     context.networkReplaced = [&shell] {
         if (const auto diagram = openDiagram<NetworkDiagram>(shell))
             diagram->startAnew();

@@ -2,6 +2,9 @@
 
 #include "platform/diagram/forms/diagram_tools.h"
 #include "platform/diagram/forms/diagram_window.h"
+#include "shared/forms/shared_windows.h"
+#include "tizoc/core/forms/core_windows.h"
+#include "tizoc/core/forms/later_windows.h"
 #include "tizoc/diagram/network_diagram.h"
 
 #include <QAction>
@@ -18,12 +21,12 @@ NetworkDiagram& diagramOf(const Shell& shell) {
 }
 
 void addPermanentTools(DiagramTools& tools) {
-    tools.addAlways("transformer_catalogue", "Справочник трансформаторов", "kat_tr");
-    tools.addAlways("line_catalogue", "Справочник линий", "kat_lines");
-    tools.addAlways("districts", "Информация о районах", "name_rn");
-    tools.addAlways("period_settings", "Общая информация о расчете", "comm_inf");
-    tools.addAlways("calculator", "Калькулятор", "calculator");
-    tools.addAlways("manual", "Инструкция", "sHelp");
+    tools.addAlways("transformer_catalogue", "Справочник трансформаторов", window::transformers);
+    tools.addAlways("line_catalogue", "Справочник линий", window::wires);
+    tools.addAlways("districts", "Информация о районах", window::districts);
+    tools.addAlways("period_settings", "Общая информация о расчете", window::settings);
+    tools.addAlways("calculator", "Калькулятор", shared::window::calculator);
+    tools.addAlways("manual", "Инструкция", shared::window::manual);
 }
 
 void addArrangingTools(DiagramTools& tools, Shell& shell, DiagramState& state) {
@@ -55,7 +58,8 @@ void addModeTools(DiagramTools& tools, Shell& shell, const DiagramState& state) 
 }
 
 void addResultTools(DiagramTools& tools, Shell& shell, DiagramState& state) {
-    QAction& powerFlow = tools.add(ShownIn::Viewer, {}, "УР", [&shell] { shell.open("UR"); }).entry();
+    QAction& powerFlow =
+        tools.add(ShownIn::Viewer, {}, "УР", [&shell] { shell.open(window::powerFlow); }).entry();
     powerFlow.setIcon({});
     powerFlow.setToolTip("Расчет установившегося режима");
     tools.addList(ShownIn::Viewer, {"Схемные параметры", "Названия и районы", "Режимные параметры"},

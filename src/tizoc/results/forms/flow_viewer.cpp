@@ -4,6 +4,7 @@
 #include "tizoc/core/forms/grid_parts.h"
 #include "tizoc/core/forms/searches.h"
 #include "tizoc/results/flow_report.h"
+#include "tizoc/results/forms/results_windows.h"
 #include "tizoc/results/limits.h"
 
 namespace tiz::tizoc {
@@ -101,7 +102,7 @@ Control& FlowViewer::buttons() {
     return row({
         button("Печать ", [this] { user().preview(flowReport(context_)); })
             .tip("Печать информации о потокораспределении"),
-        button("Запись режима", [this] { shell().open("menu_reg"); })
+        button("Запись режима", [this] { shell().open(window::savedRegimes); })
             .tip("Запись установившегося режима в базу данных (записывайте только \"правильные\" режимы)"),
     });
 }

@@ -2,6 +2,7 @@
 
 #include "platform/ui/shell.h"
 #include "tizoc/core/context.h"
+#include "tizoc/core/forms/later_windows.h"
 #include "tizoc/results/forms/archive_viewer.h"
 #include "tizoc/results/forms/comparison_form.h"
 #include "tizoc/results/forms/flow_viewer.h"
@@ -16,16 +17,16 @@
 namespace tiz::tizoc {
 
 void addResultsWindows(Shell& shell, Context& context) {
-    shell.addWindow<FlowViewer>("grres", context);
-    shell.addWindow<SavedRegimesForm>("menu_reg", context);
-    shell.addCommand("menu_diff", [&, choices = std::make_shared<ComparisonChoices>()] {
-        shell.open<ComparisonForm>("menu_diff", context, *choices);
+    shell.addWindow<FlowViewer>(window::flowViewer, context);
+    shell.addWindow<SavedRegimesForm>(window::savedRegimes, context);
+    shell.addCommand(window::comparison, [&, choices = std::make_shared<ComparisonChoices>()] {
+        shell.open<ComparisonForm>(window::comparison, context, *choices);
     });
-    shell.addWindow<ArchiveViewer>("read_arx", context);
-    shell.addCommand("sum_sys", [&] {
+    shell.addWindow<ArchiveViewer>(window::archive, context);
+    shell.addCommand(window::summary, [&] {
         context.user.preview(summaryReport(context, sum_sys(context.tables)), Preview::NotWaiting);
     });
-    shell.addCommand("potxls", [&] { potxls(context); });
+    shell.addCommand(window::lossWorkbook, [&] { potxls(context); });
 }
 
 } // namespace tiz::tizoc

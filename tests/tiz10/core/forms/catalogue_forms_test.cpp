@@ -1,4 +1,5 @@
 #include "tiz10/core/catalogues.h"
+#include "tiz10/core/forms/core_windows.h"
 #include "tiz10/support/forms/test_program.h"
 
 #include <gmock/gmock.h>
@@ -11,11 +12,11 @@ using testing::ElementsAre;
 struct CatalogueForms : testing::Test, TestProgram {
     Window openWires() {
         ui().menu("Справочники", "Провода и кабели");
-        return ui().window("kat_lin");
+        return ui().window(window::wires);
     }
     Window openTransformers() {
         ui().menu("Справочники", "Трансформаторы");
-        return ui().window("kat_tran");
+        return ui().window(window::transformers);
     }
 };
 

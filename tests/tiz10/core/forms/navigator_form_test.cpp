@@ -1,3 +1,5 @@
+#include "tiz10/core/forms/core_windows.h"
+#include "tiz10/core/forms/later_windows.h"
 #include "tiz10/core/forms/object_tree_view.h"
 #include "tiz10/support/forms/navigator_buttons.h"
 #include "tiz10/support/forms/test_program.h"
@@ -48,7 +50,7 @@ TEST_F(Navigator, ButtonsFollowTheSelectionAndTheBuffer) {
 }
 
 TEST_F(Navigator, EnteringEmptiesTheBufferAndAnOpenLineFormLocksTheCommands) {
-    shell().addCommand("lin04", [this] { shell().open<Form>("lin04", "Линия"); });
+    shell().addCommand(window::line, [this] { shell().open<Form>(window::line, "Линия"); });
     select(line);
     navigator().press(copyButton);
     navigator().press("Вход");
@@ -56,7 +58,7 @@ TEST_F(Navigator, EnteringEmptiesTheBufferAndAnOpenLineFormLocksTheCommands) {
     EXPECT_EQ(context().current.pnamefd(), " Новый\n РЭС 1\n ЦП 1\n Фидер 1\nЛиния 1");
     EXPECT_EQ(buttons(), "-------");
     EXPECT_FALSE(navigator().isEnabled("Вход"));
-    ui().window("lin04").closeBox();
+    ui().window(window::line).closeBox();
     EXPECT_EQ(buttons(), "-++--+-");
 }
 
@@ -108,7 +110,7 @@ TEST_F(Navigator, FindsNamesAndHidesLines) {
 TEST_F(Navigator, AsksForTheShiftOfAnAddedScheme) {
     select(feeder);
     navigator().press(copyButton);
-    ui().inModal("plus", [](Window& dialog) {
+    ui().inModal(window::nodeShift, [](Window& dialog) {
         dialog.type("pplus", "200");
         dialog.press("Применить");
     });

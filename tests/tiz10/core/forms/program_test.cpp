@@ -1,6 +1,7 @@
 #include "platform/base/files.h"
 #include "platform/tables/loose_table.h"
 #include "support/printers.h"
+#include "tiz10/core/forms/core_windows.h"
 #include "tiz10/support/forms/test_program.h"
 
 #include <QFile>
@@ -79,7 +80,7 @@ TEST_F(WholeProgram, F1OpensTheManualIfThereIsOne) {
 }
 
 TEST_F(WholeProgram, SettingsActAtOnceAndOnlyThoseOfTheRecordOutliveTheRun) {
-    Window form = ui().window("comm_inf");
+    Window form = ui().window(window::settings);
     EXPECT_TRUE(form.fitsScreen());
     form.choose("mec_top", "февраль");
     form.enter("nom_god", "2024");

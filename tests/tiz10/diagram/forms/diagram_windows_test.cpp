@@ -1,6 +1,9 @@
+#include "platform/diagram/forms/window_names.h"
 #include "platform/ui/frame.h"
 #include "support/forms/canvas_driver.h"
 #include "support/printers.h"
+#include "tiz10/core/forms/later_windows.h"
+#include "tiz10/diagram/forms/diagram_windows.h"
 #include "tiz10/support/forms/test_program.h"
 
 #include <gtest/gtest.h>
@@ -54,59 +57,60 @@ TEST_F(DiagramWindowsTest, ToolsAndKeysComeAndGoWithTheirWindow) {
         ui().key(key);
     EXPECT_EQ(shown(), "+----");
 
-    open("S_FID");
+    open(window::feederDiagram);
     EXPECT_EQ(shown(), "+++--");
-    EXPECT_THAT(ui().window("sxema").title(), HasText(" - Схемные параметры. Дата расчета: "));
+    EXPECT_THAT(ui().window(diagram::window::viewer).title(),
+                HasText(" - Схемные параметры. Дата расчета: "));
     ui().key("Esc");
 
-    open("R_FID");
+    open(window::feederDiagramEditor);
     EXPECT_EQ(shown(), "++-++");
     ui().key("F4");
     ui().key("F3");
-    EXPECT_THAT(ui().window("rsxem").title(), HasText("корректировка схемы"));
+    EXPECT_THAT(ui().window(diagram::window::editor).title(), HasText("корректировка схемы"));
     ui().key("F3");
-    EXPECT_THAT(ui().window("rsxem").title(), HasText("трансформатора"));
+    EXPECT_THAT(ui().window(diagram::window::editor).title(), HasText("трансформатора"));
     ui().tool("Одновременное перемещение всех участков линии ВКЛЮЧЕНО");
     EXPECT_TRUE(ui().toolShown("Одновременное перемещение всех участков линии ОТКЛЮЧЕНО"));
     ui().key("F7");
-    ui().window("rsxem").closeBox();
-    EXPECT_FALSE(ui().isOpen("poisku") || ui().isOpen("maket"));
+    ui().window(diagram::window::editor).closeBox();
+    EXPECT_FALSE(ui().isOpen(window::nodeSearch) || ui().isOpen(diagram::window::miniMap));
 
-    open("R_UCH04", line);
+    open(window::lineDiagramEditor, line);
     EXPECT_EQ(shown(), "++-+-");
-    EXPECT_THAT(ui().window("rsxem").title(), HasText("корректировка схемы"));
+    EXPECT_THAT(ui().window(diagram::window::editor).title(), HasText("корректировка схемы"));
 }
 
 TEST_F(DiagramWindowsTest, TheMiniMapScrollsHidesAndFollowsItsWidth) {
-    open("S_FID");
+    open(window::feederDiagram);
     const double step = mouse.scene().map.window.width() / 5;
     mouse.clickMiniMap({step + 1, 1});
     EXPECT_EQ(mouse.scene().viewport.scroll, (diagram::Scroll{1, 0}));
     ui().tool("Масштаб-25%");
     EXPECT_EQ(mouse.scene().viewport.scroll, (diagram::Scroll{0, 0}));
 
-    const Frame& map = ui().window("maket").frame();
+    const Frame& map = ui().window(diagram::window::miniMap).frame();
     const int height = map.height();
     ui().tool("Открыть и закрыть окно с настройкой отображения (Двойной клик)");
-    ui().window("tool_view").enter("Ширина окна навигации, пикс.", "100");
+    ui().window(diagram::window::displaySettings).enter("Ширина окна навигации, пикс.", "100");
     EXPECT_EQ(map.height(), height - 50); // two rows of four cells
-    EXPECT_TRUE(ui().window("tool_view").fitsScreen());
+    EXPECT_TRUE(ui().window(diagram::window::displaySettings).fitsScreen());
     ui().tool("Открыть и закрыть окно навигации по схеме");
     EXPECT_TRUE(map.isHidden());
 }
 
 TEST_F(DiagramWindowsTest, TheViewerEditsANodeButCannotDeleteIt) {
-    open("S_FID");
-    Window dialog = rightClick(mouse.centre({1, 2}), "vv_uzl");
+    open(window::feederDiagram);
+    Window dialog = rightClick(mouse.centre({1, 2}), window::nodeDialog);
     EXPECT_FALSE(dialog.isEnabled("Удалить узел"));
-    rightClick(mouse.centre({2, 2}), "vv_uzl");
+    rightClick(mouse.centre({2, 2}), window::nodeDialog);
     EXPECT_EQ(dialog.text("Номер узла"), "1");
     dialog.enter("nazv", "Опора 5");
     dialog.enter("poz_v", "0");
     EXPECT_EQ(dialog.text("poz_v"), "2") << "a cell off the diagram is refused";
     dialog.type("Номер узла", "12");
     dialog.press(save);
-    EXPECT_FALSE(ui().isOpen("vv_uzl"));
+    EXPECT_FALSE(ui().isOpen(window::nodeDialog));
     mouse.turnWheel(mouse.centre({2, 2}), 1);
     ui().key("Esc");
 
@@ -117,20 +121,20 @@ TEST_F(DiagramWindowsTest, TheViewerEditsANodeButCannotDeleteIt) {
 }
 
 TEST_F(DiagramWindowsTest, ASearchDoesNotChangeWhichNodeTheDialogDeletes) {
-    open("R_FID");
-    Window dialog = rightClick(mouse.centre({3, 2}), "vv_uzl");
+    open(window::feederDiagramEditor);
+    Window dialog = rightClick(mouse.centre({3, 2}), window::nodeDialog);
     ui().key("F7");
-    ui().window("poisku").enter("Номер узла", "1");
-    ui().window("poisku").press("Поиск узла на схеме");
+    ui().window(window::nodeSearch).enter("Номер узла", "1");
+    ui().window(window::nodeSearch).press("Поиск узла на схеме");
     dialog.press("Удалить узел");
-    ui().window("rsxem").closeBox();
+    ui().window(diagram::window::editor).closeBox();
     ASSERT_EQ(storedSections().size(), 1U);
     EXPECT_EQ(storedSections()[0].nyzlk, 1);
 }
 
 TEST_F(DiagramWindowsTest, TheSectionDialogFollowsTheKindOfItsSection) {
-    open("R_FID");
-    Window dialog = rightClick(mouse.scene().pic[0].box.center(), "vv_vtv");
+    open(window::feederDiagramEditor);
+    Window dialog = rightClick(mouse.scene().pic[0].box.center(), window::feederSectionDialog);
     EXPECT_FALSE(dialog.isVisible("Добавить параллельную ветвь"));
     EXPECT_TRUE(dialog.isVisible("Учет на стороне ВН"));
     dialog.press("Коэффициент загрузки");
@@ -143,7 +147,7 @@ TEST_F(DiagramWindowsTest, TheSectionDialogFollowsTheKindOfItsSection) {
     dialog.enter("tg_tp", "0.484");
     EXPECT_TRUE(dialog.fitsScreen());
 
-    rightClick(onHeadSection(), "vv_vtv");
+    rightClick(onHeadSection(), window::feederSectionDialog);
     dialog.choose("Марка", "AC- 35");
     dialog.press("Добавить параллельную ветвь");
     ui().key("Esc");
@@ -159,22 +163,22 @@ TEST_F(DiagramWindowsTest, TheSectionDialogFollowsTheKindOfItsSection) {
 
 TEST_F(DiagramWindowsTest, ATransformersOwnDailyGraphTakesAnyNumberUnchecked) {
     tables().zentr.edit(tables().zentr.ids()[0]).tip_graph = GraphMode::HourlyGraphs;
-    open("R_FID");
-    Window dialog = rightClick(mouse.scene().pic[0].box.center(), "vv_vtv");
+    open(window::feederDiagramEditor);
+    Window dialog = rightClick(mouse.scene().pic[0].box.center(), window::feederSectionDialog);
     dialog.press("Индивидуальный график");
     EXPECT_FALSE(dialog.isVisible("Коэф-т заполнения графика "));
     EXPECT_TRUE(user().statuses.isEmpty());
     dialog.enter("Номер типового графика", "112");
-    ui().window("rsxem").closeBox();
+    ui().window(diagram::window::editor).closeBox();
     EXPECT_EQ(storedSections()[2].tip_graf, 112);
 }
 
 TEST_F(DiagramWindowsTest, ALowVoltageLineStartsWithOneSectionAndStoresItsLength) {
-    open("R_UCH04", line);
-    Window dialog = rightClick(onHeadSection(), "vv_lin");
+    open(window::lineDiagramEditor, line);
+    Window dialog = rightClick(onHeadSection(), window::lineSectionDialog);
     EXPECT_EQ(dialog.text("Марка нулевого провода"), "AC- 35");
     dialog.type("Длина, м", "250");
-    ui().window("rsxem").closeBox();
+    ui().window(diagram::window::editor).closeBox();
     EXPECT_DOUBLE_EQ(rowOf(tables().fid04, line).dlina, 0.25);
     EXPECT_EQ(tables().uch_u04.under(line).size(), 2U);
 }

@@ -1,5 +1,7 @@
 #include "tiz10/entry/forms/entry_fixture.h"
 
+#include "tiz10/entry/forms/entry_windows.h"
+
 namespace tiz::tiz10 {
 namespace {
 
@@ -8,8 +10,8 @@ using testing::ElementsAre;
 struct DistrictEntry : EntryFixture {
     void inForm(const KeyChain& entered, const std::function<void(Window&)>& script) {
         context().current = pathOf(tables(), entered);
-        ui().inModal("enerfid", script);
-        shell().open("enerfid");
+        ui().inModal(window::districtEntry, script);
+        shell().open(window::districtEntry);
     }
 
     std::vector<double> tangents() {

@@ -1,5 +1,9 @@
 #include "tiz10/entry/forms/entry_fixture.h"
 
+#include "platform/diagram/forms/window_names.h"
+#include "tiz10/core/forms/later_windows.h"
+#include "tiz10/entry/forms/entry_windows.h"
+
 #include <QTest>
 
 namespace tiz::tiz10 {
@@ -13,7 +17,7 @@ TEST_F(ObjectForms, CentreGetsVoltagesAndIsNotCalculatedWithABadFactor) {
     Centre& row = rowOf(tables().zentr, centre);
     row.unom = row.umax = 0;
     row.umin = 9.5;
-    ui().inModal("zp", [&](Window& form) {
+    ui().inModal(window::centre, [&](Window& form) {
         EXPECT_TRUE(form.fitsScreen());
         EXPECT_EQ(std::tuple(row.unom, row.umax, row.umin), std::tuple(10, 10, 9.5));
         form.enter("k_min", "0,6");
@@ -44,7 +48,7 @@ TEST_F(ObjectForms, CentreReportsItsFeedersAndRegulation) {
         variant.st_sum = 5000;
     });
     rowOf(tables().fider, feeder).st_sum = 800;
-    ui().inModal("zp", [&](Window& form) {
+    ui().inModal(window::centre, [&](Window& form) {
         form.press("Параметры фидеров");
         const ReportTable structure = user().previews.at(0).tables.at(0);
         EXPECT_EQ(structure.text(1, 7), "5000");
@@ -60,8 +64,8 @@ TEST_F(ObjectForms, CentreReportsItsFeedersAndRegulation) {
 
 TEST_F(ObjectForms, ShortCircuitDataNeedATransformerRating) {
     const Centre& row = rowOf(tables().zentr, centre);
-    ui().inModal("zp", [&](Window& centreForm) {
-        ui().inModal("tkz", [&](Window& form) {
+    ui().inModal(window::centre, [&](Window& centreForm) {
+        ui().inModal(window::shortCircuit, [&](Window& form) {
             form.press("Рассчитать параметры");
             EXPECT_EQ(row.x_vn, 0);
             EXPECT_FALSE(user().statuses.isEmpty() || form.isVisible("ssum_tr"));
@@ -82,50 +86,51 @@ TEST_F(ObjectForms, ShortCircuitDataNeedATransformerRating) {
 }
 
 TEST_F(ObjectForms, FeederWithABadFactorStaysOpenButLetsTheProgramEnd) {
-    Window form = open(feeder, "fid");
+    Window form = open(feeder, window::feeder);
     EXPECT_TRUE(form.fitsScreen());
     EXPECT_EQ(rowOf(tables().fider, feeder).unom, 10);
     EXPECT_FALSE(form.isVisible("k_zapol"));
     form.press("Индивидуальный график");
     form.type("k_zapol", "1.01");
     form.escape();
-    EXPECT_TRUE(ui().isOpen("fid") && isRed(form.widget("k_zapol")));
+    EXPECT_TRUE(ui().isOpen(window::feeder) && isRed(form.widget("k_zapol")));
 
     form.press("Информация об участках фидера");
-    ui().window("uch_fid").type("dl", "7");
+    ui().window(window::feederSections).type("dl", "7");
     ui().menu("Выход");
     ASSERT_TRUE(shell().hasEnded() && restart());
     EXPECT_EQ(rowOf(tables().uch_fid, feeder).dl, 7);
 }
 
 TEST_F(ObjectForms, FeederAllowsOneSchemeWindowAndClosesItsWindows) {
-    Window form = open(feeder, "fid");
+    Window form = open(feeder, window::feeder);
     form.press("Информация о линиях 0.4 кВ");
     form.press("Информация об участках фидера");
     for (const char* command : {"Информация об участках фидера", "Схема фидера", "Редактор схемы"})
         EXPECT_FALSE(form.isEnabled(command)) << command;
-    Window lines = ui().window("fid04");
+    Window lines = ui().window(window::lineList);
     EXPECT_FALSE(lines.isEnabled("Информация об участках линии 0.4 кВ"));
     EXPECT_TRUE(lines.isEnabled("Удалить"));
 
-    ui().window("uch_fid").enter("dl", "3");
+    ui().window(window::feederSections).enter("dl", "3");
     context().current = {};
     form.closeBox();
-    EXPECT_FALSE(ui().isOpen("fid") || ui().isOpen("fid04") || ui().isOpen("uch_fid"));
+    EXPECT_FALSE(ui().isOpen(window::feeder) || ui().isOpen(window::lineList) ||
+                 ui().isOpen(window::feederSections));
     EXPECT_EQ(rowOf(tables().fider, feeder).dl_sum, 5);
 }
 
 TEST_F(ObjectForms, OpenLineDiagramKeepsItsSchemeFromOtherCommands) {
-    Window form = open(feeder, "fid");
+    Window form = open(feeder, window::feeder);
     form.press("Информация о линиях 0.4 кВ");
-    Window lines = ui().window("fid04");
+    Window lines = ui().window(window::lineList);
     lines.press("Схема линии 0,4 кВ");
     for (const char* command : {"Удалить", "Расчет", "Cформировать схемы линий", "Редактор схемы"})
         EXPECT_FALSE(lines.isEnabled(command)) << command;
     EXPECT_FALSE(form.isEnabled("Ввод информации о схемах линий 0,4 кВ"));
 
-    shell().close("fid04");
-    EXPECT_FALSE(ui().isOpen("sxema"));
+    shell().close(window::lineList);
+    EXPECT_FALSE(ui().isOpen(diagram::window::viewer));
     EXPECT_TRUE(form.isEnabled("Схема фидера"));
 }
 
@@ -134,7 +139,7 @@ TEST_F(ObjectForms, LineCorrectsItsFactorsAndShowsTheFieldsOfItsMethod) {
     row.k_zap = 1.2;
     row.k_min = 0.5;
     row.n_sx = 0;
-    Window form = open(line, "lin04");
+    Window form = open(line, window::line);
     EXPECT_TRUE(form.fitsScreen());
     EXPECT_EQ(std::pair(row.k_zap, row.k_min), std::pair(0.3, 0.3));
     EXPECT_EQ(user().statuses.filter("Коэффициент").size(), 2);
@@ -152,15 +157,15 @@ TEST_F(ObjectForms, LineCorrectsItsFactorsAndShowsTheFieldsOfItsMethod) {
 
 TEST_F(ObjectForms, LineListGivesOutNoNumberBeyondTheRange) {
     addLine(tables(), feeder, {}, [](Line04& row) { row.npp = greatestNumber(Level::Line); });
-    open(feeder, "fid").press("Информация о линиях 0.4 кВ");
-    ui().window("fid04").press("Добавить");
+    open(feeder, window::feeder).press("Информация о линиях 0.4 кВ");
+    ui().window(window::lineList).press("Добавить");
     EXPECT_EQ(user().messages.size(), 1);
     EXPECT_EQ(tables().fid04.count(), 2);
 }
 
 TEST_F(ObjectForms, LineListKeepsEachMethodOnItsPage) {
-    open(feeder, "fid").press("Информация о линиях 0.4 кВ");
-    Window form = ui().window("fid04");
+    open(feeder, window::feeder).press("Информация о линиях 0.4 кВ");
+    Window form = ui().window(window::lineList);
     EXPECT_TRUE(form.fitsScreen());
     form.press("Копировать");
     form.press("Удалить");

@@ -1,5 +1,8 @@
 #include "tiz10/entry/forms/entry_fixture.h"
 
+#include "tiz10/core/forms/later_windows.h"
+#include "tiz10/entry/forms/entry_windows.h"
+
 namespace tiz::tiz10 {
 namespace {
 
@@ -7,8 +10,8 @@ using testing::ElementsAre;
 
 struct SectionEditors : EntryFixture {
     Window openEditor() {
-        open(feeder, "fid").press("Информация об участках фидера");
-        return ui().window("uch_fid");
+        open(feeder, window::feeder).press("Информация об участках фидера");
+        return ui().window(window::feederSections);
     }
 
     std::vector<int> storedEnds() {
@@ -117,7 +120,7 @@ TEST_F(SectionEditors, SectionIsEnteredByKeysAloneAndTheFocusComesBack) {
 
     const FeederSection& added = tables().uch_fid[tables().uch_fid.under(feeder).back()];
     EXPECT_EQ(std::tuple(added.name, added.nyzln, added.nyzlk, added.dl), std::tuple("Отпайка", 5, 6, 0.75));
-    EXPECT_TRUE(ui().window("fid").hasFocus("Информация об участках фидера"));
+    EXPECT_TRUE(ui().window(window::feeder).hasFocus("Информация об участках фидера"));
 }
 
 TEST_F(SectionEditors, TakeNoMoreThanTheLimit) {
@@ -133,7 +136,7 @@ TEST_F(SectionEditors, TakeNoMoreThanTheLimit) {
 }
 
 TEST_F(SectionEditors, LineEditorStoresItsSectionsAndNodes) {
-    ui().inModal("uch_04", [&](Window& editor) {
+    ui().inModal(window::lineSections, [&](Window& editor) {
         EXPECT_TRUE(editor.fitsScreen() && editor.shows(" Линия Линия 1"));
         editor.press("Удалить");
         editor.press("Удалить");
@@ -146,7 +149,7 @@ TEST_F(SectionEditors, LineEditorStoresItsSectionsAndNodes) {
         EXPECT_EQ(user().previews.at(0).tables.at(0).text(0, 3), "KA- 35");
 
         editor.press("УЗЛЫ");
-        Window nodes = ui().window("uzl10");
+        Window nodes = ui().window(window::nodeList);
         user().questions.clear();
         nodes.press("Удалить");
         EXPECT_THAT(user().questions, ElementsAre("Удалить запись?"));
@@ -160,9 +163,9 @@ TEST_F(SectionEditors, LineEditorStoresItsSectionsAndNodes) {
         nodes.grid().type(nodes.grid().currentRow(), "Название узла", "Опора");
         editor.closeBox();
     });
-    open(line, "lin04").press("Информация об участках линии");
+    open(line, window::line).press("Информация об участках линии");
 
-    EXPECT_FALSE(ui().isOpen("uzl10"));
+    EXPECT_FALSE(ui().isOpen(window::nodeList));
     ASSERT_EQ(tables().uch_04.under(line).size(), 1u);
     const LineSection& stored = rowOf(tables().uch_04, line);
     EXPECT_EQ(std::tuple(stored.dl, stored.tip_lin, stored.s_pr), std::tuple(100, true, 35));

@@ -1,6 +1,10 @@
+#include "shared/forms/shared_windows.h"
 #include "support/printers.h"
+#include "tiz10/core/forms/later_windows.h"
+#include "tiz10/entry/forms/entry_windows.h"
 #include "tiz10/results/archive/month_archive.h"
 #include "tiz10/results/archive/period_archive.h"
+#include "tiz10/results/forms/results_windows.h"
 #include "tiz10/support/forms/test_program.h"
 
 #include <gtest/gtest.h>
@@ -16,7 +20,9 @@ struct Screens : testing::Test, TestProgram {
     Screens() : TestProgram(FolderContent::Demo) {}
 
     void inScreen(const KeyChain& object, const std::function<void(Window&)>& script) {
-        ui().inModal(QStringList{"mainpes", "mainres", "zp"}.at(object.size() - 1), script);
+        ui().inModal(QStringList{window::enterpriseScreen, window::districtScreen, window::centre}.at(
+                         object.size() - 1),
+                     script);
         enter(object);
     }
 
@@ -26,7 +32,7 @@ struct Screens : testing::Test, TestProgram {
             screen.press(archiveViewer);
             screen.closeBox();
         });
-        return ui().window("read_arx");
+        return ui().window(window::monthArchive);
     }
 
     void archive(const KeyChain& district, std::initializer_list<int> months) {
@@ -67,7 +73,7 @@ TEST_F(Screens, DistrictRunReportsEachCentreOnRequestAndIgnoresTheFeederSwitch) 
 
         screen.enter("Диспетчерский номер РЭС", "417");
         EXPECT_TRUE(screen.isEnabled(archiveWrite));
-        ui().inModal("enerfid", [](Window&) {});
+        ui().inModal(window::districtEntry, [](Window&) {});
         screen.press("Ввод ежемесячных данных по\nЦП, фидерам и ТП");
         EXPECT_FALSE(screen.isEnabled(archiveWrite));
     });
@@ -129,7 +135,7 @@ TEST_F(Screens, PeriodViewerKeepsToItsCentreAfterAnotherIsEntered) {
     archivePeriod(context(), other, {context().customPeriod, 2025});
     const int ofOther = tables().arx_zp.count();
     inScreen({1, 1, 1}, [&](Window& centre) {
-        ui().inModal("time_pot", [&](Window& form) {
+        ui().inModal(window::period, [&](Window& form) {
             form.press("Расчет потерь");
             form.press("Запись результатов расчета в локальный архив");
             form.press("Просмотр локального архива потерь");
@@ -138,7 +144,7 @@ TEST_F(Screens, PeriodViewerKeepsToItsCentreAfterAnotherIsEntered) {
     });
     inScreen(other, [](Window&) {});
 
-    ui().window("read_arl").press("Удалить из архива");
+    ui().window(window::periodArchive).press("Удалить из архива");
     EXPECT_EQ(tables().arx_zp.count(), ofOther);
     EXPECT_EQ(archivedPeriods(tables(), other, 2025).size(), 1u);
 }
@@ -163,7 +169,7 @@ TEST_F(Screens, ViewerRefusesMonthsAfterTheWholeYearUntilAFirstOneIsChosen) {
 TEST_F(Screens, LeavingTheSupplyFormKeepsItsEntriesAndDerivesNothing) {
     archive({1, 1}, {3});
     Window viewer = viewerOf({1, 1});
-    ui().inModal("otpusk", [](Window& form) {
+    ui().inModal(shared::window::monthlySupply, [](Window& form) {
         EXPECT_TRUE(form.fitsScreen());
         form.grid().enter(2, "Энергия, мВтч", "1500,5");
     });
@@ -174,7 +180,7 @@ TEST_F(Screens, LeavingTheSupplyFormKeepsItsEntriesAndDerivesNothing) {
 
 TEST_F(Screens, PeriodThatEndsBeforeItBeginsIsNotCalculated) {
     inScreen({1, 1, 1}, [&](Window& centre) {
-        ui().inModal("time_pot", [&](Window& form) {
+        ui().inModal(window::period, [&](Window& form) {
             form.choose("pmec2", "февраля");
             form.enter("по:", "28");
             form.press("Расчет потерь");

@@ -4,6 +4,7 @@
 #include "support/forms/driver.h"
 #include "support/temp_folder.h"
 #include "tiz10/app/program.h"
+#include "tiz10/core/forms/core_windows.h"
 #include "tiz10/support/network_builder.h"
 
 namespace tiz::tiz10 {
@@ -28,14 +29,14 @@ public:
     Context& context() { return program_->context(); }
     Tables& tables() { return context().tables; }
 
-    Window navigator() { return ui().window("poisk"); }
+    Window navigator() { return ui().window(window::navigator); }
     /// Clicks a node in the tree of the navigator, or of another window.
-    void select(const KeyChain& object, const QString& window = "poisk");
+    void select(const KeyChain& object, const QString& window = window::navigator);
     /// Selects the object and presses "Вход". For a modal form, call `ui().inModal()` first.
     void enter(const KeyChain& object);
     /// The names in the tree from top to bottom, collapsed ones too, each after a dot for every level above
     /// it.
-    QStringList tree(const QString& window = "poisk");
+    QStringList tree(const QString& window = window::navigator);
 
 private:
     TempFolder dir_;

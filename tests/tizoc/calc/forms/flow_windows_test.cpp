@@ -1,6 +1,8 @@
 #include "platform/ui/main_window.h"
 #include "support/printers.h"
+#include "tizoc/calc/forms/flow_windows.h"
 #include "tizoc/core/context.h"
+#include "tizoc/core/forms/later_windows.h"
 #include "tizoc/core/registers.h"
 #include "tizoc/support/forms/test_program.h"
 
@@ -23,7 +25,7 @@ struct FlowWindows : testing::Test, TestProgram {
 
     Window openCorona() {
         press("Расчет потерь на корону");
-        return ui().window("korona");
+        return ui().window(window::corona);
     }
 };
 
@@ -68,13 +70,13 @@ TEST_F(FlowWindows, CoronaGroupsAreEditedAndCalculated) {
 }
 
 TEST_F(FlowWindows, MonthlySharesMustTotalAHundred) {
-    ui().inModal("mec_kor", [&](Window& shares) {
+    ui().inModal(window::coronaShares, [&](Window& shares) {
         EXPECT_TRUE(shares.fitsScreen());
         shares.grid().enter(0, "Доля, %", "12,9");
         EXPECT_EQ(shares.text("Год"), "99.9");
         EXPECT_FALSE(shares.isEnabled("closeBox"));
         shares.escape();
-        ASSERT_TRUE(ui().isOpen("mec_kor"));
+        ASSERT_TRUE(ui().isOpen(window::coronaShares));
         shares.grid().enter(1, "Доля, %", "11.1");
         shares.closeBox();
     });
@@ -85,13 +87,13 @@ TEST_F(FlowWindows, MonthlySharesMustTotalAHundred) {
 TEST_F(FlowWindows, VariantsAreSetUpRunAndPrinted) {
     const auto setUp = [&](Window& form) {
         form.enter("nagr2", "100");
-        ui().inModal("small_fak", [](Window& factors) {
+        ui().inModal(window::smallFactors, [](Window& factors) {
             factors.grid().enter(0, "2", "50");
             factors.grid().enter(1, "2", "20");
             EXPECT_EQ(factors.text("imbalance2"), "30");
         });
         form.press("Вклад автономных факторов");
-        ui().inModal("group", [](Window& branches) {
+        ui().inModal(window::controlledBranches, [](Window& branches) {
             branches.press("Очистить");
             branches.grid().enter(0, "Начало", "216");
             branches.grid().enter(0, "Конец", "201");
@@ -109,9 +111,9 @@ TEST_F(FlowWindows, VariantsAreSetUpRunAndPrinted) {
         EXPECT_FALSE(lastPreview().contains("Поток2"));
         results.press("Очистить");
     };
-    ui().inModal("avto_ur", [&](Window& form) {
+    ui().inModal(window::variants, [&](Window& form) {
         setUp(form);
-        ui().inModal("nxpe", inspect);
+        ui().inModal(window::variantResults, inspect);
         form.press("Выполнить расчеты");
         EXPECT_TRUE(form.shows("18 варианта"));
         EXPECT_TRUE(form.fitsScreen());

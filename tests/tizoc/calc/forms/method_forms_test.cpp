@@ -1,3 +1,5 @@
+#include "tizoc/calc/forms/methods/method_windows.h"
+#include "tizoc/core/forms/later_windows.h"
 #include "tizoc/core/settings.h"
 #include "tizoc/support/forms/test_program.h"
 
@@ -17,10 +19,10 @@ protected:
         press(button);
     }
     void inAverageLoads(const std::function<void(Window&)>& script) {
-        inDialog("Метод средних нагрузок", "menum2", script);
+        inDialog("Метод средних нагрузок", window::averageLoads, script);
     }
     void inHourlyMethod(const std::function<void(Window&)>& script) {
-        inDialog("Прямой расчет по данным ТИ", "avto_ti", script);
+        inDialog("Прямой расчет по данным ТИ", window::hourlyTelemetry, script);
     }
 
     /// The method whose totals are stored, all regimes of which must have been solved.
@@ -31,12 +33,12 @@ protected:
 };
 
 TEST_F(MethodForms, ExactTauShowsWithItsBoxAndIsStored) {
-    inDialog("Метод наибольших потерь", "menu1", [this](Window& dialog) {
+    inDialog("Метод наибольших потерь", window::maximumLosses, [this](Window& dialog) {
         EXPECT_FALSE(dialog.isVisible("tayr"));
         dialog.press("Точное значение Tay, o.e.");
         dialog.type("tayr", "0,5");
         dialog.press("Выполнить расчет");
-        EXPECT_FALSE(ui().isOpen("menu1"));
+        EXPECT_FALSE(ui().isOpen(window::maximumLosses));
     });
     EXPECT_EQ(completedMethod(), 1);
     EXPECT_EQ(tables().comm_inf[settingsRecord].tayr, 0.5);
@@ -46,7 +48,7 @@ TEST_F(MethodForms, TypicalSchemesRunOnceTheirDaysAddUpAndCloseBothDialogs) {
     writeNetworkCase(dir.filePath("case.U"), currentNetwork(tables()));
     inAverageLoads([this](Window& averageLoads) {
         averageLoads.press("Расчет по типовым схемам");
-        Window schemes = ui().window("metod2");
+        Window schemes = ui().window(window::averageLoadSchemes);
         EXPECT_EQ(schemes.grid().rowCount(), 0); // although the settings record has the same `n_ras`
         schemes.press("Добавить");
         ui().user.choices = {dir.filePath("case.U")};
@@ -56,22 +58,22 @@ TEST_F(MethodForms, TypicalSchemesRunOnceTheirDaysAddUpAndCloseBothDialogs) {
 
         schemes.grid().type(0, "Дни", "31");
         schemes.press("Расчет");
-        EXPECT_FALSE(ui().isOpen("metod2"));
-        EXPECT_FALSE(ui().isOpen("menum2"));
+        EXPECT_FALSE(ui().isOpen(window::averageLoadSchemes));
+        EXPECT_FALSE(ui().isOpen(window::averageLoads));
     });
     EXPECT_EQ(completedMethod(), 5);
 }
 
 TEST_F(MethodForms, DesignDayIsBuiltFromTheGraphsChosenAndThenRun) {
-    inDialog("Метод расчетных суток", "menu4", [this](Window& dialog) {
+    inDialog("Метод расчетных суток", window::calculatedDays, [this](Window& dialog) {
         dialog.press("Ввод данных о энергиях");
-        Window energies = ui().window("xar_day");
+        Window energies = ui().window(window::designDay);
         energies.enter("nom1", "107");
         energies.press("Найти");
         energies.enter("Активное потребление", "1");
         EXPECT_TRUE(energies.fitsScreen());
         energies.press("Сформировать новые файлы STUP 1-24");
-        EXPECT_FALSE(ui().isOpen("xar_day"));
+        EXPECT_FALSE(ui().isOpen(window::designDay));
         dialog.press("Выполнить расчет");
     });
     EXPECT_EQ(completedMethod(), 3);
@@ -83,20 +85,20 @@ TEST_F(MethodForms, DesignDayIsBuiltFromTheGraphsChosenAndThenRun) {
 TEST_F(MethodForms, PreparedTelemetryRegimesFeedTheReverseFlowsMethod) {
     inAverageLoads([this](Window& averageLoads) {
         averageLoads.press("Подготовка данных ОИК");
-        Window preparation = ui().window("obmen");
+        Window preparation = ui().window(window::telemetryRegimes);
         EXPECT_EQ(preparation.text("Узел-1"), "216");
         preparation.enter("Узел-3", "0");
         preparation.press("Сформировать расчетные схемы по данным ОИК");
         preparation.escape();
         EXPECT_EQ(tables().name_r[83].vetv2, 0);
 
-        ui().inModal("peretok", [](Window& regimes) {
+        ui().inModal(window::reverseFlows, [](Window& regimes) {
             EXPECT_TRUE(regimes.grid().texts("Cхема").contains("ti_PONNNN.u"));
             EXPECT_EQ(regimes.text("Всего часов"), "744.0");
             regimes.press("Выполнить расчеты");
         });
         averageLoads.press("Расчет по данным ОИК");
-        EXPECT_FALSE(ui().isOpen("menum2"));
+        EXPECT_FALSE(ui().isOpen(window::averageLoads));
     });
     EXPECT_EQ(completedMethod(), 6);
 }
@@ -106,16 +108,16 @@ TEST_F(MethodForms, PreparationLeftOpenDoesNotOverwriteLoadedBoundaryNodes) {
     ui().user.choices = {sets.filePath("a.U"), sets.filePath("a.U")};
     press("Сохранить данные");
     inAverageLoads([](Window& averageLoads) { averageLoads.press("Подготовка данных ОИК"); });
-    ui().window("obmen").enter("Узел-1", "7");
+    ui().window(window::telemetryRegimes).enter("Узел-1", "7");
 
     press("Загрузить новые данные");
-    EXPECT_FALSE(ui().isOpen("obmen"));
+    EXPECT_FALSE(ui().isOpen(window::telemetryRegimes));
     EXPECT_EQ(tables().name_r[81].vetv2, 216);
 }
 
 TEST_F(MethodForms, OutagesAreListedForAMonthOnly) {
     inAverageLoads([this](Window& averageLoads) {
-        ui().inModal("avar", [](Window& outages) {
+        ui().inModal(window::outages, [](Window& outages) {
             EXPECT_TRUE(outages.fitsScreen());
             outages.press("Исключить линию из списка");
             EXPECT_EQ(outages.grid("linotkl").rowCount(), 2);
@@ -135,7 +137,7 @@ TEST_F(MethodForms, OutagesAreListedForAMonthOnly) {
 
 TEST_F(MethodForms, TransitDialogFillsGroupsAndLeavesItsOpenerOpen) {
     inAverageLoads([this](Window& averageLoads) {
-        ui().inModal("tranzit", [](Window& transit) {
+        ui().inModal(window::transit, [](Window& transit) {
             EXPECT_EQ(transit.grid("uzl").texts("Узел"), QStringList({"102", "111", "216"}));
             transit.grid("uzl").select(1);
             transit.press("---> 2");
@@ -144,7 +146,7 @@ TEST_F(MethodForms, TransitDialogFillsGroupsAndLeavesItsOpenerOpen) {
             transit.press("Выполнить расчет потерь без учета транзитных перетоков");
         });
         averageLoads.press("Расчет транзитных перетоков");
-        EXPECT_TRUE(ui().isOpen("menum2"));
+        EXPECT_TRUE(ui().isOpen(window::averageLoads));
     });
     EXPECT_EQ(completedMethod(), 9);
 }
@@ -153,7 +155,7 @@ TEST_F(MethodForms, SetsAreEditedBesideTheHourlyDialogAndComeBackFromTheirWorkbo
     inHourlyMethod([this](Window& hourly) {
         EXPECT_TRUE(hourly.fitsScreen());
         hourly.press("Ввод исходных данных ОИК из Excel и их редактирование");
-        Window editor = ui().window("gr_ti");
+        Window editor = ui().window(window::telemetrySets);
         EXPECT_TRUE(editor.fitsScreen());
         editor.press("Считать данные из файла nabor_ti.xlsx");
         EXPECT_THAT(ui().user.messages, Contains("Необходимо сначала создать файл nabor_ti.xlsx !"));
@@ -165,7 +167,7 @@ TEST_F(MethodForms, SetsAreEditedBesideTheHourlyDialogAndComeBackFromTheirWorkbo
         editor.escape();
 
         hourly.press("Выполнить расчеты");
-        EXPECT_TRUE(ui().isOpen("avto_ti"));
+        EXPECT_TRUE(ui().isOpen(window::hourlyTelemetry));
     });
     EXPECT_EQ(completedMethod(), 8);
 }

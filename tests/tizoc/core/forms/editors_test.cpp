@@ -1,3 +1,4 @@
+#include "tizoc/core/forms/core_windows.h"
 #include "tizoc/support/builders.h"
 #include "tizoc/support/forms/test_program.h"
 
@@ -21,14 +22,14 @@ struct Editors : testing::Test, TestProgram {
 };
 
 TEST_F(Editors, TheLockLeavesOnlyLoadsOfNodesToBeEdited) {
-    Window nodes = open("Узлы", "gruzl");
+    Window nodes = open("Узлы", window::nodes);
     nodes.grid().enter(1, "Pнагр", "12,5");
     EXPECT_EQ(tables().uzl[2].p_load, 12.5);
     nodes.grid().enter(1, "Uном", "220");
     EXPECT_EQ(tables().uzl[2].unom, 110);
     EXPECT_FALSE(nodes.isEnabled("Добавить"));
     EXPECT_TRUE(nodes.shows("снимите запрет"));
-    EXPECT_FALSE(ui().window("main").isEnabled("Сохранить данные"));
+    EXPECT_FALSE(ui().window(window::main).isEnabled("Сохранить данные"));
 
     unlockScheme();
     nodes.grid().enter(1, "Uном", "220");
@@ -41,11 +42,11 @@ TEST_F(Editors, TheLockLeavesOnlyLoadsOfNodesToBeEdited) {
     EXPECT_EQ(tables().uzl[4].unom, 220);
     EXPECT_EQ(tables().uzl[5].gr_qg, 1);
     EXPECT_EQ(tables().uzl[1].p_load, 7.12345) << "a mask rounds only what is shown";
-    EXPECT_EQ(ui().window("comm_inf").text("Всего узлов"), "5");
+    EXPECT_EQ(ui().window(window::settings).text("Всего узлов"), "5");
 }
 
 TEST_F(Editors, SearchesAndThePrintoutFollowTheOrderShown) {
-    Window nodes = open("Узлы", "gruzl");
+    Window nodes = open("Узлы", window::nodes);
     GridDriver grid = nodes.grid();
     grid.clickHeading("Узел");
     grid.clickHeading("Узел");
@@ -70,7 +71,7 @@ TEST_F(Editors, SearchesAndThePrintoutFollowTheOrderShown) {
 }
 
 TEST_F(Editors, BranchesAreFoundByEitherOrBothEnds) {
-    Window branches = open("Ветви", "grvtv");
+    Window branches = open("Ветви", window::branches);
     branches.enter("nom2", "3");
     branches.enter("nom3", "2");
     branches.press("Найти");
@@ -81,12 +82,13 @@ TEST_F(Editors, BranchesAreFoundByEitherOrBothEnds) {
     branches.enter("nom2", "0");
     branches.press("Найти");
     branches.escape();
-    EXPECT_EQ(open("Ветви", "grvtv").grid().currentRow(), 1) << "the editor reopens where it was left";
+    EXPECT_EQ(open("Ветви", window::branches).grid().currentRow(), 1)
+        << "the editor reopens where it was left";
 }
 
 TEST_F(Editors, TheMarkListServesTheCurrentBranch) {
     unlockScheme();
-    Window branches = open("Ветви", "grvtv");
+    Window branches = open("Ветви", window::branches);
     branches.grid().click(0, "ID");
     ui().key("Down");
     branches.choose("Марка", "ТДН-16000/110");
@@ -95,7 +97,7 @@ TEST_F(Editors, TheMarkListServesTheCurrentBranch) {
 
     branches.grid().enter(3, "Uном", "35");
     EXPECT_EQ(branches.entries("Марка").value(0), "АС-50");
-    ui().inModal("uch", [](Window& sections) {
+    ui().inModal(window::lineSections, [](Window& sections) {
         sections.enter("dlin1", "10");
         sections.choose("mark1", "АС-70");
         sections.press("Рассчитать параметры ветви");
@@ -109,7 +111,7 @@ TEST_F(Editors, TheMarkListServesTheCurrentBranch) {
 
 TEST_F(Editors, TheBalanceFlagsCountAsTheBranchEditor) {
     unlockScheme();
-    Window flags = open("Ввод данных для уточнения баланса", "grvtv");
+    Window flags = open("Ввод данных для уточнения баланса", window::branches);
     press("Ветви");
     EXPECT_FALSE(ui().menuEnabled("Справочники", "Линии"));
     flags.grid().click(1, "Отпуск");
@@ -118,13 +120,13 @@ TEST_F(Editors, TheBalanceFlagsCountAsTheBranchEditor) {
     EXPECT_EQ(tables().vtv[2].uotp, "220");
 
     ui().menu("Работа с БД", "Создать пустую базу данных");
-    EXPECT_FALSE(ui().isOpen("grvtv"));
-    EXPECT_EQ(ui().window("comm_inf").text("Всего ветвей"), "1");
+    EXPECT_FALSE(ui().isOpen(window::branches));
+    EXPECT_EQ(ui().window(window::settings).text("Всего ветвей"), "1");
 }
 
 TEST_F(Editors, EnergiesComeFromLoadsAndGoBackOnClosing) {
-    shell().open("gridener");
-    Window energies = ui().window("gridener");
+    shell().open(window::energies);
+    Window energies = ui().window(window::energies);
     energies.press("Создать шаблон");
     EXPECT_EQ(energies.text("WPн"), "4240") << "7.12345 MW × 744 h × 0.8";
     energies.grid().enter(1, "wp_load", "1190.4");
@@ -138,7 +140,7 @@ TEST_F(Editors, EnergiesComeFromLoadsAndGoBackOnClosing) {
 
 TEST_F(Editors, CataloguesShowOneClassAndCablesAreCompletedOnClosing) {
     ui().menu("Справочники", "Линии");
-    Window wires = ui().window("kat_lines");
+    Window wires = ui().window(window::wires);
     wires.enter("Длина, км", "10");
     EXPECT_EQ(wires.text("R"), "4.280");
     wires.choose("Класс напряжения, кВ", "20");
@@ -150,21 +152,21 @@ TEST_F(Editors, CataloguesShowOneClassAndCablesAreCompletedOnClosing) {
     EXPECT_DOUBLE_EQ(tables().kat_lines.rows().back().izol, 3.62 / 24);
 
     ui().menu("Справочники", "Трансформаторы");
-    Window transformers = ui().window("kat_tr");
+    Window transformers = ui().window(window::transformers);
     transformers.grid().enter(0, "Px, кВт", "30");
     EXPECT_EQ(transformers.text("Gш, мкСим"), "2.23");
     press("Ветви");
-    EXPECT_FALSE(ui().isOpen("kat_tr"));
+    EXPECT_FALSE(ui().isOpen(window::transformers));
 }
 
 TEST_F(Editors, DistrictsGetTheirColoursAndRanges) {
     ui().menu("Справочники", "Названия районов");
     ui().colours = {QColor(1, 2, 3)};
-    ui().window("name_rn").grid().click(4, "...");
+    ui().window(window::districts).grid().click(4, "...");
     EXPECT_EQ(tables().name_r[5].r_clr, 1 + 2 * 256 + 3 * 65536);
 
     ui().menu("Справочники", "Граничные узлы районов");
-    Window ranges = ui().window("grraion");
+    Window ranges = ui().window(window::districtRanges);
     ranges.press("Добавить");
     ranges.grid().enter(0, "Район", "5");
     ranges.grid().type(0, "Конечный узел", "2");

@@ -1,5 +1,7 @@
 #include "platform/base/fault.h"
 #include "platform/base/files.h"
+#include "shared/forms/shared_windows.h"
+#include "tizoc/core/forms/core_windows.h"
 #include "tizoc/support/forms/test_program.h"
 
 #include "gmock/gmock.h"
@@ -14,15 +16,16 @@ struct WholeProgram : testing::Test, TestProgram {};
 
 TEST_F(WholeProgram, EveryWindowOfTheCoreFitsASmallScreen) {
     unlockScheme();
-    for (const char* name : {"main", "comm_inf", "gruzl", "grvtv", "gridener", "kat_lines", "kat_tr",
-                             "name_rn", "grraion", "grstat", "tip_gr"}) {
+    for (const char* name : {window::main, window::settings, window::nodes, window::branches,
+                             window::energies, window::wires, window::transformers, window::districts,
+                             window::districtRanges, window::characteristics, shared::window::loadGraphs}) {
         shell().open(name);
         EXPECT_TRUE(ui().window(name).fitsScreen()) << name;
     }
 }
 
 TEST_F(WholeProgram, SettingsAreCorrectedAndReachTheCalculationsAtOnce) {
-    Window settings = ui().window("comm_inf");
+    Window settings = ui().window(window::settings);
     settings.enter("nom_god", "2024");
     settings.choose("mec_top", "февраль");
     settings.enter("kzgr", "1.5");
@@ -34,7 +37,7 @@ TEST_F(WholeProgram, SettingsAreCorrectedAndReachTheCalculationsAtOnce) {
     EXPECT_TRUE(settings.shows("по номинальным напряжениям"));
 
     settings.type("t_sr", "-12.5");
-    ui().window("main").escape();
+    ui().window(window::main).escape();
     EXPECT_TRUE(shell().hasEnded());
     ASSERT_TRUE(restart());
     EXPECT_EQ(context().options.pt_sr, -12.5);
@@ -42,10 +45,10 @@ TEST_F(WholeProgram, SettingsAreCorrectedAndReachTheCalculationsAtOnce) {
 
 TEST_F(WholeProgram, OnlyAStageFileDisablesTheMethods) {
     arrange([&] { context().scheme.utable = "/Dostup/a.u"; });
-    EXPECT_TRUE(ui().window("main").isEnabled("Метод средних нагрузок"));
+    EXPECT_TRUE(ui().window(window::main).isEnabled("Метод средних нагрузок"));
     arrange([&] { context().scheme.utable = "/data/stup5.u"; });
-    EXPECT_FALSE(ui().window("main").isEnabled("Метод средних нагрузок"));
-    EXPECT_TRUE(ui().window("main").isEnabled("Расчет установившегося режима"));
+    EXPECT_FALSE(ui().window(window::main).isEnabled("Метод средних нагрузок"));
+    EXPECT_TRUE(ui().window(window::main).isEnabled("Расчет установившегося режима"));
 }
 
 TEST_F(WholeProgram, AFaultIsUndoneLoggedAndMayEndTheProgram) {
@@ -97,7 +100,7 @@ TEST_F(WholeProgram, HelpOpensTheManualAndAsManyAboutBoxesAsAskedFor) {
     ui().menu("Помощь", "О программе");
     ui().menu("Помощь", "О программе");
     ui().key("Esc");
-    EXPECT_TRUE(ui().window("inform").shows("в основных сетях"));
+    EXPECT_TRUE(ui().window(shared::window::about).shows("в основных сетях"));
 }
 
 } // namespace

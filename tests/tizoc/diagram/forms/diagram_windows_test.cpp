@@ -1,7 +1,11 @@
+#include "platform/diagram/forms/window_names.h"
 #include "platform/diagram/placement.h"
 #include "support/forms/canvas_driver.h"
 #include "support/printers.h"
+#include "tizoc/core/forms/core_windows.h"
+#include "tizoc/core/forms/later_windows.h"
 #include "tizoc/core/registers.h"
+#include "tizoc/diagram/forms/diagram_windows.h"
 #include "tizoc/support/forms/test_program.h"
 
 #include <QFile>
@@ -36,35 +40,36 @@ TEST_F(DiagramWindows, ToolsAndCompanionsComeAndGoWithTheirWindow) {
     EXPECT_FALSE(ui().toolShown("Масштаб-100%"));
     EXPECT_TRUE(ui().user.statuses.isEmpty() && ui().user.questions.isEmpty());
     ui().tool("Информация о районах");
-    ui().window("name_rn").closeBox();
+    ui().window(window::districts).closeBox();
 
     press("Схема сети");
     EXPECT_TRUE(ui().toolShown("УР") && !ui().toolShown(undo));
-    EXPECT_FALSE(openCard({2, 2}, "vv_uzl").isEnabled("Удалить узел"));
-    EXPECT_FALSE(openCard({3, 2}, "vv_vtv").isEnabled("Удалить ветвь"));
+    EXPECT_FALSE(openCard({2, 2}, window::nodeCard).isEnabled("Удалить узел"));
+    EXPECT_FALSE(openCard({3, 2}, window::branchCard).isEnabled("Удалить ветвь"));
     ui().key("F7");
     mouse().doubleClick(mouse().centre({1, 6}));
-    const QStringList companions{"maket", "vv_uzl", "vv_vtv", "poisk", "tool_view"};
+    const QStringList companions{diagram::window::miniMap, window::nodeCard, window::branchCard,
+                                 window::search, diagram::window::displaySettings};
     for (const QString& name : companions)
         EXPECT_TRUE(ui().window(name).fitsScreen()) << name.toStdString();
-    ui().window("sxema").closeBox();
+    ui().window(diagram::window::viewer).closeBox();
     for (const QString& name : companions)
         EXPECT_FALSE(ui().isOpen(name)) << name.toStdString();
 
     press("Редактор схемы");
     EXPECT_TRUE(!ui().toolShown("УР") && ui().toolShown(undo));
-    EXPECT_EQ(ui().window("rsxem").title(), "Редактор схемы - корректировка схемы");
+    EXPECT_EQ(ui().window(diagram::window::editor).title(), "Редактор схемы - корректировка схемы");
     ui().key("F6"); // its button is disabled
     EXPECT_EQ(ui().user.statuses, QStringList{"Все узлы расставлены!"});
 }
 
 TEST_F(DiagramWindows, TheNodeCardStoresTypedValuesBeforeItTurns) {
     press("Редактор схемы");
-    Window card = openCard({2, 2}, "vv_uzl");
+    Window card = openCard({2, 2}, window::nodeCard);
     EXPECT_FALSE(card.isEnabled("220")) << "the node has a branch";
     card.press("БУ");
     card.type("Активная нагрузка, мВт", "7,5");
-    openCard({4, 2}, "vv_uzl");
+    openCard({4, 2}, window::nodeCard);
     EXPECT_EQ(card.text("Название узла"), "Второй");
     EXPECT_EQ(tables().uzl[1].p_load, 7.5);
     EXPECT_EQ(tables().uzl[1].tip_uz, NodeType::Load) << "it was not saved";
@@ -78,12 +83,13 @@ TEST_F(DiagramWindows, TheNodeCardStoresTypedValuesBeforeItTurns) {
     addNode({3, 7});
     EXPECT_EQ(tables().uzl[4].unom, 220);
     ui().tool(undo);
-    EXPECT_FALSE(ui().isOpen("vv_uzl")) << "its node is gone";
+    EXPECT_FALSE(ui().isOpen(window::nodeCard)) << "its node is gone";
 }
 
 TEST_F(DiagramWindows, TheCardsRefuseANegativeDistrict) {
     press("Редактор схемы");
-    for (const auto& [cell, name] : {std::pair{Cell{2, 2}, "vv_uzl"}, {Cell{3, 2}, "vv_vtv"}}) {
+    for (const auto& [cell, name] :
+         {std::pair{Cell{2, 2}, window::nodeCard}, {Cell{3, 2}, window::branchCard}}) {
         Window card = openCard(cell, name);
         card.enter("Номер района", "-5");
         card.press(save);
@@ -94,8 +100,8 @@ TEST_F(DiagramWindows, TheCardsRefuseANegativeDistrict) {
 TEST_F(DiagramWindows, TheBranchCardFollowsKindAndSections) {
     arrange([&] { tables().vtv.edit(1).unom = "110"; });
     press("Редактор схемы");
-    Window card = openCard({3, 2}, "vv_vtv");
-    ui().inModal("uch", [](Window& sections) { sections.enter("dlina", "12"); });
+    Window card = openCard({3, 2}, window::branchCard);
+    ui().inModal(window::lineSections, [](Window& sections) { sections.enter("dlina", "12"); });
     card.press("Участки");
     EXPECT_EQ(card.text("dlina"), "12.000");
     card.press("Трансформатор");
@@ -110,19 +116,19 @@ TEST_F(DiagramWindows, AddingAThreeWindingTransformerClosesItsCatalogue) {
     press("Редактор схемы");
     ui().tool("Справочник трансформаторов");
     ui().tool("Добавить трехобмоточный трансформатор (F5)");
-    ui().inModal("vv_tr3", [](Window& dialog) { dialog.press(save); });
+    ui().inModal(window::threeWinding, [](Window& dialog) { dialog.press(save); });
     mouse().click(mouse().centre({2, 2}));
     EXPECT_EQ(tables().vtv.count(), 4);
-    EXPECT_FALSE(ui().isOpen("kat_tr"));
+    EXPECT_FALSE(ui().isOpen(window::transformers));
 }
 
 TEST_F(DiagramWindows, ReplacingTheNetworkClosesTheCardsAndLeavesNothingToUndo) {
     press("Редактор схемы");
     addNode({2, 5});
-    openCard({2, 2}, "vv_uzl");
-    openCard({3, 2}, "vv_vtv");
+    openCard({2, 2}, window::nodeCard);
+    openCard({3, 2}, window::branchCard);
     ui().menu("Работа с БД", "Создать пустую базу данных");
-    EXPECT_FALSE(ui().isOpen("vv_uzl") || ui().isOpen("vv_vtv"));
+    EXPECT_FALSE(ui().isOpen(window::nodeCard) || ui().isOpen(window::branchCard));
     EXPECT_EQ(mouse().scene().shaps.size(), 2u);
     EXPECT_THROW(ui().tool(undo), std::exception);
 }
@@ -130,7 +136,7 @@ TEST_F(DiagramWindows, ReplacingTheNetworkClosesTheCardsAndLeavesNothingToUndo) 
 TEST_F(DiagramWindows, TheFirstNodeToPlaceIsAskedFor) {
     arrange([&] { tables().uzl.edit(1).poz_h = tables().uzl.edit(2).poz_h = 0; });
     press("Редактор схемы");
-    ui().inModal("add_u1", [](Window& dialog) {
+    ui().inModal(window::startingNode, [](Window& dialog) {
         dialog.type("nom1", "2");
         dialog.press("ОК");
     });
@@ -145,7 +151,7 @@ TEST_F(DiagramWindows, DisplaySettingsAreStoredAtOnceAndIgnoreBlack) {
     restart();
     press("Схема сети");
     mouse().doubleClick(mouse().centre({1, 6}));
-    Window settings = ui().window("tool_view");
+    Window settings = ui().window(diagram::window::displaySettings);
     settings.press("Названия узлов");
     EXPECT_EQ(mouse().labelTexts().value(0), " 1\n U=  0.0 кВ");
     settings.enter("Ширина окна навигации, пикс.", "300");

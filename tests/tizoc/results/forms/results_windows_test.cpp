@@ -1,5 +1,7 @@
 #include "shared/months.h"
 #include "support/printers.h"
+#include "tizoc/core/forms/later_windows.h"
+#include "tizoc/results/forms/results_windows.h"
 #include "tizoc/support/builders.h"
 #include "tizoc/support/forms/test_program.h"
 
@@ -22,7 +24,7 @@ struct ResultWindows : testing::Test, TestProgram {
             tables().tmpuzl.replaceAll(nodes);
             tables().potoki.replaceAll(flows);
         });
-        return open("Напряжения и потоки", "grres");
+        return open("Напряжения и потоки", window::flowViewer);
     }
 };
 
@@ -76,7 +78,7 @@ TEST_F(ResultWindows, OneClickReachesASearchBoxOfTheInactiveViewer) {
 
 TEST_F(ResultWindows, ComparisonKeepsItsOwnRegimesAndRemembersItsParameters) {
     arrange([this] { tables().menu_reg.replaceAll({{1, "Зима"}, {2, "Лето"}}); });
-    Window form = open("Сравнение режимов", "menu_diff");
+    Window form = open("Сравнение режимов", window::comparison);
     EXPECT_TRUE(form.shows("..............................."));
     form.press("Первый режим  >>");
     form.press("СРАВНИТЬ РЕЖИМЫ");
@@ -100,7 +102,7 @@ TEST_F(ResultWindows, ComparisonKeepsItsOwnRegimesAndRemembersItsParameters) {
 TEST_F(ResultWindows, ArchiveViewerKeepsItsOwnMethodAndFollowsTheArchive) {
     const int year = context().period.pnom_god;
     context().calculation.pnom_ras = LossMethod::CalculatedDays;
-    Window viewer = open("Просмотр архива потерь", "read_arx");
+    Window viewer = open("Просмотр архива потерь", window::archive);
     arrange([&] {
         for (int method : {1, 2, 3})
             tables().arx_pot.append(
@@ -120,20 +122,20 @@ TEST_F(ResultWindows, ArchiveViewerKeepsItsOwnMethodAndFollowsTheArchive) {
 
 TEST_F(ResultWindows, EveryButtonCopesWithoutResults) {
     setNetwork({});
-    Window viewer = open("Напряжения и потоки", "grres");
+    Window viewer = open("Напряжения и потоки", window::flowViewer);
     viewer.press("Печать ");
-    ui().inModal("menu_reg", [](Window& dialog) {
+    ui().inModal(window::savedRegimes, [](Window& dialog) {
         EXPECT_TRUE(dialog.fitsScreen());
         dialog.press("Записать режим как базовый");
     });
     viewer.press("Запись режима");
 
-    Window comparison = open("Сравнение режимов", "menu_diff");
+    Window comparison = open("Сравнение режимов", window::comparison);
     comparison.press("Второй режим  >>");
     comparison.press("СРАВНИТЬ РЕЖИМЫ");
     comparison.escape();
 
-    Window archive = open("Просмотр архива потерь", "read_arx");
+    Window archive = open("Просмотр архива потерь", window::archive);
     for (const char* button : {"Полная форма", "Сокращенная форма", "Вывод в Excel"})
         archive.press(button);
     press("Вывод в Excel");

@@ -1,5 +1,6 @@
 #include "tizoc/support/forms/test_program.h"
 
+#include "tizoc/core/forms/core_windows.h"
 #include "tizoc/core/settings.h"
 #include "tizoc/support/method_fixture.h"
 
@@ -15,7 +16,7 @@ TestProgram::TestProgram(FolderContent content) {
 }
 
 void TestProgram::unlockScheme() {
-    ui().window("comm_inf").press("Запрет изменения схемы сети");
+    ui().window(window::settings).press("Запрет изменения схемы сети");
 }
 
 void TestProgram::setNetwork(const Network& network) {

@@ -4,6 +4,7 @@
 #include "support/forms/driver.h"
 #include "support/temp_folder.h"
 #include "tizoc/app/program.h"
+#include "tizoc/core/forms/core_windows.h"
 #include "tizoc/core/network.h"
 
 #include <memory>
@@ -21,7 +22,7 @@ public:
     Tables& tables() { return context().tables; }
 
     /// Presses a button of the main form.
-    void press(const QString& button) { ui().window("main").press(button); }
+    void press(const QString& button) { ui().window(window::main).press(button); }
     /// Unticks "Запрет изменения схемы сети".
     void unlockScheme();
     /// Prepares tables or state behind the user's back, as one committed action.

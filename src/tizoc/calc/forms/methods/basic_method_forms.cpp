@@ -3,7 +3,10 @@
 #include "platform/ui/row_ref.h"
 #include "platform/ui/shell.h"
 #include "tizoc/calc/days/calculated_days.h"
+#include "tizoc/calc/forms/methods/method_windows.h"
 #include "tizoc/core/context.h"
+#include "tizoc/core/forms/core_windows.h"
+#include "tizoc/core/forms/later_windows.h"
 #include "tizoc/core/settings.h"
 
 namespace tiz::tizoc {
@@ -26,9 +29,9 @@ Control& BasicMethodForm::runButton(MethodOutcome (*method)(Context&, GraphShape
 
 MaximumLossesForm::MaximumLossesForm(Shell& shell, Context& context)
     : BasicMethodForm(shell, context, "Метод наибольших потерь") {
-    setContent(
-        column({exactFactor("Точное значение Tay, o.e.", &Settings::tayr), runButton(runMaximumLosses),
-                button("Расчет по типовым схемам", [&shell] { shell.open("metod1"); }).icon("diagram")}));
+    const Action openSchemes = [&shell] { shell.open(window::maximumLossSchemes); };
+    setContent(column({exactFactor("Точное значение Tay, o.e.", &Settings::tayr), runButton(runMaximumLosses),
+                       button("Расчет по типовым схемам", openSchemes).icon("diagram")}));
 }
 
 AverageLoadsForm::AverageLoadsForm(Shell& shell, Context& context)
@@ -36,27 +39,30 @@ AverageLoadsForm::AverageLoadsForm(Shell& shell, Context& context)
     setContent(column({
         exactFactor("Точное значение Кф**2", &Settings::k_for),
         runButton(runAverageLoads),
-        button("Ввод данных об энергиях", [this] { openOnPeriodEnergies("gridener"); }).icon("rename"),
+        button("Ввод данных об энергиях", [this] { openOnPeriodEnergies(window::energies); }).icon("rename"),
         button("Расчет по данным ОИК", [this] { openReverseFlows(); }).icon("gauge"),
-        button("Подготовка данных ОИК", [&shell] { shell.open("obmen"); }).icon("log"),
-        button("Расчет по типовым схемам", [&shell] { shell.open("metod2"); }).icon("diagram"),
-        button("Учет отключений оборудования", [this] { openOnPeriodEnergies("avar"); }).icon("outage"),
-        button("Расчет транзитных перетоков", [this] { openOnPeriodEnergies("tranzit"); }).icon("power_flow"),
+        button("Подготовка данных ОИК", [&shell] { shell.open(window::telemetryRegimes); }).icon("log"),
+        button("Расчет по типовым схемам", [&shell] { shell.open(window::averageLoadSchemes); })
+            .icon("diagram"),
+        button("Учет отключений оборудования", [this] { openOnPeriodEnergies(window::outages); })
+            .icon("outage"),
+        button("Расчет транзитных перетоков", [this] { openOnPeriodEnergies(window::transit); })
+            .icon("power_flow"),
     }));
 }
 
 void AverageLoadsForm::openReverseFlows() {
-    shell().open("peretok");
+    shell().open(window::reverseFlows);
     close();
 }
 
 CalculatedDaysForm::CalculatedDaysForm(Shell& shell, Context& context)
     : MethodForm(shell, context, "Метод расчетных суток", Modal) {
-    setContent(column(
-        {button("Выполнить расчет", [this] { closeAfter(runCalculatedDays(context_)); })
-             .icon("calculate")
-             .primary(),
-         button("Ввод данных о энергиях", [this] { openOnPeriodEnergies("xar_day"); }).icon("rename")}));
+    const Action openEnergies = [this] { openOnPeriodEnergies(window::designDay); };
+    setContent(column({button("Выполнить расчет", [this] { closeAfter(runCalculatedDays(context_)); })
+                           .icon("calculate")
+                           .primary(),
+                       button("Ввод данных о энергиях", openEnergies).icon("rename")}));
     setSize(320, 0);
 }
 

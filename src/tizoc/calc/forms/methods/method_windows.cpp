@@ -12,33 +12,37 @@
 #include "tizoc/calc/methods/loss_report.h"
 #include "tizoc/calc/outages/outage_method.h"
 #include "tizoc/core/context.h"
+#include "tizoc/core/forms/later_windows.h"
 
 namespace tiz::tizoc {
 
 void addMethodWindows(Shell& shell, Context& context) {
-    shell.addCommand("poteri", [&] { context.user.preview(fullLossReport(context, lastLosses(context))); });
+    shell.addCommand(window::lastLossReport,
+                     [&] { context.user.preview(fullLossReport(context, lastLosses(context))); });
 
-    shell.addWindow<MaximumLossesForm>("menu1", context);
-    shell.addWindow<AverageLoadsForm>("menum2", context);
-    shell.addCommand("metod1",
-                     [&] { shell.open<TypicalSchemesForm>("metod1", context, SchemeList::MaximumLosses); });
-    shell.addCommand("metod2",
-                     [&] { shell.open<TypicalSchemesForm>("metod2", context, SchemeList::AverageLoads); });
-    shell.addWindow<TransitForm>("tranzit", context);
-    shell.addCommand("avar", [&] {
+    shell.addWindow<MaximumLossesForm>(window::maximumLosses, context);
+    shell.addWindow<AverageLoadsForm>(window::averageLoads, context);
+    shell.addCommand(window::maximumLossSchemes, [&] {
+        shell.open<TypicalSchemesForm>(window::maximumLossSchemes, context, SchemeList::MaximumLosses);
+    });
+    shell.addCommand(window::averageLoadSchemes, [&] {
+        shell.open<TypicalSchemesForm>(window::averageLoadSchemes, context, SchemeList::AverageLoads);
+    });
+    shell.addWindow<TransitForm>(window::transit, context);
+    shell.addCommand(window::outages, [&] {
         if (periodAllowsOutages(context))
-            shell.open<OutagesForm>("avar", context);
+            shell.open<OutagesForm>(window::outages, context);
     });
 
-    shell.addWindow<CalculatedDaysForm>("menu4", context);
-    shell.addWindow<DesignDayForm>("xar_day", context);
-    shell.addCommand("save_stup", [&] { save_stup(context); });
-    shell.addCommand("read_stup", [&] { read_stup(context); });
+    shell.addWindow<CalculatedDaysForm>(window::calculatedDays, context);
+    shell.addWindow<DesignDayForm>(window::designDay, context);
+    shell.addCommand(window::saveStages, [&] { save_stup(context); });
+    shell.addCommand(window::readStages, [&] { read_stup(context); });
 
-    shell.addWindow<TelemetrySetsForm>("gr_ti", context);
-    shell.addWindow<TelemetryRegimesForm>("obmen", context);
-    shell.addWindow<ReverseFlowsForm>("peretok", context);
-    shell.addWindow<HourlyTelemetryForm>("avto_ti", context);
+    shell.addWindow<TelemetrySetsForm>(window::telemetrySets, context);
+    shell.addWindow<TelemetryRegimesForm>(window::telemetryRegimes, context);
+    shell.addWindow<ReverseFlowsForm>(window::reverseFlows, context);
+    shell.addWindow<HourlyTelemetryForm>(window::hourlyTelemetry, context);
 }
 
 } // namespace tiz::tizoc

@@ -3,6 +3,7 @@
 #include "platform/ui/grid.h"
 #include "tizoc/calc/outages/outage_method.h"
 #include "tizoc/core/context.h"
+#include "tizoc/core/forms/later_windows.h"
 #include "tizoc/core/forms/searches.h"
 
 namespace tiz::tizoc {
@@ -15,7 +16,8 @@ OutagesForm::OutagesForm(Shell& shell, Context& context)
         branchSearch(*this, branches_, context.browsing),
         row({note(
                  "При отключении трансформаторов проверьте, что нагрузку возьмет на себя параллельно работающая ветвь"),
-             button("Провести расчеты", [this] { closeAfter(runOutages(context_), "menum2"); }).primary()}),
+             button("Провести расчеты", [this] { closeAfter(runOutages(context_), window::averageLoads); })
+                 .primary()}),
     }));
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/ui/grid.h"
 #include "tizoc/core/context.h"
+#include "tizoc/core/forms/later_windows.h"
 
 #include <QScopeGuard>
 
@@ -30,7 +31,7 @@ void SchemeListForm::run() {
         refresh();
     };
     closeAfter(runSchemes(context_, list_, announce),
-               list_ == SchemeList::MaximumLosses ? "menu1" : "menum2");
+               list_ == SchemeList::MaximumLosses ? window::maximumLosses : window::averageLoads);
 }
 
 TypicalSchemesForm::TypicalSchemesForm(Shell& shell, Context& context, SchemeList list)

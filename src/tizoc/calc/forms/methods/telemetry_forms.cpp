@@ -2,6 +2,7 @@
 
 #include "platform/ui/grid.h"
 #include "platform/ui/shell.h"
+#include "tizoc/calc/forms/methods/method_windows.h"
 #include "tizoc/calc/telemetry/case_files.h"
 #include "tizoc/calc/telemetry/telemetry_sets.h"
 #include "tizoc/core/context.h"
@@ -18,7 +19,8 @@ Control& TelemetryForm::measurements() {
     return column({
         note(
             "Предварительно сформируйте необходимые значения ТИ по Рсум и Q c помощью окна  \"Ввод исходных данных ОИК...\""),
-        button("Ввод исходных данных ОИК из Excel и их редактирование", [this] { shell().open("gr_ti"); }),
+        button("Ввод исходных данных ОИК из Excel и их редактирование",
+               [this] { shell().open(window::telemetrySets); }),
         fields({{"Интервал измерений, час", field(&context_.calculation.time1, "99.9").width(7)},
                 {"Всего замеров",
                  display([this] { return context_.tables.nabor_ti.count(); }, "99999").width(7)},
