@@ -33,7 +33,7 @@ set(logic_headers <algorithm> <array> <cmath> <complex> <functional> <map> <memo
     <ranges> <set> <span> <unordered_map> <vector> <QDateTime> <QDir> <QHash> <QStringList> <QVariant>)
 set(widget_headers ${logic_headers} <QApplication> <QBoxLayout> <QDialog> <QKeyEvent> <QLabel> <QLineEdit>
     <QPainter> <QPointer> <QPushButton> <QTableView>)
-set(widget_libraries Qt6::Widgets Qt6::PrintSupport Qt6::Svg)
+set(widget_libraries Qt6::Widgets Qt6::PrintSupport)
 
 tiz_precompile(with_core HEADERS ${logic_headers} LINK Qt6::Core)
 tiz_precompile(with_widgets HEADERS ${widget_headers} LINK ${widget_libraries})

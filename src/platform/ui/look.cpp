@@ -1,5 +1,6 @@
 #include "platform/ui/look.h"
 
+#include "platform/ui/drawing_icon_engine.h"
 #include "platform/ui/style.h"
 
 #include <QApplication>
@@ -50,7 +51,7 @@ void setUpApplication() {
 }
 
 QIcon iconNamed(const QString& name) {
-    return name.isEmpty() ? QIcon() : QIcon(":/icons/" + name + ".svg");
+    return name.isEmpty() ? QIcon() : QIcon(new DrawingIconEngine(name));
 }
 
 QString plainTip(const QString& text) {

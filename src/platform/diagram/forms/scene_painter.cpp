@@ -1,11 +1,11 @@
 #include "platform/diagram/forms/scene_painter.h"
 
 #include "platform/diagram/label_text.h"
+#include "platform/ui/drawing.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPixmapCache>
-#include <QSvgRenderer>
 
 #include <algorithm>
 #include <cmath>
@@ -58,12 +58,7 @@ QPixmap symbolPixmap(const QString& symbol, QSize size) {
     QPixmap pixmap;
     if (QPixmapCache::find(key, &pixmap))
         return pixmap;
-    pixmap = QPixmap(size);
-    pixmap.fill(Qt::transparent);
-    {
-        QPainter painter(&pixmap);
-        QSvgRenderer(":/icons/" + symbol + ".svg").render(&painter);
-    }
+    pixmap = QPixmap::fromImage(Drawing(symbol).image(size));
     QPixmapCache::insert(key, pixmap);
     return pixmap;
 }
