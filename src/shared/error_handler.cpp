@@ -23,16 +23,20 @@ bool tryToLog(Folder& folder, Table<LoggedError>& save_err, const Fault& fault, 
     }
 }
 
-void tellAccessDenied(User& user, const ErrorWording& wording) {
-    user.tell(wording.accessDenied, "Ошибка доступа");
+/// A file in use keeps the program's own text; the other refusals say what to free or make writable.
+void tellRefusal(User& user, const Fault& fault, const ErrorWording& wording) {
+    if (fault.kind() == Fault::Kind::InUse)
+        user.tell(wording.inUse, "Ошибка доступа");
+    else
+        user.tell(fault.message(), "Ошибка записи");
 }
 
 } // namespace
 
 void reportStartError(User& user, const std::exception& error, const ErrorWording& wording) {
     const Fault fault = asFault(error);
-    if (fault.kind() == Fault::Kind::AccessDenied)
-        tellAccessDenied(user, wording);
+    if (fault.isRefusal())
+        tellRefusal(user, fault, wording);
     else
         user.tell(fault.message());
 }
@@ -40,8 +44,8 @@ void reportStartError(User& user, const std::exception& error, const ErrorWordin
 bool reportError(User& user, Folder& folder, Table<LoggedError>& save_err, const std::exception& error,
                  const ErrorWording& wording, const QString& object) {
     const Fault fault = asFault(error);
-    if (fault.kind() == Fault::Kind::AccessDenied) {
-        tellAccessDenied(user, wording);
+    if (fault.isRefusal()) {
+        tellRefusal(user, fault, wording);
         return false;
     }
     if (fault.kind() == Fault::Kind::Overflow)

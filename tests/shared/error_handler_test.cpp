@@ -6,6 +6,8 @@
 #include "support/scripted_user.h"
 #include "support/temp_folder.h"
 
+#include <QDir>
+
 namespace tiz {
 namespace {
 
@@ -23,10 +25,22 @@ struct ErrorHandlerTest : testing::Test {
     ScriptedUser user;
 };
 
-TEST_F(ErrorHandlerTest, AFileInUseIsOnlyReportedButAnOverflowIsLoggedAndAskedAbout) {
+TEST_F(ErrorHandlerTest, ARefusalIsOnlyToldWithItsCauseButAnOverflowIsLoggedAndAskedAbout) {
     folder.createTables();
-    EXPECT_FALSE(report(Fault::Kind::AccessDenied));
-    EXPECT_THAT(user.messages, ElementsAre("In use"));
+    const QString book = place.filePath("Потери.xlsx");
+    const std::pair<Fault, QString> refusals[] = {
+        {Fault::inUse(book), "In use"},
+        {Fault::notWritable(place.path()), "Папка " + QDir::toNativeSeparators(place.path()) +
+                                               " недоступна для записи\n"
+                                               "Проверьте право записи в папку и повторите попытку"},
+        {Fault::diskFull(book), "Недостаточно места на диске для записи файла " +
+                                    QDir::toNativeSeparators(book) +
+                                    "\nОсвободите место на диске и повторите попытку"}};
+    for (const auto& [refusal, told] : refusals) {
+        user.messages.clear();
+        EXPECT_FALSE(reportError(user, folder, save_err, refusal, {"Overflow", "In use", "Error"}));
+        EXPECT_THAT(user.messages, ElementsAre(told));
+    }
     EXPECT_TRUE(save_err.isEmpty() && user.questions.isEmpty());
 
     EXPECT_TRUE(report(Fault::Kind::Overflow));

@@ -1,78 +1,88 @@
 #include "platform/base/disk.h"
 
 #include "platform/base/fault.h"
+#include "platform/base/system_files.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <filesystem>
-
-#ifdef Q_OS_WIN
-#include <io.h>
-#else
-#include <fcntl.h>
-#include <unistd.h>
-#endif
+#include <QStorageInfo>
 
 namespace tiz {
 namespace {
 
-void require(bool succeeded, const QString& path) {
-    if (!succeeded)
-        throw Fault::accessDenied(path);
+std::filesystem::path native(const QString& path) {
+    return path.toStdU16String();
 }
 
-void openToChange(QFile& file) {
-    checkWritable(file.fileName());
-    require(file.open(QIODevice::ReadWrite | QIODevice::Unbuffered), file.fileName());
+QString folderOf(const QString& path) {
+    return QFileInfo(path).absolutePath();
 }
 
-#ifdef Q_OS_WIN
-bool flushToDisk(const QString& path) {
-    QFile file(path);
-    return QFileInfo(path).isDir() || (file.open(QIODevice::ReadWrite) && ::_commit(file.handle()) == 0);
+bool isMarkedReadOnly(const QFileInfo& file) {
+    const QFile::Permissions anyWrite = QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
+    return file.exists() && (!file.isWritable() || !(file.permissions() & anyWrite));
 }
-#else
-bool flushToDisk(const QString& path) {
-    const int handle = ::open(QFile::encodeName(path).constData(), O_RDONLY);
-    if (handle < 0)
-        return false;
-    const bool flushed = ::fsync(handle) == 0 || errno == EINVAL; // some file systems cannot flush a folder
-    ::close(handle);
-    return flushed;
+
+/// `holder` is what the user must make writable: the file or its folder.
+Fault faultOf(os::Refusal refusal, const QString& path, const QString& holder) {
+    switch (refusal) {
+    case os::Refusal::DiskFull:
+        return Fault::diskFull(path);
+    case os::Refusal::NotWritable:
+        return Fault::notWritable(holder);
+    default:
+        return Fault::inUse(path);
+    }
 }
-#endif
+
+void require(os::Refusal refusal, const QString& path, const QString& holder) {
+    if (refusal != os::Refusal::None)
+        throw faultOf(refusal, path, holder);
+}
+
+/// A file's content is refused by the file, unless the file is not there yet.
+void requireContent(os::Refusal refusal, const QString& path) {
+    require(refusal, path, QFileInfo::exists(path) ? path : folderOf(path));
+}
+
+/// A name is refused by its folder, unless the file itself is marked read-only.
+void requireName(os::Refusal refusal, const QString& path) {
+    require(refusal, path, isMarkedReadOnly(QFileInfo(path)) ? path : folderOf(path));
+}
+
+Disk* standIn = nullptr; // the disk that a test has put in the system's place
 
 } // namespace
 
 Disk& Disk::system() {
     static Disk disk;
-    return disk;
+    return standIn ? *standIn : disk;
+}
+
+void Disk::substitute(Disk* disk) {
+    standIn = disk;
 }
 
 void Disk::write(const QString& path, qint64 offset, const QByteArray& bytes) {
-    QFile file(path);
-    openToChange(file);
-    require(file.seek(offset) && file.write(bytes) == bytes.size(), path);
+    checkWritable(path);
+    requireContent(os::write(native(path), offset, std::string_view(bytes.constData(), bytes.size())), path);
 }
 
 void Disk::resize(const QString& path, qint64 size) {
-    QFile file(path);
-    openToChange(file);
-    require(file.resize(size), path);
+    checkWritable(path);
+    requireContent(os::resize(native(path), size), path);
 }
 
 void Disk::flush(const QString& path) {
-    require(flushToDisk(path), path);
+    requireContent(os::flush(native(path)), path);
 }
 
 void Disk::rename(const QString& from, const QString& to) {
-    std::error_code error;
-    std::filesystem::rename(from.toStdU16String(), to.toStdU16String(), error);
-    require(!error, to);
+    requireName(os::rename(native(from), native(to)), to);
 }
 
 void Disk::remove(const QString& path) {
-    require(QFile::remove(path) || !QFile::exists(path), path);
+    requireName(os::remove(native(path)), path);
 }
 
 void Disk::create(const QString& path, const QByteArray& bytes) {
@@ -83,8 +93,24 @@ void Disk::create(const QString& path, const QByteArray& bytes) {
 
 void checkWritable(const QString& path) {
     const QFileInfo file(path);
-    const QFile::Permissions anyWrite = QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
-    require(!file.exists() || (file.isFile() && file.isWritable() && (file.permissions() & anyWrite)), path);
+    if (file.exists() && !file.isFile())
+        throw Fault::inUse(path);
+    if (isMarkedReadOnly(file))
+        throw Fault::notWritable(path);
+}
+
+Fault lastLibraryRefusal(const QString& folder) {
+    constexpr qint64 littleRoom = 1 << 20;                // bytes
+    const os::Refusal refusal = os::lastLibraryRefusal(); // before anything else can change the system's word
+    const QStorageInfo disk(folder);
+    if (disk.isValid() && disk.bytesAvailable() < littleRoom)
+        return Fault::diskFull(folder);
+    return faultOf(refusal, folder, folder);
+}
+
+void checkReplaceable(const QString& path) {
+    checkWritable(path);
+    requireContent(os::openForWriting(native(path)), path);
 }
 
 } // namespace tiz

@@ -5,12 +5,18 @@
 
 namespace tiz {
 
-/// The operations by which files change. Each succeeds or faults with "access denied". They are
-/// virtual so that a test can make the n-th one fail.
+class Fault;
+
+/// The operations by which files change. Each succeeds or faults with the system's refusal: the file in
+/// use, a file or folder that cannot be written, or a full disk. They are virtual so that a test can make
+/// the n-th one fail.
 class Disk {
 public:
     virtual ~Disk() = default;
+    /// The disk that files change through: the system's, unless a test has put another in its place.
     static Disk& system();
+    /// Puts a disk in the system's place, as a test does to make it fail; null puts the system's back.
+    static void substitute(Disk* disk);
 
     /// These two create the file when it does not exist.
     virtual void write(const QString& path, qint64 offset, const QByteArray& bytes);
@@ -27,5 +33,13 @@ public:
 
 /// Faults for a file that is marked read-only, even when the user's rights would override the mark.
 void checkWritable(const QString& path);
+/// Faults as `checkWritable` does, and also for a file that another program holds open, as a spreadsheet
+/// program holds the workbook that it shows.
+void checkReplaceable(const QString& path);
+
+/// What a library's last failure to write in the folder stands for, as after a failed `fwrite`. A library
+/// that has cleaned up after the failure may have lost the system's word for it, so a nearly full disk counts
+/// as full.
+Fault lastLibraryRefusal(const QString& folder);
 
 } // namespace tiz

@@ -4,6 +4,32 @@
 #include <QFileInfo>
 
 namespace tiz {
+namespace {
+
+/// A refusal's text, told of a file or of a folder.
+struct Wording {
+    const char* ofFile;
+    const char* ofFolder;
+};
+
+Wording wordingOf(Fault::Kind kind) {
+    switch (kind) {
+    case Fault::Kind::NotWritable:
+        return {"Файл %1 недоступен для записи\n"
+                "Снимите с файла атрибут \"Только чтение\" или проверьте право записи и повторите попытку",
+                "Папка %1 недоступна для записи\n"
+                "Проверьте право записи в папку и повторите попытку"};
+    case Fault::Kind::DiskFull:
+        return {"Недостаточно места на диске для записи файла %1\n"
+                "Освободите место на диске и повторите попытку",
+                "Недостаточно места на диске для записи в папку %1\n"
+                "Освободите место на диске и повторите попытку"};
+    default:
+        return {"Нет доступа к файлу %1", "Нет доступа к папке %1"};
+    }
+}
+
+} // namespace
 
 Fault::Fault(Kind kind, QString message, std::source_location where)
     : kind_(kind), message_(std::move(message)), utf8_(message_.toUtf8()), where_(where) {}
@@ -17,8 +43,34 @@ Fault Fault::damagedFile(const QString& path, const QString& reason, std::source
             where};
 }
 
-Fault Fault::accessDenied(const QString& path, std::source_location where) {
-    return {Kind::AccessDenied, "Нет доступа к файлу " + QDir::toNativeSeparators(path), where};
+Fault Fault::inUse(const QString& path, std::source_location where) {
+    return refusal(Kind::InUse, path, where);
+}
+
+Fault Fault::notWritable(const QString& path, std::source_location where) {
+    return refusal(Kind::NotWritable, path, where);
+}
+
+Fault Fault::diskFull(const QString& path, std::source_location where) {
+    return refusal(Kind::DiskFull, path, where);
+}
+
+bool Fault::isRefusal() const {
+    return kind_ == Kind::InUse || kind_ == Kind::NotWritable || kind_ == Kind::DiskFull;
+}
+
+Fault Fault::about(const QString& path) const {
+    return refusal(kind_, path, where_);
+}
+
+Fault Fault::refusal(Kind kind, const QString& path, std::source_location where) {
+    const Wording wording = wordingOf(kind);
+    Fault fault(kind,
+                QString(QFileInfo(path).isDir() ? wording.ofFolder : wording.ofFile)
+                    .arg(QDir::toNativeSeparators(path)),
+                where);
+    fault.path_ = path;
+    return fault;
 }
 
 QString Fault::place() const {

@@ -17,8 +17,11 @@ public:
         MissingRow = 5,
         BadInput = 11,
         DamagedFile = 15,
-        Overflow = 39,       ///< a number does not fit its column, or is not finite
-        AccessDenied = 1705, ///< a file is in use, read-only, or on a full disk
+        Overflow = 39, ///< a number does not fit its column, or is not finite
+        // The refusals below are the user's to mend outside the program. They are told, never logged.
+        InUse = 1705,       ///< another program holds the file, or the system refuses it for no stated cause
+        NotWritable = 1706, ///< a read-only file, folder or disk, or no right to write there
+        DiskFull = 1707,    ///< no room left on the disk
     };
 
     Fault(Kind kind, QString message, std::source_location where = std::source_location::current());
@@ -26,20 +29,32 @@ public:
     static Fault missingFile(const QString& path, std::source_location = std::source_location::current());
     static Fault damagedFile(const QString& path, const QString& reason,
                              std::source_location = std::source_location::current());
-    static Fault accessDenied(const QString& path, std::source_location = std::source_location::current());
+    static Fault inUse(const QString& path, std::source_location = std::source_location::current());
+    static Fault notWritable(const QString& path, std::source_location = std::source_location::current());
+    static Fault diskFull(const QString& path, std::source_location = std::source_location::current());
+
+    /// One of the three refusals, which name a file or a folder.
+    bool isRefusal() const;
+    /// The same refusal, told of another file or folder: of the user's own where it arose in one of ours.
+    Fault about(const QString& path) const;
 
     Kind kind() const { return kind_; }
     int number() const { return static_cast<int>(kind_); }
     /// What happened, in the user's language.
     const QString& message() const { return message_; }
+    /// The file or folder that a refusal names; empty for other faults.
+    const QString& path() const { return path_; }
     /// The source file and line that raised it.
     QString place() const;
 
     const char* what() const noexcept override { return utf8_.constData(); }
 
 private:
+    static Fault refusal(Kind kind, const QString& path, std::source_location where);
+
     Kind kind_;
     QString message_;
+    QString path_;
     QByteArray utf8_;
     std::source_location where_;
 };

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QScopeGuard>
+#include <functional>
 
 namespace tiz {
 namespace {
@@ -20,11 +21,24 @@ struct Replacement {
     QString backup() const { return path + ".~old"; }
 };
 
+/// The draft and the backup are ours: a refusal to write them is told of the file that the user knows.
+void onBehalfOf(const Replacement& file, const std::function<void()>& step) {
+    try {
+        step();
+    } catch (const Fault& fault) {
+        if (fault.isRefusal() && (fault.path() == file.draft() || fault.path() == file.backup()))
+            throw fault.about(file.path);
+        throw;
+    }
+}
+
 void prepare(const Replacement& file, const QByteArray& bytes, bool withBackup) {
     checkWritable(file.path);
-    Disk::system().create(file.draft(), bytes);
-    if (file.existed && withBackup)
-        Disk::system().create(file.backup(), readFile(file.path));
+    onBehalfOf(file, [&] {
+        Disk::system().create(file.draft(), bytes);
+        if (file.existed && withBackup)
+            Disk::system().create(file.backup(), readFile(file.path));
+    });
 }
 
 void putBack(const Replacement& file) {
@@ -64,10 +78,10 @@ QByteArray readFile(const QString& path) {
         throw Fault::missingFile(path);
     QFile file(*found);
     if (!file.open(QIODevice::ReadOnly))
-        throw Fault::accessDenied(*found);
+        throw Fault::inUse(*found);
     QByteArray bytes = file.readAll();
     if (bytes.size() != file.size())
-        throw Fault::accessDenied(*found);
+        throw Fault::inUse(*found);
     return bytes;
 }
 

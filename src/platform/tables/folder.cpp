@@ -1,5 +1,6 @@
 #include "platform/tables/folder.h"
 
+#include "platform/base/disk.h"
 #include "platform/base/fault.h"
 #include "platform/base/files.h"
 #include "platform/tables/journal.h"
@@ -14,15 +15,27 @@ namespace {
 constexpr char lockName[] = "folder.lock";
 constexpr char tableSuffix[] = ".dbf";
 
+/// The lock names no cause when it cannot be written, which is mostly for want of room.
+Fault lockFault(const QLockFile& lock, const QString& folder) {
+    switch (lock.error()) {
+    case QLockFile::LockFailedError:
+        return Fault::inUse(folder);
+    case QLockFile::PermissionError:
+        return Fault::notWritable(folder);
+    default:
+        return lastLibraryRefusal(folder);
+    }
+}
+
 /// A lock is taken over at once when the process named in it is gone. One that names nobody or another
 /// computer, as after a power cut or in a copied folder, is taken over by its age. That never robs a running
 /// owner, whose open file the system protects.
-std::unique_ptr<QLockFile> takeLock(const QString& path) {
+std::unique_ptr<QLockFile> takeLock(const QString& folder) {
     constexpr std::chrono::seconds staleAge(1);
-    auto lock = std::make_unique<QLockFile>(path);
+    auto lock = std::make_unique<QLockFile>(QDir(folder).filePath(lockName));
     lock->setStaleLockTime(staleAge);
     if (!lock->tryLock())
-        throw Fault::accessDenied(path);
+        throw lockFault(*lock, folder);
     return lock;
 }
 
@@ -32,10 +45,10 @@ Folder::Folder(const QString& path, Access access, Disk& disk)
     : path_(QDir(path).absolutePath()), access_(access), disk_(disk) {
     Journal journal(path_, disk_);
     if (access == Access::ReadWrite) {
-        lock_ = takeLock(filePath(lockName));
+        lock_ = takeLock(path_);
         journal.recover();
     } else if (journal.isPending()) {
-        throw Fault::accessDenied(path_); // its tables are half written
+        throw Fault::inUse(path_); // its tables are half written
     }
 }
 
@@ -60,7 +73,7 @@ void Folder::commit() {
             changes.push_back(std::move(*change));
     if (!changes.empty()) {
         if (access_ == Access::ReadOnly)
-            throw Fault::accessDenied(path_);
+            throw Fault::notWritable(path_);
         Journal(path_, disk_).commit(changes);
     }
     for (TableBase* table : tables_)

@@ -98,12 +98,12 @@ void Journal::commit(const std::vector<FileChange>& changes) {
         for (const FileChange& change : changes)
             apply(change);
         disk_.remove(pathOf(journalName));
-    } catch (const Fault&) {
+    } catch (const Fault& fault) {
         try {
             recover();
         } catch (const Fault&) { // the journal stays for the next commit or start
         }
-        throw;
+        throw toldOfFolder(fault);
     }
     try {
         disk_.flush(folder_);
@@ -112,6 +112,14 @@ void Journal::commit(const std::vector<FileChange>& changes) {
 }
 
 void Journal::recover() {
+    try {
+        undoUnfinished();
+    } catch (const Fault& fault) {
+        throw toldOfFolder(fault);
+    }
+}
+
+void Journal::undoUnfinished() {
     if (QFile::exists(pathOf(draftName)))
         disk_.remove(pathOf(draftName));
     if (!isPending())
@@ -134,7 +142,15 @@ void Journal::checkUnchanged(const FileChange& change) const {
     const QString path = pathOf(change.fileName);
     checkWritable(path);
     if (QFileInfo(path).size() != change.before.size())
-        throw Fault::accessDenied(path);
+        throw Fault::inUse(path);
+}
+
+/// The journal's files are ours, so a refusal to write them is told of the folder, which the user knows.
+/// So is a full disk, whichever file met it: the folder is what wants room.
+Fault Journal::toldOfFolder(const Fault& fault) const {
+    const bool ours = fault.path() == pathOf(draftName) || fault.path() == pathOf(journalName);
+    const bool aboutFolder = ours || fault.kind() == Fault::Kind::DiskFull;
+    return fault.isRefusal() && aboutFolder ? fault.about(folder_) : fault;
 }
 
 void Journal::writeJournal(const std::vector<FileChange>& changes) {

@@ -7,6 +7,7 @@
 namespace tiz {
 
 class Disk;
+class Fault;
 
 struct Patch {
     qint64 offset = 0;
@@ -39,6 +40,8 @@ public:
     bool isPending() const;
 
 private:
+    void undoUnfinished();
+    Fault toldOfFolder(const Fault& fault) const;
     QString pathOf(const QString& fileName) const;
     void checkUnchanged(const FileChange& change) const;
     void writeJournal(const std::vector<FileChange>& changes);

@@ -7,20 +7,7 @@
 #include "platform/workbook/xlsx_reader.h"
 #include "platform/workbook/xlsx_writer.h"
 
-#include <QFile>
-
 namespace tiz {
-
-namespace {
-
-/// A spreadsheet program that shows the file lets nobody open it for writing.
-void checkReplaceable(const QString& path) {
-    checkWritable(path);
-    if (QFile old(path); old.exists() && !old.open(QIODevice::ReadWrite | QIODevice::ExistingOnly))
-        throw Fault::accessDenied(path);
-}
-
-} // namespace
 
 QString workbookFileName(const QString& stem, const QString& suffix) {
     QString name = QString(stem).remove('"').remove('\'').replace('.', '_');

@@ -1,10 +1,12 @@
 #include "platform/workbook/xlsx_writer.h"
 
+#include "platform/base/disk.h"
 #include "platform/base/fault.h"
 #include "platform/base/files.h"
 #include "platform/workbook/column_widths.h"
 #include "platform/workbook/sheet.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 
 #include <xlsxwriter.h>
@@ -181,7 +183,8 @@ void writeWorkbook(const Workbook& workbook, const QString& path) {
     const QTemporaryDir scratch;
     const QString draft = scratch.filePath("draft.xlsx");
     if (!scratch.isValid() || !writeFile(workbook, draft))
-        throw Fault::accessDenied(path);
+        throw lastLibraryRefusal(
+            QDir::tempPath()); // the draft is ours, but the folder of drafts is the user's
     replaceFile(path, readFile(draft));
 }
 

@@ -14,7 +14,7 @@ namespace {
 
 ErrorWording errorWording() {
     return {.overflow = "Переполнение поля в базе данных. Проверьте исходные данные",
-            .accessDenied = "Файл уже используется другим приложением.",
+            .inUse = "Файл уже используется другим приложением.",
             .questionTitle = "Ошибка"};
 }
 

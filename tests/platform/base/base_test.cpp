@@ -1,12 +1,16 @@
 #include "platform/base/code_page.h"
+#include "platform/base/disk.h"
 #include "platform/base/files.h"
 #include "platform/base/rtf.h"
+#include "platform/base/system_files.h"
 #include "platform/base/text.h"
 #include "support/faults.h"
 #include "support/printers.h"
 #include "support/temp_folder.h"
+#include "support/write_protection.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <gmock/gmock.h>
 #include <numeric>
 
@@ -43,13 +47,65 @@ TEST(Files, ASetIsReplacedWhollyOrNotAtAll) {
     const std::vector<FileContent> set{{place.filePath("a.U"), "new a"}, {place.filePath("a.v"), "new v"}};
 
     QFile::setPermissions(place.filePath("a.V"), QFile::ReadOwner);
-    EXPECT_EQ(faultKindOf([&] { replaceFiles(set); }), Fault::Kind::AccessDenied);
+    EXPECT_EQ(faultKindOf([&] { replaceFiles(set); }), Fault::Kind::NotWritable);
     EXPECT_EQ(filesOf(place.path()), old);
 
     QFile::setPermissions(place.filePath("a.V"), QFile::ReadOwner | QFile::WriteOwner);
     replaceFiles(set);
     EXPECT_EQ(filesOf(place.path()), (std::map<QString, QByteArray>{{"a.U", "new a"}, {"a.V", "new v"}}));
 }
+
+/// A new file is refused by its folder, an old one by its read-only mark, and the drafts of a replacement
+/// are never named.
+TEST(Files, ARefusalNamesItsCauseAndWhatTheUserCanMend) {
+    const TempFolder place;
+    const QString old = place.filePath("Потери.xlsx");
+    replaceFile(old, "old");
+    struct Case {
+        QString protectedPath;
+        std::function<void()> write;
+        Fault::Kind kind;
+        QString named;
+    };
+    const Case cases[] = {
+        {place.path(), [&] { Disk::system().write(place.filePath("new.dbf"), 0, "x"); },
+         Fault::Kind::NotWritable, place.path()},
+        {place.path(), [&] { replaceFile(old, "new"); }, Fault::Kind::NotWritable, place.path()},
+        {place.path(),
+         [&] {
+             replaceFiles({{place.filePath("a.pr"), "a"}, {old, "b"}});
+         },
+         Fault::Kind::NotWritable, place.path()},
+        {old, [&] { replaceFile(old, "new"); }, Fault::Kind::NotWritable, old},
+        {old, [&] { Disk::system().resize(old, 0); }, Fault::Kind::NotWritable, old},
+        {old, [&] { checkReplaceable(old); }, Fault::Kind::NotWritable, old},
+    };
+    for (const Case& trouble : cases) {
+        const auto before = filesOf(place.path());
+        const WriteProtection protection(trouble.protectedPath);
+        const std::optional<Fault> fault = faultOf(trouble.write);
+        ASSERT_TRUE(fault);
+        EXPECT_EQ(fault->kind(), trouble.kind);
+        EXPECT_EQ(QFileInfo(fault->path()).absoluteFilePath(), QFileInfo(trouble.named).absoluteFilePath());
+        EXPECT_EQ(filesOf(place.path()), before);
+    }
+}
+
+#ifdef Q_OS_LINUX
+/// The system's own full device, written by a call of ours and by the C library.
+TEST(Files, AFullDiskIsToldAsSuch) {
+    EXPECT_EQ(os::write("/dev/full", 0, "x"), os::Refusal::DiskFull);
+    FILE* full = std::fopen("/dev/full", "w");
+    ASSERT_TRUE(full);
+    const bool written = std::fputs("x", full) >= 0 && std::fflush(full) == 0;
+    const Fault fault = lastLibraryRefusal("/dev");
+    std::fclose(full);
+    EXPECT_FALSE(written);
+    EXPECT_EQ(fault.kind(), Fault::Kind::DiskFull);
+    EXPECT_EQ(fault.message(), "Недостаточно места на диске для записи в папку /dev\n"
+                               "Освободите место на диске и повторите попытку");
+}
+#endif
 
 TEST(Rtf, MarkupBecomesFormattingAndTextCannotBreakTheDocument) {
     const std::string rtf = markdownToRtf("## 3.4. Я\r\n\r\n{a}\\ **b\nc**\n\n1. one\n   more\n- two\n\n"

@@ -1,6 +1,11 @@
 #include "platform/base/files.h"
 #include "platform/tables/sample_tables.h"
 #include "support/faults.h"
+#include "support/printers.h"
+#include "support/write_protection.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 #include <QFile>
 
@@ -18,10 +23,12 @@ struct Killed {};
 
 enum class Trouble { OneFailure, DiskGone, Kill };
 
-/// A disk whose n-th operation goes wrong. A write that goes wrong leaves half of its bytes.
+/// A disk whose n-th operation goes wrong, with the refusal of the kind given. A write that goes wrong
+/// leaves half of its bytes.
 class TroubledDisk : public Disk {
 public:
-    TroubledDisk(Trouble trouble, int n) : trouble_(trouble), untilTrouble_(n) {}
+    TroubledDisk(Trouble trouble, int n, Fault::Kind refusal = Fault::Kind::InUse)
+        : trouble_(trouble), untilTrouble_(n), refusal_(refusal) {}
 
     bool struck() const { return untilTrouble_ <= 0; }
     void mend() { trouble_ = Trouble::OneFailure; }
@@ -42,11 +49,23 @@ private:
         if (untilTrouble_ == 0 && trouble_ == Trouble::Kill)
             throw Killed();
         if (untilTrouble_ == 0 || (untilTrouble_ < 0 && trouble_ == Trouble::DiskGone))
-            throw Fault::accessDenied(path);
+            throw refusal(path);
+    }
+
+    Fault refusal(const QString& path) const {
+        switch (refusal_) {
+        case Fault::Kind::DiskFull:
+            return Fault::diskFull(path);
+        case Fault::Kind::NotWritable:
+            return Fault::notWritable(path);
+        default:
+            return Fault::inUse(path);
+        }
     }
 
     Trouble trouble_;
     int untilTrouble_;
+    Fault::Kind refusal_;
 };
 
 /// A change in place, a growth and a shrinking rewrite.
@@ -75,12 +94,13 @@ bool survives(const std::function<void()>& work) {
 }
 
 /// Runs the check with trouble at the first operation, then at the second, until it is never reached.
-void forEveryOperation(Trouble trouble, const std::function<void(const TempFolder&, TroubledDisk&)>& check) {
+void forEveryOperation(Trouble trouble, const std::function<void(const TempFolder&, TroubledDisk&)>& check,
+                       Fault::Kind refusal = Fault::Kind::InUse) {
     for (int n = 1;; ++n) {
         SCOPED_TRACE(n);
         const TempFolder place;
         createSampleTables(place);
-        TroubledDisk disk(trouble, n);
+        TroubledDisk disk(trouble, n, refusal);
         check(place, disk);
         if (!disk.struck()) {
             EXPECT_GT(n, 10);
@@ -94,12 +114,38 @@ TEST(Commit, AFailureAtAnyOperationLeavesMemoryAndFilesAgreeing) {
         forEveryOperation(trouble, [](const TempFolder& place, TroubledDisk& disk) {
             std::optional<SampleTables> tables(std::in_place, place, disk);
             changeAllTables(*tables);
-            const bool failed = faultKindOf([&] { tables->folder.commit(); }) == Fault::Kind::AccessDenied;
+            const bool failed = faultKindOf([&] { tables->folder.commit(); }) == Fault::Kind::InUse;
             tables->folder.rollback();
             EXPECT_EQ(contentOf(*tables), failed ? before : after);
             tables.reset();
             EXPECT_EQ(contentOf(SampleTables(place)), failed ? before : after);
         });
+}
+
+/// The journal's own files mean nothing to the user, and a full disk is the folder's want of room.
+TEST(Commit, ARefusalAtAnyOperationNamesItsCauseAndTheUsersFolderOrTable) {
+    const std::pair<Fault::Kind, const char*> refusals[] = {
+        {Fault::Kind::DiskFull, "Недостаточно места на диске"},
+        {Fault::Kind::NotWritable, " для записи\n"},
+        {Fault::Kind::InUse, "Нет доступа к "}};
+    for (const auto& [kind, cause] : refusals)
+        forEveryOperation(
+            Trouble::DiskGone,
+            [&](const TempFolder& place, TroubledDisk& disk) {
+                SampleTables tables(place, disk);
+                changeAllTables(tables);
+                const std::optional<Fault> fault = faultOf([&] { tables.folder.commit(); });
+                if (!fault)
+                    return;
+                EXPECT_EQ(fault->kind(), kind);
+                EXPECT_THAT(fault->message(), HasText(cause));
+                const bool ofTable = kind != Fault::Kind::DiskFull && fault->path().endsWith(".dbf");
+                EXPECT_EQ(ofTable ? QFileInfo(fault->path()).absolutePath() : fault->path(),
+                          tables.folder.path());
+                EXPECT_THAT(fault->message(), HasText(QDir::toNativeSeparators(fault->path())));
+                EXPECT_FALSE(fault->message().contains("commit."));
+            },
+            kind);
 }
 
 TEST(Commit, AKillAtAnyOperationAndDuringRecoveryLeavesTheFolderBeforeOrAfter) {
@@ -136,19 +182,55 @@ TEST(Commit, WorkGoesOnOnceTheDiskIsBack) {
 }
 
 TEST(Commit, AReadOnlyOrReplacedFileStopsTheWholeCommit) {
-    const std::function<void(const QString&)> troubles[] = {
-        [](const QString& path) { QFile::setPermissions(path, QFile::ReadOwner); },
-        [](const QString& path) { replaceFile(path, "another file"); }};
-    for (const auto& trouble : troubles) {
+    const std::pair<std::function<void(const QString&)>, Fault::Kind> troubles[] = {
+        {[](const QString& path) { QFile::setPermissions(path, QFile::ReadOwner); },
+         Fault::Kind::NotWritable},
+        {[](const QString& path) { replaceFile(path, "another file"); }, Fault::Kind::InUse}};
+    for (const auto& [trouble, kind] : troubles) {
         const TempFolder place;
         createSampleTables(place);
         SampleTables tables(place);
         changeAllTables(tables);
         trouble(place.filePath("third.dbf"));
         const auto files = filesOf(place.path());
-        EXPECT_EQ(faultKindOf([&] { tables.folder.commit(); }), Fault::Kind::AccessDenied);
+        const std::optional<Fault> fault = faultOf([&] { tables.folder.commit(); });
+        ASSERT_TRUE(fault);
+        EXPECT_EQ(fault->kind(), kind);
+        EXPECT_EQ(fault->path(), place.filePath("third.dbf"));
         EXPECT_EQ(filesOf(place.path()), files);
     }
+}
+
+TEST(Commit, AFolderThatBecameReadOnlyIsNamedAndKeptAsItWas) {
+    const TempFolder place;
+    createSampleTables(place);
+    SampleTables tables(place);
+    changeAllTables(tables);
+    tables.third.append(item("grown"));
+    const auto files = filesOf(place.path());
+    {
+        const WriteProtection protection(place.path());
+        const std::optional<Fault> fault = faultOf([&] { tables.folder.commit(); });
+        ASSERT_TRUE(fault);
+        EXPECT_EQ(fault->kind(), Fault::Kind::NotWritable);
+        EXPECT_EQ(fault->path(), tables.folder.path());
+        EXPECT_TRUE(fault->message().startsWith("Папка " + QDir::toNativeSeparators(tables.folder.path()) +
+                                                " недоступна для записи\n"));
+    }
+    EXPECT_EQ(filesOf(place.path()), files);
+    tables.folder.commit();
+}
+
+TEST(FolderLock, AFolderThatCannotBeWrittenIsNamedAtOpening) {
+    const TempFolder place;
+    createSampleTables(place);
+    const auto files = filesOf(place.path());
+    const WriteProtection protection(place.path());
+    const std::optional<Fault> fault = faultOf([&] { SampleTables tables(place); });
+    ASSERT_TRUE(fault);
+    EXPECT_EQ(fault->kind(), Fault::Kind::NotWritable);
+    EXPECT_EQ(QDir(fault->path()), QDir(place.path()));
+    EXPECT_EQ(filesOf(place.path()), files);
 }
 
 TEST(Commit, WritesNothingWhenNoValueChanged) {
@@ -164,12 +246,12 @@ TEST(FolderLock, KeepsASecondWriterOutButNotAReader) {
     const TempFolder place;
     createSampleTables(place);
     const SampleTables owner(place);
-    EXPECT_EQ(faultKindOf([&] { SampleTables second(place); }), Fault::Kind::AccessDenied);
+    EXPECT_EQ(faultKindOf([&] { SampleTables second(place); }), Fault::Kind::InUse);
 
     SampleTables reader(place, Disk::system(), Folder::Access::ReadOnly);
     EXPECT_THAT(namesOf(reader.first), ElementsAre("a", "b", "c"));
     reader.first.remove(1);
-    EXPECT_EQ(faultKindOf([&] { reader.folder.commit(); }), Fault::Kind::AccessDenied);
+    EXPECT_EQ(faultKindOf([&] { reader.folder.commit(); }), Fault::Kind::NotWritable);
 }
 
 TEST(FolderLock, WhenOldIsTakenOverOnlyIfNobodyHoldsIt) {

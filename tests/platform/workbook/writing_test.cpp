@@ -120,8 +120,8 @@ TEST(WorkbookOpeners, AFileThatCannotBeReplacedStays) {
     QFile::setPermissions(folder.filePath("a.xlsx"), QFile::ReadOwner);
     const auto before = filesOf(folder.path());
 
-    EXPECT_EQ(faultKindOf([&] { begun.saveAndOpen(); }), Fault::Kind::AccessDenied);
-    EXPECT_EQ(faultKindOf([&] { xzag(user, folder.path(), "a"); }), Fault::Kind::AccessDenied);
+    EXPECT_EQ(faultKindOf([&] { begun.saveAndOpen(); }), Fault::Kind::NotWritable);
+    EXPECT_EQ(faultKindOf([&] { xzag(user, folder.path(), "a"); }), Fault::Kind::NotWritable);
     EXPECT_EQ(filesOf(folder.path()), before);
     EXPECT_TRUE(user.openedFiles.isEmpty());
 }

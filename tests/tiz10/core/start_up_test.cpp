@@ -48,7 +48,7 @@ TEST_F(StartUp, SkipsOnlyTheTableThatCannotBeWritten) {
 
     restart();
 
-    EXPECT_THAT(faults, ElementsAre(Fault::Kind::AccessDenied));
+    EXPECT_THAT(faults, ElementsAre(Fault::Kind::NotWritable));
     EXPECT_EQ(tables.res.recordCount(), 1);
     EXPECT_EQ(tables.fider.recordCount(), 0);
 }

@@ -103,7 +103,7 @@ TEST_F(Transfer, AFailedSaveLeavesTheOldSetWhole) {
     source.user.statuses.clear();
     QFile::setPermissions(sets.filePath("Сеть.pr"), QFile::ReadOwner);
 
-    EXPECT_EQ(faultKindOf([&] { save(); }), Fault::Kind::AccessDenied);
+    EXPECT_EQ(faultKindOf([&] { save(); }), Fault::Kind::NotWritable);
     EXPECT_TRUE(filesOf(sets.path()) == before);
     EXPECT_THAT(source.user.statuses, IsEmpty());
 }

@@ -124,7 +124,8 @@ TEST_F(Navigator, AChangeThatCannotBeWrittenIsNotShown) {
     select(feeder);
     navigator().press(deleteButton);
 
-    EXPECT_TRUE(user().messages.value(0).startsWith("Нет доступа"));
+    EXPECT_TRUE(user().messages.value(0).startsWith(
+        "Файл " + QDir::toNativeSeparators(path() + "/uch_fid.dbf") + " недоступен для записи\n"));
     EXPECT_EQ(tree(), before);
     EXPECT_EQ(tables().fider.count(), 1);
 }

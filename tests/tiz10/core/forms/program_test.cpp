@@ -1,9 +1,11 @@
 #include "platform/base/files.h"
 #include "platform/tables/loose_table.h"
 #include "support/printers.h"
+#include "support/write_protection.h"
 #include "tiz10/core/forms/core_windows.h"
 #include "tiz10/support/forms/test_program.h"
 
+#include <QDir>
 #include <QFile>
 #include <gmock/gmock.h>
 
@@ -44,6 +46,26 @@ TEST_F(WholeProgram, RefusesAFolderThatAnotherCopyHolds) {
     const Folder held(path());
     EXPECT_FALSE(restart());
     EXPECT_THAT(user().messages, ElementsAre(HasText("файл уже используется")));
+}
+
+TEST_F(WholeProgram, NamesAFolderThatCannotBeWrittenAndChangesNothing) {
+    const QString refusal = "Папка " + QDir::toNativeSeparators(path()) +
+                            " недоступна для записи\nПроверьте право записи в папку и повторите попытку";
+    const auto before = filesOf(path());
+    std::optional<WriteProtection> protection(std::in_place, path());
+    shell().run([this] { tables().kat_lin.edit(1).zr = 2; });
+    EXPECT_EQ(tables().kat_lin[1].zr, 1.782);
+    EXPECT_THAT(user().messages, ElementsAre(refusal));
+    EXPECT_TRUE(user().questions.isEmpty()) << "nothing to log, nothing to ask";
+
+    protection.reset(); // so that the program can remove its lock
+    quit();
+    protection.emplace(path());
+    EXPECT_FALSE(restart());
+    EXPECT_THAT(user().messages, ElementsAre(refusal));
+    protection.reset();
+    quit();
+    EXPECT_TRUE(filesOf(path()) == before);
 }
 
 TEST_F(WholeProgram, AnOverflowIsUndoneLoggedAndNamesTheFeeder) {

@@ -144,7 +144,7 @@ TEST_F(Workbooks, AFileThatCannotBeReplacedIsKept) {
     QFile::setPermissions(path, QFile::ReadOwner);
     rowOf(tables.fider, {1, 1, 1, 1}).name = "Другой";
 
-    EXPECT_EQ(faultKindOf([&] { respxls(context, district); }), Fault::Kind::AccessDenied);
+    EXPECT_EQ(faultKindOf([&] { respxls(context, district); }), Fault::Kind::NotWritable);
     EXPECT_EQ(readFile(path), old);
     EXPECT_TRUE(user.openedFiles.isEmpty());
 }

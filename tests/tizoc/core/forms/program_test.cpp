@@ -1,10 +1,12 @@
 #include "platform/base/fault.h"
 #include "platform/base/files.h"
 #include "shared/forms/shared_windows.h"
+#include "support/write_protection.h"
 #include "tizoc/core/forms/core_windows.h"
 #include "tizoc/support/forms/test_program.h"
 
 #include "gmock/gmock.h"
+#include <QDir>
 #include <QFile>
 
 namespace tiz::tizoc {
@@ -73,6 +75,21 @@ TEST_F(WholeProgram, ASecondCopyIsTurnedAwayAndChangesNothing) {
     EXPECT_FALSE(second.start());
     EXPECT_THAT(driver.user.messages, ElementsAre("Файл уже используется другим приложением."));
     EXPECT_TRUE(filesOf(dir.path()) == before);
+}
+
+TEST_F(WholeProgram, AFolderThatBecameReadOnlyIsNamedAndNothingIsLogged) {
+    const auto before = filesOf(dir.path());
+    const QString folder = QDir::toNativeSeparators(QDir(dir.path()).absolutePath());
+    {
+        const WriteProtection protection(dir.path());
+        shell().run([this] { tables().uzl.edit(1).name_uz = "Другой"; });
+    }
+    EXPECT_THAT(ui().user.messages, ElementsAre("Папка " + folder +
+                                                " недоступна для записи\n"
+                                                "Проверьте право записи в папку и повторите попытку"));
+    EXPECT_TRUE(ui().user.questions.isEmpty());
+    EXPECT_TRUE(filesOf(dir.path()) == before);
+    EXPECT_TRUE(tables().save_err.isEmpty());
 }
 
 TEST_F(WholeProgram, StartsDespiteADamagedTableIfTheUserGoesOnButNotInAForeignFolder) {
