@@ -40,6 +40,8 @@ int main(int argc, char** argv) {
                                                        {"tables", damagedTables},
                                                        {"workbooks", damagedWorkbooks},
                                                        {"cards", damagedCards},
+                                                       {"full-disk", fullDisk},
+                                                       {"read-only-folder", readOnlyFolder},
                                                        {"feeders", faultyFeeders},
                                                        {"power-flow", faultyMainNetworks}};
     if (argc != 4 || !trials.contains(argv[1])) {

@@ -21,6 +21,11 @@ Trial damagedTables();
 Trial damagedWorkbooks();
 Trial damagedCards();
 
+// A full disk or a read-only folder refuses a calculation, a data-set save or a workbook export. The message
+// names the cause and the user's folder or file, and the folders stay as before; or the work fits.
+Trial fullDisk();
+Trial readOnlyFolder();
+
 // A network with mistakes in it is calculated or refused, and all results can be stored.
 Trial faultyFeeders();
 Trial faultyMainNetworks();
