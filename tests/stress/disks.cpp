@@ -4,9 +4,11 @@
 
 #include "platform/base/disk.h"
 #include "platform/base/fault.h"
+#include "platform/workbook/xlsx_reader.h"
 #include "shared/error_handler.h"
 #include "stress/dice.h"
 #include "stress/trials.h"
+#include "support/faults.h"
 #include "support/temp_folder.h"
 #include "support/write_protection.h"
 #include "tiz10/calc/calculation_period.h"
@@ -167,6 +169,25 @@ void checkLeftOvers(const QString& folder) {
             throw std::runtime_error("a file is left over: " + name.toStdString());
 }
 
+/// A workbook is written before the action's tables are committed. When the commit is refused, the tables
+/// are as before, and the workbook that was written stays, whole.
+bool isWholeWorkbook(const QString& path) {
+    return path.endsWith(".xlsx") && !faultOf([&] { readSheet(path); });
+}
+
+void checkUnchanged(const QString& folder, const Files& before) {
+    const Files after = filesOf(folder);
+    QStringList changed;
+    for (const auto& [name, bytes] : after)
+        if (before.contains(name) ? before.at(name) != bytes : !isWholeWorkbook(QDir(folder).filePath(name)))
+            changed.append(name);
+    for (const auto& [name, bytes] : before)
+        if (!after.contains(name))
+            changed.append(name);
+    if (!changed.isEmpty())
+        throw std::runtime_error("the folder is not as before: " + changed.join(' ').toStdString());
+}
+
 /// Runs a random work of either program against the trouble, in a fresh place under `root`.
 class DiskTrial {
 public:
@@ -191,8 +212,7 @@ public:
         if (!told)
             return work.name + ": written";
         checkTold(*told);
-        if (filesOf(at.folder) != start)
-            throw std::runtime_error("the folder is not as before");
+        checkUnchanged(at.folder, start);
         if (work.writesSets && !filesOf(at.sets).empty())
             throw std::runtime_error("a data set is left half written");
         return work.name + ": refused, naming " + named(*told, at);
