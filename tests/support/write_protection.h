@@ -14,6 +14,13 @@ public:
     WriteProtection& operator=(const WriteProtection&) = delete;
     ~WriteProtection();
 
+    /// Windows keeps no read-only mark for a folder, so there a folder cannot be protected this way.
+#ifdef Q_OS_WIN
+    static constexpr bool coversFolders = false;
+#else
+    static constexpr bool coversFolders = true;
+#endif
+
 private:
     QString path_;
     QFile::Permissions before_;

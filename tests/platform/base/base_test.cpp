@@ -81,6 +81,8 @@ TEST(Files, ARefusalNamesItsCauseAndWhatTheUserCanMend) {
         {old, [&] { checkReplaceable(old); }, Fault::Kind::NotWritable, old},
     };
     for (const Case& trouble : cases) {
+        if (trouble.protectedPath == place.path() && !WriteProtection::coversFolders)
+            continue;
         const auto before = filesOf(place.path());
         const WriteProtection protection(trouble.protectedPath);
         const std::optional<Fault> fault = faultOf(trouble.write);

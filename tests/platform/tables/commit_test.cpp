@@ -202,6 +202,8 @@ TEST(Commit, AReadOnlyOrReplacedFileStopsTheWholeCommit) {
 }
 
 TEST(Commit, AFolderThatBecameReadOnlyIsNamedAndKeptAsItWas) {
+    if (!WriteProtection::coversFolders)
+        GTEST_SKIP() << "no folder can be made read-only here";
     const TempFolder place;
     createSampleTables(place);
     SampleTables tables(place);
@@ -222,6 +224,8 @@ TEST(Commit, AFolderThatBecameReadOnlyIsNamedAndKeptAsItWas) {
 }
 
 TEST(FolderLock, AFolderThatCannotBeWrittenIsNamedAtOpening) {
+    if (!WriteProtection::coversFolders)
+        GTEST_SKIP() << "no folder can be made read-only here";
     const TempFolder place;
     createSampleTables(place);
     const auto files = filesOf(place.path());
