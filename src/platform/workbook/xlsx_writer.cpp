@@ -7,6 +7,7 @@
 #include "platform/workbook/sheet.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <xlsxwriter.h>
@@ -161,11 +162,15 @@ bool isWorthStreaming(const Workbook& workbook) {
                                [](const Sheet& sheet) { return sheet.lastRow() >= longSheet; });
 }
 
-bool writeFile(const Workbook& workbook, const QString& path) {
+/// Writes the workbook as `path`, keeping the library's own temporary files in `scratch`. The library opens
+/// files with the C library, which takes names in the system's 8-bit encoding: on Windows that is not UTF-8.
+bool writeFile(const Workbook& workbook, const QString& path, const QString& scratch) {
     // The library prints numbers with printf, and Qt has given that the user's decimal comma.
     std::setlocale(LC_NUMERIC, "C");
-    lxw_workbook_options options{.constant_memory = isWorthStreaming(workbook)};
-    lxw_workbook* book = workbook_new_opt(path.toUtf8().constData(), &options);
+    QByteArray scratchName = QFile::encodeName(QDir::toNativeSeparators(scratch));
+    lxw_workbook_options options{.constant_memory = isWorthStreaming(workbook), .tmpdir = scratchName.data()};
+    lxw_workbook* book =
+        workbook_new_opt(QFile::encodeName(QDir::toNativeSeparators(path)).constData(), &options);
     if (!book)
         return false;
     bool complete = true;
@@ -182,7 +187,7 @@ bool writeFile(const Workbook& workbook, const QString& path) {
 void writeWorkbook(const Workbook& workbook, const QString& path) {
     const QTemporaryDir scratch;
     const QString draft = scratch.filePath("draft.xlsx");
-    if (!scratch.isValid() || !writeFile(workbook, draft))
+    if (!scratch.isValid() || !writeFile(workbook, draft, scratch.path()))
         throw lastLibraryRefusal(
             QDir::tempPath()); // the draft is ours, but the folder of drafts is the user's
     replaceFile(path, readFile(draft));
