@@ -1,7 +1,7 @@
 #include "shared/load_graph_workbook.h"
 
 #include "platform/base/user.h"
-#include "platform/workbook/exchange.h"
+#include "shared/exchange_columns.h"
 #include "platform/workbook/openers.h"
 
 namespace tiz {

@@ -40,6 +40,8 @@ int main(int argc, char** argv) {
                                                        {"tables", damagedTables},
                                                        {"workbooks", damagedWorkbooks},
                                                        {"cards", damagedCards},
+                                                       {"headers-tiz10", damagedTiz10Headers},
+                                                       {"headers-tizoc", damagedTizocHeaders},
                                                        {"feeders", faultyFeeders},
                                                        {"power-flow", faultyMainNetworks}};
     if (argc != 4 || !trials.contains(argv[1])) {

@@ -77,4 +77,10 @@ void Folder::createTables() {
         table->createFile();
 }
 
+void Folder::readTables() const {
+    for (const TableBase* table : tables_)
+        if (hasTable(path_, table->name()))
+            table->records();
+}
+
 } // namespace tiz

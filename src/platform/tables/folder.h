@@ -39,6 +39,8 @@ public:
 
     /// Starts an empty file for every table, to be written by the next commit.
     void createTables();
+    /// Reads every table that has a file, so that a damaged one faults before anything is written.
+    void readTables() const;
 
 private:
     friend class TableBase;

@@ -1,12 +1,15 @@
 #include "platform/base/files.h"
 #include "platform/tables/sample_tables.h"
 #include "support/faults.h"
+#include "support/header_edit.h"
 #include "support/python.h"
 
 #include <random>
 
 namespace tiz {
 namespace {
+
+using testing::AllOf;
 
 QString readWithDbfread(const QString& path) {
     return runPython(R"(
@@ -119,6 +122,53 @@ TEST_F(DamagedTable, EveryTruncationIsReportedWithTheFileName) {
         const std::optional<Fault> fault = open(sound.left(size));
         ASSERT_TRUE(fault) << size;
         EXPECT_THAT(fault->message(), HasText("first.dbf"));
+    }
+}
+
+// A key read as blank would orphan its row, so a file must give the keys in number fields of their own.
+TEST_F(DamagedTable, AKeyColumnMissingTwiceOrOfAnotherKindIsRefusedByName) {
+    {
+        SampleTables tables(place);
+        tables.first.edit(1).feeder = 12;
+        tables.folder.commit();
+    }
+    const HeaderEdit sound(readFile(path));
+    const int feeder = sound.indexOf("FEEDER");
+    const std::pair<QByteArray, const char*> cases[] = {
+        {sound.renamed(feeder, "FEEDEX"), "нет поля FEEDER"},
+        {sound.removed(feeder), "нет поля FEEDER"},
+        {sound.renamed(sound.indexOf("NAME"), "feeder"), "поле FEEDER записано дважды"},
+        {sound.renamed(sound.indexOf("CODE"), "Name "), "поле NAME записано дважды"},
+        {sound.retyped(feeder, 'C'), "неподходящий тип поля FEEDER"},
+        {sound.retyped(feeder, 'L'), "неподходящий тип поля FEEDER"},
+        {sound.resized(feeder, 1), "в поле FEEDER записано не число"},
+    };
+    for (const auto& [bytes, reason] : cases) {
+        const std::optional<Fault> fault = open(bytes);
+        ASSERT_TRUE(fault) << reason;
+        EXPECT_EQ(fault->kind(), Fault::Kind::DamagedFile);
+        EXPECT_THAT(fault->message(), AllOf(HasText("first.dbf"), HasText(reason)));
+    }
+}
+
+TEST_F(DamagedTable, AnOrdinaryColumnMayBeMissingOrOfAnotherKind) {
+    {
+        SampleTables tables(place);
+        tables.first.edit(1).code = 12;
+        tables.folder.commit();
+    }
+    const HeaderEdit sound(readFile(path));
+    const int code = sound.indexOf("CODE");
+    const int initial = Item{}.code, overflowed = 0;
+    const std::pair<QByteArray, int> cases[] = {{sound.renamed(code, "CODX"), initial},
+                                                {sound.removed(code), initial},
+                                                {sound.resized(code, 1), overflowed},
+                                                {sound.retyped(code, 'C'), 12},
+                                                {sound.retyped(code, 'F'), 12}};
+    for (const auto& [bytes, read] : cases) {
+        EXPECT_FALSE(open(bytes));
+        const Item first = SampleTables(place, Disk::system(), Folder::Access::ReadOnly).first[1];
+        EXPECT_EQ(std::pair(first.feeder, first.code), std::pair(1, read));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "platform/base/files.h"
 #include "platform/tables/loose_table.h"
+#include "support/header_edit.h"
 #include "support/printers.h"
 #include "tiz10/core/forms/core_windows.h"
 #include "tiz10/support/forms/test_program.h"
@@ -10,10 +11,15 @@
 namespace tiz::tiz10 {
 namespace {
 
+using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
 
 struct WholeProgram : testing::Test, TestProgram {};
+
+struct DemoProgram : testing::Test, TestProgram {
+    DemoProgram() : TestProgram(FolderContent::Demo) {}
+};
 
 /// A wire catalogue from before the permissible current was added.
 struct OldWire {
@@ -37,6 +43,39 @@ TEST_F(WholeProgram, RefusesAnOutdatedFolderUnchanged) {
     EXPECT_THAT(user().messages, ElementsAre(HasText("Cтруктура базы данных неактуальна!\n")));
     quit();
     EXPECT_TRUE(filesOf(path()) == before);
+}
+
+/// One flipped bit in a key column's name once made a start drop every section as an orphan.
+TEST_F(DemoProgram, RefusesADamagedTableAndChangesNoFile) {
+    quit();
+    struct Case {
+        QString table;
+        std::function<QByteArray(const HeaderEdit&)> damage;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"uch_fid", [](const HeaderEdit& h) { return h.renamed(h.indexOf("NRES"), "NRER"); }, "нет поля NRES"},
+        {"fider", [](const HeaderEdit& h) { return h.renamed(h.indexOf("NAME"), "nzp"); },
+         "поле NZP записано дважды"},
+        {"zentr", [](const HeaderEdit& h) { return h.retyped(h.indexOf("NZP"), 'C'); },
+         "неподходящий тип поля NZP"},
+        {"fid04", [](const HeaderEdit& h) { return h.removed(h.indexOf("NPP")); }, "нет поля NPP"},
+    };
+    for (const Case& c : cases) {
+        const QString file = path() + '/' + c.table + ".dbf";
+        const QByteArray sound = readFile(file);
+        replaceFile(file, c.damage(HeaderEdit(sound)));
+        const auto before = filesOf(path());
+
+        EXPECT_FALSE(restart());
+        EXPECT_THAT(user().messages, ElementsAre(AllOf(HasText("Cтруктура базы данных неактуальна!\n"),
+                                                       HasText(c.table + ".dbf"), HasText(c.reason))));
+        quit();
+        EXPECT_TRUE(filesOf(path()) == before) << c.table.toStdString();
+        replaceFile(file, sound);
+    }
+    ASSERT_TRUE(restart());
+    EXPECT_EQ(tables().uch_fid.count(), 318);
 }
 
 TEST_F(WholeProgram, RefusesAFolderThatAnotherCopyHolds) {
