@@ -5,8 +5,8 @@
 
 namespace tiz {
 
-/// What an import expects of the columns of an exchange sheet: a number wherever the row has one, and a
-/// number other than 0 wherever the row's table requires the column.
+/// What an import expects of the columns of an exchange sheet: a number wherever the row has one, given in
+/// every row wherever the row's table requires the column.
 template <class Row>
 std::vector<ExpectedColumn> expectedColumns(const ExchangeColumns<Row>& columns) {
     const RowType& type = rowType<Row>();

@@ -11,7 +11,7 @@ bool hasSoundTables(const Folder& folder, User& user) {
         folder.readTables();
         return true;
     } catch (const Fault& fault) {
-        if (fault.kind() != Fault::Kind::DamagedFile)
+        if (fault.kind() != Fault::Kind::WrongStructure)
             throw;
         user.tell(outdatedStructure + '\n' + fault.message());
         return false;

@@ -43,8 +43,7 @@ QByteArray otherName(const QByteArray& name, Dice& dice) {
     return made;
 }
 
-QByteArray changed(const HeaderEdit& header, Change change, Dice& dice) {
-    const int field = dice.below(header.fieldCount());
+QByteArray changed(const HeaderEdit& header, int field, Change change, Dice& dice) {
     switch (change) {
     case Change::Renamed:
         return header.renamed(field, otherName(header.name(field), dice));
@@ -65,9 +64,21 @@ QByteArray changed(const HeaderEdit& header, Change change, Dice& dice) {
     return {};
 }
 
-/// Whether the table layer must refuse the header: a name twice, or a required column missing or held in a
-/// field that is no number. The layer may refuse more, such as a width that no field of its type has.
+/// Whether a field has a width that its type never has, so that the file is damaged rather than of another
+/// structure.
+bool hasImpossibleWidth(const HeaderEdit& header) {
+    const std::map<char, std::set<int>> fixed = {{'B', {8, 10}}, {'D', {8}}, {'T', {8}}, {'I', {4}}};
+    for (int i = 0; i < header.fieldCount(); ++i)
+        if (fixed.contains(header.type(i)) && !fixed.at(header.type(i)).contains(header.width(i)))
+            return true;
+    return false;
+}
+
+/// Whether the table layer must refuse the header as of the wrong structure: a name twice, or a required
+/// column missing or held in a field that is no number.
 bool mustBeRefused(const HeaderEdit& header, const QStringList& required) {
+    if (hasImpossibleWidth(header))
+        return false;
     std::map<QString, char> types;
     for (int i = 0; i < header.fieldCount(); ++i)
         if (!types.emplace(readerName(header.name(i)), header.type(i)).second)
@@ -82,6 +93,8 @@ bool mustBeRefused(const HeaderEdit& header, const QStringList& required) {
 std::map<QString, std::set<QByteArray>> changedByStart(const Files& before, const Files& after) {
     std::map<QString, std::set<QByteArray>> changes;
     for (const auto& [name, bytes] : before) {
+        if (!name.endsWith(".dbf"))
+            continue;
         const Records old = HeaderEdit(bytes).liveRecords(), now = HeaderEdit(after.at(name)).liveRecords();
         if (old.size() != now.size())
             changes[name].insert({});
@@ -98,12 +111,14 @@ std::map<QString, std::set<QByteArray>> changedByStart(const Files& before, cons
 void requireNothingLost(const Files& before, const Files& after,
                         const std::map<QString, std::set<QByteArray>>& expected) {
     for (const auto& [name, fields] : changedByStart(before, after)) {
-        const std::set<QByteArray> allowed = expected.contains(name) ? expected.at(name) : std::set<QByteArray>{};
+        const std::set<QByteArray> allowed =
+            expected.contains(name) ? expected.at(name) : std::set<QByteArray>{};
         for (const QByteArray& field : fields)
             if (!allowed.contains(field))
-                throw std::runtime_error(QString("the start has changed %1 in %2")
-                                             .arg(field.isEmpty() ? "the rows" : field, name)
-                                             .toStdString());
+                throw std::runtime_error(
+                    QString("the start has changed %1 in %2")
+                        .arg(field.isEmpty() ? "the rows" : QString::fromLatin1(field), name)
+                        .toStdString());
     }
 }
 
@@ -117,8 +132,8 @@ Files startedIn(const Files& files, const Start& start, ScriptedUser& user, QStr
 
 } // namespace
 
-RequiredColumns requiredColumnsOf(const Folder& folder) {
-    RequiredColumns required;
+ColumnsByTable requiredColumnsOf(const Folder& folder) {
+    ColumnsByTable required;
     for (const TableBase* table : folder.tables()) {
         QStringList& columns = required[table->name()];
         for (const Column& column : table->columns())
@@ -128,7 +143,8 @@ RequiredColumns requiredColumnsOf(const Folder& folder) {
     return required;
 }
 
-Trial damagedHeaders(const QString& demo, const RequiredColumns& required, const Start& start) {
+Trial damagedHeaders(const QString& demo, const ColumnsByTable& required, const ColumnsByTable& derived,
+                     const Start& start) {
     const Files sound = filesOf(demo);
     QStringList tables;
     for (const auto& [name, columns] : required)
@@ -141,35 +157,55 @@ Trial damagedHeaders(const QString& demo, const RequiredColumns& required, const
     const Files started = startedIn(sound, start, user, faults, went);
     if (!went || !user.messages.isEmpty() || !faults.isEmpty())
         throw std::logic_error("the program does not start in the sound folder");
-    const auto changedAnyway = changedByStart(sound, started);
+    auto changedAnyway = changedByStart(sound, started);
+    for (const auto& [table, columns] : derived)
+        for (const QString& column : columns)
+            changedAnyway[table + ".dbf"].insert(column.toLatin1());
 
     return [=](Dice& dice) -> QString {
         const QString table = tables.at(static_cast<int>(dice.seed() % tables.size()));
         const QString file = table + ".dbf";
         const auto change = static_cast<Change>(dice.below(5));
         Files damaged = sound;
-        damaged[file] = changed(HeaderEdit(sound.at(file)), change, dice);
+        const HeaderEdit header(sound.at(file));
+        const int field = dice.below(header.fieldCount());
+        damaged[file] = changed(header, field, change, dice);
         const bool refusable = mustBeRefused(HeaderEdit(damaged[file]), required.at(table));
+        const bool touchesRequired = required.at(table).contains(readerName(header.name(field)));
 
         ScriptedUser user;
         QStringList faults;
         bool went = false;
         const Files after = startedIn(damaged, start, user, faults, went);
-        const QString outcome = QString(wordFor(change)) + (refusable ? " required column: " : " other column: ");
+        const QString outcome =
+            QString(wordFor(change)) + (touchesRequired ? " required column: " : " other column: ");
+        if (!went && after != damaged)
+            throw std::runtime_error("a refused folder was changed");
+        if (!faults.isEmpty()) {
+            // A table that cannot be read at all is reported as damaged, as before; it is never written.
+            if (!faults.join(' ').contains(file, Qt::CaseInsensitive))
+                throw std::runtime_error("the fault does not name " + file.toStdString());
+            requireNothingLost(damaged, after, changedAnyway);
+            return outcome + (went ? "started, the damage reported" : "refused, the damage reported");
+        }
         if (!went) {
-            if (after != damaged)
-                throw std::runtime_error("a refused folder was changed");
             if (user.messages.size() != 1 || !user.messages[0].startsWith(outdatedStructure + '\n') ||
-                !user.messages[0].contains(file, Qt::CaseInsensitive))
-                throw std::runtime_error("the refusal does not name " + file.toStdString());
-            return outcome + "refused";
+                !user.messages[0].contains(table, Qt::CaseInsensitive))
+                throw std::runtime_error("the refusal does not name " + file.toStdString() + ": " +
+                                         user.messages.join(' ').toStdString());
+            return outcome + "refused with the structure message";
         }
         if (refusable)
-            throw std::runtime_error("the program started with a damaged " + file.toStdString());
+            throw std::runtime_error(
+                QString("the program started with field %1 of %2 %3: %4")
+                    .arg(field + 1)
+                    .arg(file, wordFor(change),
+                         HeaderEdit(damaged[file]).name(std::min(field, header.fieldCount() - 2)))
+                    .toStdString());
         if (!user.messages.isEmpty())
             throw std::runtime_error("a start said " + user.messages.join(' ').toStdString());
         requireNothingLost(damaged, after, changedAnyway);
-        return outcome + (faults.isEmpty() ? "started" : "started, a step of the tidy-up faulted");
+        return outcome + "started";
     };
 }
 

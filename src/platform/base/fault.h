@@ -17,6 +17,7 @@ public:
         MissingRow = 5,
         BadInput = 11,
         DamagedFile = 15,
+        WrongStructure = 16, ///< a table lacks a column that keys its rows, or has a column twice
         Overflow = 39,       ///< a number does not fit its column, or is not finite
         AccessDenied = 1705, ///< a file is in use, read-only, or on a full disk
     };
@@ -26,6 +27,8 @@ public:
     static Fault missingFile(const QString& path, std::source_location = std::source_location::current());
     static Fault damagedFile(const QString& path, const QString& reason,
                              std::source_location = std::source_location::current());
+    static Fault wrongStructure(const QString& path, const QString& lack,
+                                std::source_location = std::source_location::current());
     static Fault accessDenied(const QString& path, std::source_location = std::source_location::current());
 
     Kind kind() const { return kind_; }

@@ -78,9 +78,15 @@ void Folder::createTables() {
 }
 
 void Folder::readTables() const {
-    for (const TableBase* table : tables_)
-        if (hasTable(path_, table->name()))
-            table->records();
+    for (const TableBase* table : tables_) {
+        try {
+            if (hasTable(path_, table->name()))
+                table->records();
+        } catch (const Fault& fault) {
+            if (fault.kind() != Fault::Kind::DamagedFile)
+                throw;
+        }
+    }
 }
 
 } // namespace tiz

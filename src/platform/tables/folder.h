@@ -39,7 +39,8 @@ public:
 
     /// Starts an empty file for every table, to be written by the next commit.
     void createTables();
-    /// Reads every table that has a file, so that a damaged one faults before anything is written.
+    /// Reads every table that has a file, so that one of the wrong structure faults before anything is
+    /// written. A table that is damaged otherwise faults again where it is used.
     void readTables() const;
 
 private:

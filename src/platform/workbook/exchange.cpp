@@ -55,9 +55,9 @@ bool fitsColumns(User& user, const ImportedSheet& sheet, int lastRow,
             const ImportedCell cell = sheet.row(row)[column];
             if (columns[column - 1].numeric && !cell.readsAsNumber())
                 return refuse(user, QString("В строке %1, столбце %2 вместо числа задан текст \"%3\".")
-                                  .arg(row)
-                                  .arg(column)
-                                  .arg(cell.text()));
+                                        .arg(row)
+                                        .arg(column)
+                                        .arg(cell.text()));
         }
     }
     return givesRequiredNumbers(user, sheet, lastRow, columns);
@@ -67,9 +67,7 @@ bool givesRequiredNumbers(User& user, const ImportedSheet& sheet, int lastRow,
                           const std::vector<ExpectedColumn>& columns) {
     for (int row = 2; row <= lastRow; ++row) {
         for (int column = 1; column <= std::ssize(columns); ++column) {
-            double number = 0;
-            sheet.row(row)[column].readInto(number);
-            if (columns[column - 1].required && number == 0)
+            if (columns[column - 1].required && sheet.row(row)[column].isBlank())
                 return refuse(user, QString("В строке %1, столбце %2 не задан номер.").arg(row).arg(column));
         }
     }

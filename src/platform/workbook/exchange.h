@@ -87,7 +87,7 @@ void writeExchangeSheet(Sheet& sheet, const ExchangeColumns<Row>& columns, Rows&
 struct ExpectedColumn {
     CellValue heading;
     bool numeric = false;
-    bool required = false; ///< a number other than 0 in every row: a key, or what ties the row to others
+    bool required = false; ///< given in every row: a key, or what ties the row to others
 };
 
 /// Whether the sheet can be imported down to `lastRow`. Tells the user when most of its headings are those of
@@ -95,8 +95,8 @@ struct ExpectedColumn {
 bool fitsColumns(User& user, const ImportedSheet& sheet, int lastRow,
                  const std::vector<ExpectedColumn>& columns);
 
-/// Whether every row down to `lastRow` gives a number other than 0 in each required column. A blank would be
-/// taken for 0, and the row with it dropped as an orphan at the next start. Tells the user when it does not.
+/// Whether every row down to `lastRow` gives each required column. A blank would be taken for 0, and the row
+/// dropped as an orphan at the next start. Tells the user when it does not.
 bool givesRequiredNumbers(User& user, const ImportedSheet& sheet, int lastRow,
                           const std::vector<ExpectedColumn>& columns);
 

@@ -78,9 +78,10 @@ TEST(ForeignFiles, AColumnAddedToAnyDialectIsReadByTheToolThatWroteIt) {
         const QString path = place.filePath("first.dbf");
         runPython(R"(
 import dbf
-fields = 'name C(6); remark M; code N(2,0)' + (' NULL' if sys.argv[2] == 'vfp' else '')
+fields = 'district N(2,0); feeder N(3,0); name C(6); remark M; code N(2,0)'
+fields += ' NULL' if sys.argv[2] == 'vfp' else ''
 with dbf.Table(sys.argv[1], fields, dbf_type=sys.argv[2], codepage='cp1251') as table:
-    table.append(('Шахта', 'заметка', 4)))",
+    table.append((1, 1, 'Шахта', 'заметка', 4)))",
                   {path, dialect});
         SampleTables tables(place);
         tables.first.edit(1).length = 0.125;
@@ -134,19 +135,25 @@ TEST_F(DamagedTable, AKeyColumnMissingTwiceOrOfAnotherKindIsRefusedByName) {
     }
     const HeaderEdit sound(readFile(path));
     const int feeder = sound.indexOf("FEEDER");
-    const std::pair<QByteArray, const char*> cases[] = {
-        {sound.renamed(feeder, "FEEDEX"), "нет поля FEEDER"},
-        {sound.removed(feeder), "нет поля FEEDER"},
-        {sound.renamed(sound.indexOf("NAME"), "feeder"), "поле FEEDER записано дважды"},
-        {sound.renamed(sound.indexOf("CODE"), "Name "), "поле NAME записано дважды"},
-        {sound.retyped(feeder, 'C'), "неподходящий тип поля FEEDER"},
-        {sound.retyped(feeder, 'L'), "неподходящий тип поля FEEDER"},
-        {sound.resized(feeder, 1), "в поле FEEDER записано не число"},
+    using enum Fault::Kind;
+    struct Case {
+        QByteArray bytes;
+        Fault::Kind kind;
+        const char* reason;
     };
-    for (const auto& [bytes, reason] : cases) {
+    const Case cases[] = {
+        {sound.renamed(feeder, "FEEDEX"), WrongStructure, "нет поля FEEDER"},
+        {sound.removed(feeder), WrongStructure, "нет поля FEEDER"},
+        {sound.renamed(sound.indexOf("NAME"), "feeder"), WrongStructure, "поле FEEDER записано дважды"},
+        {sound.renamed(sound.indexOf("CODE"), "Name "), WrongStructure, "поле NAME записано дважды"},
+        {sound.retyped(feeder, 'C'), WrongStructure, "поле FEEDER неподходящего типа"},
+        {sound.retyped(feeder, 'L'), WrongStructure, "поле FEEDER неподходящего типа"},
+        {sound.resized(feeder, 1), DamagedFile, "в поле FEEDER записано не число"},
+    };
+    for (const auto& [bytes, kind, reason] : cases) {
         const std::optional<Fault> fault = open(bytes);
         ASSERT_TRUE(fault) << reason;
-        EXPECT_EQ(fault->kind(), Fault::Kind::DamagedFile);
+        EXPECT_EQ(fault->kind(), kind);
         EXPECT_THAT(fault->message(), AllOf(HasText("first.dbf"), HasText(reason)));
     }
 }
@@ -154,7 +161,7 @@ TEST_F(DamagedTable, AKeyColumnMissingTwiceOrOfAnotherKindIsRefusedByName) {
 TEST_F(DamagedTable, AnOrdinaryColumnMayBeMissingOrOfAnotherKind) {
     {
         SampleTables tables(place);
-        tables.first.edit(1).code = 12;
+        tables.first.edit(1).code = 123;
         tables.folder.commit();
     }
     const HeaderEdit sound(readFile(path));
@@ -162,9 +169,9 @@ TEST_F(DamagedTable, AnOrdinaryColumnMayBeMissingOrOfAnotherKind) {
     const int initial = Item{}.code, overflowed = 0;
     const std::pair<QByteArray, int> cases[] = {{sound.renamed(code, "CODX"), initial},
                                                 {sound.removed(code), initial},
-                                                {sound.resized(code, 1), overflowed},
-                                                {sound.retyped(code, 'C'), 12},
-                                                {sound.retyped(code, 'F'), 12}};
+                                                {sound.resized(code, 2), overflowed},
+                                                {sound.retyped(code, 'C'), 123},
+                                                {sound.retyped(code, 'F'), 123}};
     for (const auto& [bytes, read] : cases) {
         EXPECT_FALSE(open(bytes));
         const Item first = SampleTables(place, Disk::system(), Folder::Access::ReadOnly).first[1];

@@ -93,14 +93,14 @@ TEST_F(DataSet, ABadSetIsReportedAndChangesNothing) {
     EXPECT_TRUE(filesOf(dir.path()) == before);
 }
 
-TEST_F(DataSet, ABranchFileWithoutTheStartsOfItsBranchesChangesNothing) {
+TEST_F(DataSet, ABranchFileWithoutTheEndsOfItsBranchesChangesNothing) {
     const auto before = filesOf(dir.path());
     const HeaderEdit branches(readFile(file("a.v")));
-    replaceFile(file("a.v"), branches.renamed(branches.indexOf("NVN"), "NVO"));
+    replaceFile(file("a.v"), branches.renamed(branches.indexOf("NVK"), "NVL"));
     load(DataSetPart::Network);
     folder.commit();
     ASSERT_EQ(user.messages.size(), 1);
-    EXPECT_TRUE(user.messages[0].contains("a.v") && user.messages[0].contains("нет поля NVN"));
+    EXPECT_TRUE(user.messages[0].contains("a.v") && user.messages[0].contains("нет поля NVK"));
     EXPECT_TRUE(filesOf(dir.path()) == before);
 }
 

@@ -54,11 +54,12 @@ TEST_F(DemoProgram, RefusesADamagedTableAndChangesNoFile) {
         const char* reason;
     };
     const Case cases[] = {
-        {"uch_fid", [](const HeaderEdit& h) { return h.renamed(h.indexOf("NRES"), "NRER"); }, "нет поля NRES"},
+        {"uch_fid", [](const HeaderEdit& h) { return h.renamed(h.indexOf("NRES"), "NRER"); },
+         "нет поля NRES"},
         {"fider", [](const HeaderEdit& h) { return h.renamed(h.indexOf("NAME"), "nzp"); },
          "поле NZP записано дважды"},
         {"zentr", [](const HeaderEdit& h) { return h.retyped(h.indexOf("NZP"), 'C'); },
-         "неподходящий тип поля NZP"},
+         "поле NZP неподходящего типа"},
         {"fid04", [](const HeaderEdit& h) { return h.removed(h.indexOf("NPP")); }, "нет поля NPP"},
     };
     for (const Case& c : cases) {

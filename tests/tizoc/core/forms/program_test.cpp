@@ -35,7 +35,7 @@ TEST_F(DemoProgram, RefusesADamagedTableAndChangesNoFile) {
         {"uzl", [](const HeaderEdit& h) { return h.renamed(h.indexOf("NAME_UZ"), "N_uzl"); },
          "поле N_UZL записано дважды"},
         {"uzl", [](const HeaderEdit& h) { return h.retyped(h.indexOf("N_UZL"), 'L'); },
-         "неподходящий тип поля N_UZL"},
+         "поле N_UZL неподходящего типа"},
         {"vtv", [](const HeaderEdit& h) { return h.removed(h.indexOf("NVK")); }, "нет поля NVK"},
     };
     for (const Case& c : cases) {
