@@ -1,5 +1,9 @@
 #include "support/header_edit.h"
 
+#include "platform/base/files.h"
+#include "support/printers.h"
+#include "support/temp_folder.h"
+
 #include <QtEndian>
 #include <algorithm>
 
@@ -123,6 +127,24 @@ int HeaderEdit::recordCount() const {
 
 QByteArray HeaderEdit::record(int index) const {
     return file_.mid(headerSize() + index * recordSize(), recordSize());
+}
+
+void expectRefusals(const QString& folder, const std::vector<RefusedHeader>& changes,
+                    const std::function<StartSeen()>& start) {
+    for (const RefusedHeader& change : changes) {
+        const QString file = folder + '/' + change.table + ".dbf";
+        const QByteArray sound = readFile(file);
+        replaceFile(file, change.change(HeaderEdit(sound)));
+        const auto before = filesOf(folder);
+
+        const StartSeen seen = start();
+        EXPECT_FALSE(seen.started) << change.reason;
+        EXPECT_THAT(seen.messages, testing::ElementsAre(testing::AllOf(
+                                       HasText("Cтруктура базы данных неактуальна!\n"),
+                                       HasText(change.table + ".dbf"), HasText(change.reason))));
+        EXPECT_TRUE(filesOf(folder) == before) << change.reason;
+        replaceFile(file, sound);
+    }
 }
 
 } // namespace tiz

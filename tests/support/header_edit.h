@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QStringList>
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -52,5 +53,24 @@ private:
     QByteArray file_;
     std::vector<Field> fields_;
 };
+
+/// A change of a table's header that a start must refuse, and the words that the refusal must have.
+struct RefusedHeader {
+    QString table;
+    std::function<QByteArray(const HeaderEdit&)> change;
+    const char* reason;
+};
+
+/// What a start of a program did: whether it went on, and the message boxes it showed.
+struct StartSeen {
+    bool started = false;
+    QStringList messages;
+};
+
+/// Starts the program in its folder once for each change, which is undone afterwards. Each start must refuse
+/// with the structure message, naming the table and the reason, and leave every file as it was. `start` ends
+/// the program again before it returns.
+void expectRefusals(const QString& folder, const std::vector<RefusedHeader>& changes,
+                    const std::function<StartSeen()>& start);
 
 } // namespace tiz

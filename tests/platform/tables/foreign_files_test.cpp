@@ -113,6 +113,14 @@ protected:
         return fault;
     }
 
+    /// The bytes of the sound table once its first row has been changed.
+    QByteArray withFirstRow(const std::function<void(Item&)>& change) {
+        SampleTables tables(place);
+        change(tables.first.edit(1));
+        tables.folder.commit();
+        return readFile(path);
+    }
+
     TempFolder place;
     QString path = place.filePath("first.dbf");
 };
@@ -128,12 +136,7 @@ TEST_F(DamagedTable, EveryTruncationIsReportedWithTheFileName) {
 
 // A key read as blank would orphan its row, so a file must give the keys in number fields of their own.
 TEST_F(DamagedTable, AKeyColumnMissingTwiceOrOfAnotherKindIsRefusedByName) {
-    {
-        SampleTables tables(place);
-        tables.first.edit(1).feeder = 12;
-        tables.folder.commit();
-    }
-    const HeaderEdit sound(readFile(path));
+    const HeaderEdit sound(withFirstRow([](Item& row) { row.feeder = 12; }));
     const int feeder = sound.indexOf("FEEDER");
     using enum Fault::Kind;
     struct Case {
@@ -159,12 +162,7 @@ TEST_F(DamagedTable, AKeyColumnMissingTwiceOrOfAnotherKindIsRefusedByName) {
 }
 
 TEST_F(DamagedTable, AnOrdinaryColumnMayBeMissingOrOfAnotherKind) {
-    {
-        SampleTables tables(place);
-        tables.first.edit(1).code = 123;
-        tables.folder.commit();
-    }
-    const HeaderEdit sound(readFile(path));
+    const HeaderEdit sound(withFirstRow([](Item& row) { row.code = 123; }));
     const int code = sound.indexOf("CODE");
     const int initial = Item{}.code, overflowed = 0;
     const std::pair<QByteArray, int> cases[] = {{sound.renamed(code, "CODX"), initial},

@@ -11,7 +11,6 @@
 namespace tiz::tiz10 {
 namespace {
 
-using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
 
@@ -48,33 +47,20 @@ TEST_F(WholeProgram, RefusesAnOutdatedFolderUnchanged) {
 /// One flipped bit in a key column's name once made a start drop every section as an orphan.
 TEST_F(DemoProgram, RefusesADamagedTableAndChangesNoFile) {
     quit();
-    struct Case {
-        QString table;
-        std::function<QByteArray(const HeaderEdit&)> damage;
-        const char* reason;
-    };
-    const Case cases[] = {
-        {"uch_fid", [](const HeaderEdit& h) { return h.renamed(h.indexOf("NRES"), "NRER"); },
-         "нет поля NRES"},
-        {"fider", [](const HeaderEdit& h) { return h.renamed(h.indexOf("NAME"), "nzp"); },
-         "поле NZP записано дважды"},
-        {"zentr", [](const HeaderEdit& h) { return h.retyped(h.indexOf("NZP"), 'C'); },
-         "поле NZP неподходящего типа"},
-        {"fid04", [](const HeaderEdit& h) { return h.removed(h.indexOf("NPP")); }, "нет поля NPP"},
-    };
-    for (const Case& c : cases) {
-        const QString file = path() + '/' + c.table + ".dbf";
-        const QByteArray sound = readFile(file);
-        replaceFile(file, c.damage(HeaderEdit(sound)));
-        const auto before = filesOf(path());
-
-        EXPECT_FALSE(restart());
-        EXPECT_THAT(user().messages, ElementsAre(AllOf(HasText("Cтруктура базы данных неактуальна!\n"),
-                                                       HasText(c.table + ".dbf"), HasText(c.reason))));
-        quit();
-        EXPECT_TRUE(filesOf(path()) == before) << c.table.toStdString();
-        replaceFile(file, sound);
-    }
+    expectRefusals(
+        path(),
+        {{"uch_fid", [](const HeaderEdit& h) { return h.renamed(h.indexOf("NRES"), "NRER"); },
+          "нет поля NRES"},
+         {"fider", [](const HeaderEdit& h) { return h.renamed(h.indexOf("NAME"), "nzp"); },
+          "поле NZP записано дважды"},
+         {"zentr", [](const HeaderEdit& h) { return h.retyped(h.indexOf("NZP"), 'C'); },
+          "поле NZP неподходящего типа"},
+         {"fid04", [](const HeaderEdit& h) { return h.removed(h.indexOf("NPP")); }, "нет поля NPP"}},
+        [this] {
+            const StartSeen seen{restart(), user().messages};
+            quit();
+            return seen;
+        });
     ASSERT_TRUE(restart());
     EXPECT_EQ(tables().uch_fid.count(), 318);
 }

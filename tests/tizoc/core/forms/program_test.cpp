@@ -2,8 +2,6 @@
 #include "platform/base/files.h"
 #include "shared/forms/shared_windows.h"
 #include "support/header_edit.h"
-#include "support/printers.h"
-#include "support/temp_folder.h"
 #include "tizoc/core/forms/core_windows.h"
 #include "tizoc/support/forms/test_program.h"
 
@@ -13,7 +11,6 @@
 namespace tiz::tizoc {
 namespace {
 
-using testing::AllOf;
 using testing::ElementsAre;
 
 struct WholeProgram : testing::Test, TestProgram {};
@@ -25,32 +22,19 @@ struct DemoProgram : testing::Test, TestProgram {
 /// One flipped bit in the name of a branch's start once made a start drop every branch.
 TEST_F(DemoProgram, RefusesADamagedTableAndChangesNoFile) {
     quit();
-    struct Case {
-        QString table;
-        std::function<QByteArray(const HeaderEdit&)> damage;
-        const char* reason;
-    };
-    const Case cases[] = {
-        {"vtv", [](const HeaderEdit& h) { return h.renamed(h.indexOf("NVN"), "NVO"); }, "нет поля NVN"},
-        {"uzl", [](const HeaderEdit& h) { return h.renamed(h.indexOf("NAME_UZ"), "N_uzl"); },
-         "поле N_UZL записано дважды"},
-        {"uzl", [](const HeaderEdit& h) { return h.retyped(h.indexOf("N_UZL"), 'L'); },
-         "поле N_UZL неподходящего типа"},
-        {"vtv", [](const HeaderEdit& h) { return h.removed(h.indexOf("NVK")); }, "нет поля NVK"},
-    };
-    for (const Case& c : cases) {
-        const QString file = dir.filePath(c.table + ".dbf");
-        const QByteArray sound = readFile(file);
-        replaceFile(file, c.damage(HeaderEdit(sound)));
-        const auto before = filesOf(dir.path());
-
-        EXPECT_FALSE(restart());
-        EXPECT_THAT(ui().user.messages, ElementsAre(AllOf(HasText("Cтруктура базы данных неактуальна!\n"),
-                                                          HasText(c.table + ".dbf"), HasText(c.reason))));
-        quit();
-        EXPECT_TRUE(filesOf(dir.path()) == before) << c.table.toStdString();
-        replaceFile(file, sound);
-    }
+    expectRefusals(
+        dir.path(),
+        {{"vtv", [](const HeaderEdit& h) { return h.renamed(h.indexOf("NVN"), "NVO"); }, "нет поля NVN"},
+         {"uzl", [](const HeaderEdit& h) { return h.renamed(h.indexOf("NAME_UZ"), "N_uzl"); },
+          "поле N_UZL записано дважды"},
+         {"uzl", [](const HeaderEdit& h) { return h.retyped(h.indexOf("N_UZL"), 'L'); },
+          "поле N_UZL неподходящего типа"},
+         {"vtv", [](const HeaderEdit& h) { return h.removed(h.indexOf("NVK")); }, "нет поля NVK"}},
+        [this] {
+            const StartSeen seen{restart(), ui().user.messages};
+            quit();
+            return seen;
+        });
     ASSERT_TRUE(restart());
     EXPECT_EQ(std::pair(tables().uzl.count(), tables().vtv.count()), std::pair(31, 35));
 }
