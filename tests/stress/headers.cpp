@@ -114,7 +114,7 @@ void requireNothingLost(const Files& before, const Files& after,
         const std::set<QByteArray> allowed =
             expected.contains(name) ? expected.at(name) : std::set<QByteArray>{};
         for (const QByteArray& field : fields)
-            if (!allowed.contains(field))
+            if (!allowed.contains(field) && !allowed.contains("*"))
                 throw std::runtime_error(
                     QString("the start has changed %1 in %2")
                         .arg(field.isEmpty() ? "the rows" : QString::fromLatin1(field), name)

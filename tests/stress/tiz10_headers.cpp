@@ -6,8 +6,8 @@ namespace tiz::stress {
 
 Trial damagedTiz10Headers() {
     using namespace tiz10;
-    // The mirror of a line's number is set from its key at every start.
-    const ColumnsByTable derived = {{"fid04", {"NFD04"}}};
+    // Every start sets the mirror of a line's number from its key, and brings the settings record into range.
+    const ColumnsByTable derived = {{"fid04", {"NFD04"}}, {"comm_inf", {"*"}}};
     return damagedHeadersOf<Tables, Context>(
         "tiz10", derived, isWorkingFolder, hasCurrentStructure, [](Context& context, QStringList& faults) {
             startUp(context, [&](const Fault& fault) { faults.append(fault.message()); });
