@@ -20,8 +20,8 @@ Trial killedCardImport();
 Trial damagedTables();
 Trial damagedWorkbooks();
 Trial damagedCards();
-// One field of one table's header is renamed, doubled, dropped, retyped or resized, and the program starts. It
-// refuses with the folder as it was, or starts and loses nothing. The cases take the tables in turn.
+// One field of one table's header is renamed, doubled, dropped, retyped or resized, and the program starts.
+// It refuses with the folder as it was, or starts and loses nothing. The cases take the tables in turn.
 Trial damagedTiz10Headers();
 Trial damagedTizocHeaders();
 

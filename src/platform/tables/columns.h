@@ -10,7 +10,8 @@
 /// Declare the members of a row as the columns of the same names.
 #define COLUMNS(list, ...) (list).add(#__VA_ARGS__, 0, __VA_ARGS__)
 #define TEXT_COLUMNS(list, width, ...) (list).add(#__VA_ARGS__, width, __VA_ARGS__)
-/// Whole-number columns that also continue the key chain, by which `Table::under` finds rows. They are required.
+/// Whole-number columns that also continue the key chain, by which `Table::under` finds rows. They are
+/// required.
 #define KEY_COLUMNS(list, ...) (list).addKeys(#__VA_ARGS__, __VA_ARGS__)
 /// Columns without which the rows lose their ties, such as the ends of a branch; see `Column::required`.
 #define REQUIRED_COLUMNS(list, ...) (list).addRequired(#__VA_ARGS__, __VA_ARGS__)

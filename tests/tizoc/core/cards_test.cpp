@@ -3,9 +3,9 @@
 #include "tizoc/support/builders.h"
 #include "tizoc/support/test_folder.h"
 
-#include "gmock/gmock.h"
 #include "platform/base/files.h"
 #include "support/temp_folder.h"
+#include "gmock/gmock.h"
 #include <QFile>
 
 namespace tiz::tizoc {
@@ -89,7 +89,8 @@ TEST(Cards, ACardWithoutItsNodeNumberChangesNothing) {
     const QString node1 = "0201           1     110", node2 = "0201           2     110";
     const std::pair<QStringList, QString> cases[] = {
         {{node1, "0201                 110"}, "В 2-й карточке узла нет номера узла."},
-        {{node1, node2, "0301           1       2     1.0    10.0", "0301                   2     1.0    10.0"},
+        {{node1, node2, "0301           1       2     1.0    10.0",
+          "0301                   2     1.0    10.0"},
          "В 2-й карточке ветви нет номера начала ветви."},
     };
     for (const auto& [cards, message] : cases) {
