@@ -1,8 +1,8 @@
 #include "shared/load_graph_workbook.h"
 
 #include "platform/base/user.h"
-#include "platform/workbook/exchange.h"
 #include "platform/workbook/openers.h"
+#include "shared/exchange_columns.h"
 
 namespace tiz {
 

@@ -14,7 +14,8 @@ bool readsWell(User& user, const std::function<void()>& read) {
         read();
         return true;
     } catch (const Fault& fault) {
-        if (fault.kind() != Fault::Kind::MissingFile && fault.kind() != Fault::Kind::DamagedFile)
+        if (fault.kind() != Fault::Kind::MissingFile && fault.kind() != Fault::Kind::DamagedFile &&
+            fault.kind() != Fault::Kind::WrongStructure)
             throw;
         user.tell(fault.message());
         return false;

@@ -14,7 +14,10 @@ namespace tiz::stress {
 /// Random choices that one seed repeats with any compiler, which the standard distributions do not.
 class Dice {
 public:
-    explicit Dice(unsigned seed) : engine_(seed) {}
+    explicit Dice(unsigned seed) : seed_(seed), engine_(seed) {}
+
+    /// The number of the case, for a trial that deals its cases out in turn.
+    unsigned seed() const { return seed_; }
 
     int below(qsizetype limit) { return static_cast<int>(engine_() % limit); }
     int from(int low, int high) { return low + below(high - low + 1); }
@@ -31,6 +34,7 @@ public:
     }
 
 private:
+    unsigned seed_;
     std::mt19937 engine_;
 };
 

@@ -42,6 +42,8 @@ int main(int argc, char** argv) {
                                                        {"cards", damagedCards},
                                                        {"full-disk", fullDisk},
                                                        {"read-only-folder", readOnlyFolder},
+                                                       {"headers-tiz10", damagedTiz10Headers},
+                                                       {"headers-tizoc", damagedTizocHeaders},
                                                        {"feeders", faultyFeeders},
                                                        {"power-flow", faultyMainNetworks}};
     if (argc != 4 || !trials.contains(argv[1])) {

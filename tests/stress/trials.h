@@ -20,6 +20,10 @@ Trial killedCardImport();
 Trial damagedTables();
 Trial damagedWorkbooks();
 Trial damagedCards();
+// One field of one table's header is renamed, doubled, dropped, retyped or resized, and the program starts.
+// It refuses with the folder as it was, or starts and loses nothing. The cases take the tables in turn.
+Trial damagedTiz10Headers();
+Trial damagedTizocHeaders();
 
 // A full disk or a read-only folder refuses a calculation, a data-set save or a workbook export. The message
 // names the cause and the user's folder or file, and the folders stay as before; or the work fits.

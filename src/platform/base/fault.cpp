@@ -43,6 +43,10 @@ Fault Fault::damagedFile(const QString& path, const QString& reason, std::source
             where};
 }
 
+Fault Fault::wrongStructure(const QString& path, const QString& lack, std::source_location where) {
+    return {Kind::WrongStructure, QString("В файле %1 %2").arg(QDir::toNativeSeparators(path), lack), where};
+}
+
 Fault Fault::inUse(const QString& path, std::source_location where) {
     return refusal(Kind::InUse, path, where);
 }

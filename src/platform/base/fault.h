@@ -17,7 +17,8 @@ public:
         MissingRow = 5,
         BadInput = 11,
         DamagedFile = 15,
-        Overflow = 39, ///< a number does not fit its column, or is not finite
+        WrongStructure = 16, ///< a table lacks a column that keys its rows, or has a column twice
+        Overflow = 39,       ///< a number does not fit its column, or is not finite
         // The refusals below are the user's to mend outside the program. They are told, never logged.
         InUse = 1705,       ///< another program holds the file, or the system refuses it for no stated cause
         NotWritable = 1706, ///< a read-only file, folder or disk, or no right to write there
@@ -32,6 +33,8 @@ public:
     static Fault inUse(const QString& path, std::source_location = std::source_location::current());
     static Fault notWritable(const QString& path, std::source_location = std::source_location::current());
     static Fault diskFull(const QString& path, std::source_location = std::source_location::current());
+    static Fault wrongStructure(const QString& path, const QString& lack,
+                                std::source_location = std::source_location::current());
 
     /// One of the three refusals, which name a file or a folder.
     bool isRefusal() const;

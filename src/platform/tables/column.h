@@ -16,6 +16,9 @@ struct Column {
     Type type = Type::Whole;
     int width = 0; ///< characters of a text
     std::ptrdiff_t offset = 0;
+    /// A file without it, or with it in a field of another kind, is refused: the column keys the rows or ties
+    /// them to others, and reading it as blank would orphan them.
+    bool required = false;
 
     bool isNumber() const { return type == Type::Whole || type == Type::Real; }
 

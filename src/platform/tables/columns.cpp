@@ -17,10 +17,14 @@ const Column& Columns::named(const QString& name) const {
 }
 
 const Column& Columns::ofMember(const void* memberOfSample) const {
+    if (const Column* column = findMember(memberOfSample))
+        return *column;
+    throw std::logic_error("the member is not declared as a column");
+}
+
+const Column* Columns::findMember(const void* memberOfSample) const {
     const auto found = std::ranges::find(all_, offsetOf(memberOfSample), &Column::offset);
-    if (found == all_.end())
-        throw std::logic_error("the member is not declared as a column");
-    return *found;
+    return found == all_.end() ? nullptr : &*found;
 }
 
 QStringList Columns::split(const char* names) {

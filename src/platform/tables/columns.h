@@ -10,8 +10,11 @@
 /// Declare the members of a row as the columns of the same names.
 #define COLUMNS(list, ...) (list).add(#__VA_ARGS__, 0, __VA_ARGS__)
 #define TEXT_COLUMNS(list, width, ...) (list).add(#__VA_ARGS__, width, __VA_ARGS__)
-/// Whole-number columns that also continue the key chain, by which `Table::under` finds rows.
+/// Whole-number columns that also continue the key chain, by which `Table::under` finds rows. They are
+/// required.
 #define KEY_COLUMNS(list, ...) (list).addKeys(#__VA_ARGS__, __VA_ARGS__)
+/// Columns without which the rows lose their ties, such as the ends of a branch; see `Column::required`.
+#define REQUIRED_COLUMNS(list, ...) (list).addRequired(#__VA_ARGS__, __VA_ARGS__)
 
 namespace tiz {
 
@@ -33,7 +36,7 @@ namespace tiz {
 ///     }
 ///
 /// An array `stup` gives the columns `stup1`, `stup2` and so on. A column that a file lacks reads
-/// as the member's initial value. Names have at most ten letters.
+/// as the member's initial value, unless it is required. Names have at most ten letters.
 class Columns {
 public:
     /// `sample` is the row whose members are about to be declared.
@@ -48,8 +51,16 @@ public:
     template <class... Members>
     void addKeys(const char* names, const Members&... members) {
         static_assert((std::is_same_v<Members, int> && ...));
-        add(names, 0, members...);
+        addRequired(names, members...);
         keys_.insert(keys_.end(), all_.end() - sizeof...(members), all_.end());
+    }
+
+    template <class... Members>
+    void addRequired(const char* names, const Members&... members) {
+        const std::size_t first = all_.size();
+        add(names, 0, members...);
+        for (std::size_t i = first; i < all_.size(); ++i)
+            all_[i].required = true;
     }
 
     auto begin() const { return all_.begin(); }
@@ -61,6 +72,8 @@ public:
     /// These throw `std::logic_error` when there is no such column.
     const Column& named(const QString& name) const;
     const Column& ofMember(const void* memberOfSample) const;
+    /// The same, or null.
+    const Column* findMember(const void* memberOfSample) const;
 
 private:
     template <class T>

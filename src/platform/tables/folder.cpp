@@ -90,4 +90,16 @@ void Folder::createTables() {
         table->createFile();
 }
 
+void Folder::readTables() const {
+    for (const TableBase* table : tables_) {
+        try {
+            if (hasTable(path_, table->name()))
+                table->records();
+        } catch (const Fault& fault) {
+            if (fault.kind() != Fault::Kind::DamagedFile)
+                throw;
+        }
+    }
+}
+
 } // namespace tiz

@@ -39,6 +39,9 @@ public:
 
     /// Starts an empty file for every table, to be written by the next commit.
     void createTables();
+    /// Reads every table that has a file, so that one of the wrong structure faults before anything is
+    /// written. A table that is damaged otherwise faults again where it is used.
+    void readTables() const;
 
 private:
     friend class TableBase;

@@ -30,12 +30,17 @@ void writeNothingToExport(Sheet& sheet) {
     sheet.cell("A1").set(" Нет информации для вывода").bold();
 }
 
+namespace {
+
+bool refuse(User& user, const QString& reason) {
+    user.tell(reason + "\nДанные не изменены.");
+    return false;
+}
+
+} // namespace
+
 bool fitsColumns(User& user, const ImportedSheet& sheet, int lastRow,
                  const std::vector<ExpectedColumn>& columns) {
-    const auto refuse = [&user](const QString& reason) {
-        user.tell(reason + "\nДанные не изменены.");
-        return false;
-    };
     int headings = 0, strangeHeadings = 0;
     for (int column = 1; column <= std::ssize(columns); ++column) {
         const ImportedCell heading = sheet.row(1)[column];
@@ -43,16 +48,27 @@ bool fitsColumns(User& user, const ImportedSheet& sheet, int lastRow,
         strangeHeadings += !heading.isBlank() && heading.value != columns[column - 1].heading;
     }
     if (2 * strangeHeadings > headings)
-        return refuse("В файле нет нужной таблицы: заголовки столбцов не совпадают.");
+        return refuse(user, "В файле нет нужной таблицы: заголовки столбцов не совпадают.");
 
     for (int row = 2; row <= lastRow; ++row) {
         for (int column = 1; column <= std::ssize(columns); ++column) {
             const ImportedCell cell = sheet.row(row)[column];
             if (columns[column - 1].numeric && !cell.readsAsNumber())
-                return refuse(QString("В строке %1, столбце %2 вместо числа задан текст \"%3\".")
-                                  .arg(row)
-                                  .arg(column)
-                                  .arg(cell.text()));
+                return refuse(user, QString("В строке %1, столбце %2 вместо числа задан текст \"%3\".")
+                                        .arg(row)
+                                        .arg(column)
+                                        .arg(cell.text()));
+        }
+    }
+    return givesRequiredNumbers(user, sheet, lastRow, columns);
+}
+
+bool givesRequiredNumbers(User& user, const ImportedSheet& sheet, int lastRow,
+                          const std::vector<ExpectedColumn>& columns) {
+    for (int row = 2; row <= lastRow; ++row) {
+        for (int column = 1; column <= std::ssize(columns); ++column) {
+            if (columns[column - 1].required && sheet.row(row)[column].isBlank())
+                return refuse(user, QString("В строке %1, столбце %2 не задан номер.").arg(row).arg(column));
         }
     }
     return true;

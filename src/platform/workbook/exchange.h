@@ -30,7 +30,9 @@ struct ExchangeColumn {
         : ExchangeColumn(
               std::move(title), member,
               [member](Row& row, const ImportedCell& cell) { cell.readInto(row.*member); },
-              std::move(numberFormat)) {}
+              std::move(numberFormat)) {
+        place = [member](const Row& row) -> const void* { return &(row.*member); };
+    }
 
     /// Without a reader the column is only written.
     ExchangeColumn(CellValue title, Writer writer, Reader reader, std::string numberFormat = {})
@@ -41,6 +43,9 @@ struct ExchangeColumn {
     Writer write;
     Reader read;
     std::string format;
+    /// Where a member column keeps its value in a row, by which the table layer knows the column; null for
+    /// a coded value.
+    std::function<const void*(const Row&)> place;
 };
 
 template <class Row>
@@ -82,20 +87,18 @@ void writeExchangeSheet(Sheet& sheet, const ExchangeColumns<Row>& columns, Rows&
 struct ExpectedColumn {
     CellValue heading;
     bool numeric = false;
+    bool required = false; ///< given in every row: a key, or what ties the row to others
 };
 
 /// Whether the sheet can be imported down to `lastRow`. Tells the user when most of its headings are those of
-/// some other sheet, or when a numeric column holds a text.
+/// some other sheet, when a numeric column holds a text, or when a required column holds no number.
 bool fitsColumns(User& user, const ImportedSheet& sheet, int lastRow,
                  const std::vector<ExpectedColumn>& columns);
 
-template <class Row>
-bool fitsColumns(User& user, const ImportedSheet& sheet, int lastRow, const ExchangeColumns<Row>& columns) {
-    std::vector<ExpectedColumn> expected;
-    for (const ExchangeColumn<Row>& column : columns)
-        expected.push_back({column.heading, column.write(Row{}).isNumber()});
-    return fitsColumns(user, sheet, lastRow, expected);
-}
+/// Whether every row down to `lastRow` gives each required column. A blank would be taken for 0, and the row
+/// dropped as an orphan at the next start. Tells the user when it does not.
+bool givesRequiredNumbers(User& user, const ImportedSheet& sheet, int lastRow,
+                          const std::vector<ExpectedColumn>& columns);
 
 /// Takes the cells of a sheet row, from the column `first` on, into `row`.
 template <class Row>

@@ -1,6 +1,7 @@
 #include "tiz10/core/start_up.h"
 
 #include "platform/base/fault.h"
+#include "shared/structure_check.h"
 #include "tiz10/core/catalogue_check.h"
 #include "tiz10/core/context.h"
 #include "tiz10/core/hierarchy/object_table.h"
@@ -57,10 +58,13 @@ bool isWorkingFolder(const QString& path, User& user) {
 }
 
 bool hasCurrentStructure(const Context& context) {
+    if (!hasSoundTables(context.folder, context.user))
+        return false;
     if (context.tables.kat_lin.fieldNames().contains("IDOP"))
         return true;
-    context.user.tell("Cтруктура базы данных неактуальна!\n"
-                      "Необходимо обновить структуру cогласно п. 3.4 Руководства");
+    context.user.tell(
+        outdatedStructure +
+        "\nВ таблице kat_lin нет поля IDOP.\nНеобходимо обновить структуру cогласно п. 3.4 Руководства");
     return false;
 }
 

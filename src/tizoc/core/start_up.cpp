@@ -2,9 +2,12 @@
 
 #include "platform/base/files.h"
 #include "platform/tables/loose_table.h"
+#include "shared/structure_check.h"
 #include "tizoc/core/context.h"
 #include "tizoc/core/registers.h"
 #include "tizoc/core/settings.h"
+
+#include <optional>
 
 namespace tiz::tizoc {
 
@@ -36,6 +39,15 @@ void takeSettings(Context& context) {
     context.period.pnday = context.period.pkol_day;
 }
 
+/// What shows the tables to be older than the program, if anything.
+std::optional<QString> outdatedPart(const Tables& tables) {
+    if (!tables.potsum.fieldNames().contains("SUM_OTQ"))
+        return "В таблице potsum нет поля SUM_OTQ.";
+    if (tables.name_r.recordCount() < fewestRegisterRecords)
+        return QString("В таблице name_r меньше %1 записей.").arg(fewestRegisterRecords);
+    return std::nullopt;
+}
+
 } // namespace
 
 bool isWorkingFolder(const QString& path, User& user) {
@@ -46,13 +58,13 @@ bool isWorkingFolder(const QString& path, User& user) {
 }
 
 bool hasCurrentStructure(const Context& context) {
-    const Tables& tables = context.tables;
-    if (tables.potsum.fieldNames().contains("SUM_OTQ") &&
-        tables.name_r.recordCount() >= fewestRegisterRecords)
-        return true;
-    context.user.tell("Cтруктура базы данных неактуальна!\n"
-                      "Необходимо обновить структуру cогласно п. 3.4.3 Руководства");
-    return false;
+    if (!hasSoundTables(context.folder, context.user))
+        return false;
+    const std::optional<QString> outdated = outdatedPart(context.tables);
+    if (outdated)
+        context.user.tell(outdatedStructure + '\n' + *outdated +
+                          "\nНеобходимо обновить структуру cогласно п. 3.4.3 Руководства");
+    return !outdated;
 }
 
 void ms_name(Context& context, const StepRunner& run) {

@@ -1,12 +1,15 @@
 #include "platform/base/files.h"
 #include "platform/tables/sample_tables.h"
 #include "support/faults.h"
+#include "support/header_edit.h"
 #include "support/python.h"
 
 #include <random>
 
 namespace tiz {
 namespace {
+
+using testing::AllOf;
 
 QString readWithDbfread(const QString& path) {
     return runPython(R"(
@@ -75,9 +78,10 @@ TEST(ForeignFiles, AColumnAddedToAnyDialectIsReadByTheToolThatWroteIt) {
         const QString path = place.filePath("first.dbf");
         runPython(R"(
 import dbf
-fields = 'name C(6); remark M; code N(2,0)' + (' NULL' if sys.argv[2] == 'vfp' else '')
+fields = 'district N(2,0); feeder N(3,0); name C(6); remark M; code N(2,0)'
+fields += ' NULL' if sys.argv[2] == 'vfp' else ''
 with dbf.Table(sys.argv[1], fields, dbf_type=sys.argv[2], codepage='cp1251') as table:
-    table.append(('Шахта', 'заметка', 4)))",
+    table.append((1, 1, 'Шахта', 'заметка', 4)))",
                   {path, dialect});
         SampleTables tables(place);
         tables.first.edit(1).length = 0.125;
@@ -109,6 +113,14 @@ protected:
         return fault;
     }
 
+    /// The bytes of the sound table once its first row has been changed.
+    QByteArray withFirstRow(const std::function<void(Item&)>& change) {
+        SampleTables tables(place);
+        change(tables.first.edit(1));
+        tables.folder.commit();
+        return readFile(path);
+    }
+
     TempFolder place;
     QString path = place.filePath("first.dbf");
 };
@@ -119,6 +131,49 @@ TEST_F(DamagedTable, EveryTruncationIsReportedWithTheFileName) {
         const std::optional<Fault> fault = open(sound.left(size));
         ASSERT_TRUE(fault) << size;
         EXPECT_THAT(fault->message(), HasText("first.dbf"));
+    }
+}
+
+// A key read as blank would orphan its row, so a file must give the keys in number fields of their own.
+TEST_F(DamagedTable, AKeyColumnMissingTwiceOrOfAnotherKindIsRefusedByName) {
+    const HeaderEdit sound(withFirstRow([](Item& row) { row.feeder = 12; }));
+    const int feeder = sound.indexOf("FEEDER");
+    using enum Fault::Kind;
+    struct Case {
+        QByteArray bytes;
+        Fault::Kind kind;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {sound.renamed(feeder, "FEEDEX"), WrongStructure, "нет поля FEEDER"},
+        {sound.removed(feeder), WrongStructure, "нет поля FEEDER"},
+        {sound.renamed(sound.indexOf("NAME"), "feeder"), WrongStructure, "поле FEEDER записано дважды"},
+        {sound.renamed(sound.indexOf("CODE"), "Name "), WrongStructure, "поле NAME записано дважды"},
+        {sound.retyped(feeder, 'C'), WrongStructure, "поле FEEDER неподходящего типа"},
+        {sound.retyped(feeder, 'L'), WrongStructure, "поле FEEDER неподходящего типа"},
+        {sound.resized(feeder, 1), DamagedFile, "в поле FEEDER записано не число"},
+    };
+    for (const auto& [bytes, kind, reason] : cases) {
+        const std::optional<Fault> fault = open(bytes);
+        ASSERT_TRUE(fault) << reason;
+        EXPECT_EQ(fault->kind(), kind);
+        EXPECT_THAT(fault->message(), AllOf(HasText("first.dbf"), HasText(reason)));
+    }
+}
+
+TEST_F(DamagedTable, AnOrdinaryColumnMayBeMissingOrOfAnotherKind) {
+    const HeaderEdit sound(withFirstRow([](Item& row) { row.code = 123; }));
+    const int code = sound.indexOf("CODE");
+    const int initial = Item{}.code, overflowed = 0;
+    const std::pair<QByteArray, int> cases[] = {{sound.renamed(code, "CODX"), initial},
+                                                {sound.removed(code), initial},
+                                                {sound.resized(code, 2), overflowed},
+                                                {sound.retyped(code, 'C'), 123},
+                                                {sound.retyped(code, 'F'), 123}};
+    for (const auto& [bytes, read] : cases) {
+        EXPECT_FALSE(open(bytes));
+        const Item first = SampleTables(place, Disk::system(), Folder::Access::ReadOnly).first[1];
+        EXPECT_EQ(std::pair(first.feeder, first.code), std::pair(1, read));
     }
 }
 

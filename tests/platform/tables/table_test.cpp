@@ -98,13 +98,15 @@ TEST_F(TableTest, ANumberThatIsNotFiniteIsAnOverflowAndNothingIsWritten) {
     EXPECT_EQ(filesOf(place.path()), before);
 }
 
+/// A table of fewer columns than `Item`, but with its keys.
 struct Narrow {
+    int district = 1, feeder = 1;
     double code = 0;
     QString name;
     int other = 5;
 
     void declare(Columns& list) const {
-        COLUMNS(list, code, other);
+        COLUMNS(list, district, feeder, code, other);
         TEXT_COLUMNS(list, 3, name);
     }
 };
@@ -120,15 +122,17 @@ TEST_F(TableTest, RowsMoveBetweenKindsAndFilesByColumnName) {
 }
 
 TEST_F(TableTest, AMissingColumnReadsAsItsInitialValueAndIsAddedWhenNeeded) {
-    replaceFile(place.filePath("first.dbf"), tableFileOf<Narrow>({{1, "x"}, {2, "y"}}));
+    replaceFile(place.filePath("first.dbf"),
+                tableFileOf<Narrow>({{.code = 1, .name = "x"}, {.code = 2, .name = "y"}}));
     table().edit(1).name = "z";
     table().addField("cable");
     commitAndReopen();
-    EXPECT_THAT(table().fieldNames(), ElementsAre("CODE", "OTHER", "NAME", "CABLE"));
+    EXPECT_THAT(table().fieldNames(), ElementsAre("DISTRICT", "FEEDER", "CODE", "OTHER", "NAME", "CABLE"));
 
     table().edit(2).length = 2.5;
     commitAndReopen();
-    EXPECT_THAT(table().fieldNames(), ElementsAre("CODE", "OTHER", "NAME", "CABLE", "LENGTH"));
+    EXPECT_THAT(table().fieldNames(),
+                ElementsAre("DISTRICT", "FEEDER", "CODE", "OTHER", "NAME", "CABLE", "LENGTH"));
     EXPECT_EQ(std::tuple(table()[1].name, table()[2].length, table()[2].code),
               std::tuple(QString("z"), 2.5, 2));
 }

@@ -95,6 +95,19 @@ TEST_F(Exchange, SchemeRowsAreStoredUpToALineNumberedZero) {
     EXPECT_TRUE(user.statuses.contains("Неверная кодировка линии "));
 }
 
+// A row without its enterprise would be dropped at the next start.
+TEST_F(Exchange, ASchemeRowWithoutAKeyChangesNothing) {
+    xexpu04(context, object);
+    editWorkbook(dir.filePath("Фидер 1 схемы 0,4 кВ.xlsx"), {{"K2", 55}, {"A3", ""}});
+    folder.commit();
+    const auto before = filesOf(dir.path());
+
+    EXPECT_FALSE(ximpu04(context, object));
+    folder.commit();
+    EXPECT_TRUE(filesOf(dir.path()) == before);
+    EXPECT_THAT(user.messages, ElementsAre("В строке 3, столбце 1 не задан номер.\nДанные не изменены."));
+}
+
 TEST_F(Exchange, ParallelSectionsComeBackEachWithItsOwnData) {
     const KeyChain twins =
         addFeeder(tables, parentOf(feeder), {transformer(0, 1, "TM- 400", 5), transformer(0, 1)});

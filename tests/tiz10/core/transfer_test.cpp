@@ -1,5 +1,7 @@
 #include "platform/base/files.h"
 #include "support/faults.h"
+#include "support/header_edit.h"
+#include "support/printers.h"
 #include "support/python.h"
 #include "tiz10/calc/scheme/scheme_buffer.h"
 #include "tiz10/core/catalogues.h"
@@ -14,8 +16,14 @@
 namespace tiz::tiz10 {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::IsEmpty;
+
+QByteArray renamed(const QString& file, const QByteArray& field, const QByteArray& name) {
+    const HeaderEdit header(readFile(file));
+    return header.renamed(header.indexOf(field), name);
+}
 
 /// A starter folder that receives data from a demo folder.
 struct Transfer : testing::Test, TestFolder {
@@ -83,6 +91,8 @@ TEST_F(Transfer, ABadSetIsNamedAndChangesNothing) {
         [&] { QFile::remove(file); },
         [&] { QFile::resize(file, 3000); },
         [&] { replaceFile(file, readFile(sets.filePath("Сеть.zp"))); },
+        [&] { replaceFile(file, renamed(file, "NFID", "NFIX")); },
+        [&] { replaceFile(file, renamed(file, "NAZV", "Npp")); },
     };
     for (const auto& damage : damages) {
         save();
@@ -120,6 +130,13 @@ TEST_F(Transfer, OnlyAnotherWorkingFolderCanBeAdded) {
     QFile::remove(source.folder.tablePath("zentr"));
     EXPECT_EQ(openSource()->tree().size(), 3u);
     EXPECT_THAT(user.messages, ElementsAre("Файл " + source.folder.tablePath("zentr") + " не существует"));
+}
+
+TEST_F(Transfer, AnotherDatabaseWithADamagedTableIsRefusedBeforeACopy) {
+    const QString file = source.folder.tablePath("uch_u04");
+    replaceFile(file, renamed(file, "NFD04", "NFD05"));
+    EXPECT_FALSE(openSource());
+    EXPECT_THAT(user.messages, ElementsAre(AllOf(HasText("uch_u04.dbf"), HasText("нет поля NFD04"))));
 }
 
 TEST_F(Transfer, MergedCataloguesKeepTheLocalRowsAsTheyAre) {

@@ -3,6 +3,8 @@
 #include "tizoc/support/builders.h"
 #include "tizoc/support/test_folder.h"
 
+#include "platform/base/files.h"
+#include "support/temp_folder.h"
 #include "gmock/gmock.h"
 #include <QFile>
 
@@ -78,6 +80,29 @@ TEST(Cards, NoValueShiftsTheColumns) {
 TEST(Cards, ABranchWithoutAnEndDoesNotComeBackAsAShunt) {
     const auto file = formatCards({{loadNode(1)}, {line(1, 0, 3, 4)}});
     EXPECT_EQ(parseCards(std::get<QByteArray>(file), CodePage::Windows1251).nodes.at(0).g_sh, 0);
+}
+
+// Such a node or branch would be dropped at the next start.
+TEST(Cards, ACardWithoutItsNodeNumberChangesNothing) {
+    TestFolder work(FolderContent::Demo);
+    const QString path = work.dir.filePath("cards.txt");
+    const QString node1 = "0201           1     110", node2 = "0201           2     110";
+    const std::pair<QStringList, QString> cases[] = {
+        {{node1, "0201                 110"}, "В 2-й карточке узла нет номера узла."},
+        {{node1, node2, "0301           1       2     1.0    10.0",
+          "0301                   2     1.0    10.0"},
+         "В 2-й карточке ветви нет номера начала ветви."},
+    };
+    for (const auto& [cards, message] : cases) {
+        replaceFile(path, encodeText(cards.join("\r\n"), CodePage::Windows1251));
+        const auto before = filesOf(work.dir.path());
+        work.user.choices = {path};
+        work.user.messages.clear();
+        read_cdu(work.context);
+        work.folder.commit();
+        EXPECT_THAT(work.user.messages, ElementsAre(message + "\nСхема не изменена."));
+        EXPECT_TRUE(filesOf(work.dir.path()) == before);
+    }
 }
 
 TEST(Cards, ANumberThatCannotFitWritesNoFile) {

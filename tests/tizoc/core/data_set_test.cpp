@@ -1,5 +1,6 @@
 #include "platform/base/files.h"
 #include "platform/tables/loose_table.h"
+#include "support/header_edit.h"
 #include "tizoc/core/exchange/cards.h"
 #include "tizoc/core/exchange/data_set.h"
 #include "tizoc/core/exchange/transfers.h"
@@ -89,6 +90,17 @@ TEST_F(DataSet, ABadSetIsReportedAndChangesNothing) {
     ASSERT_EQ(user.messages.size(), 3);
     EXPECT_EQ(user.messages[0], "Такой файл не существует");
     EXPECT_TRUE(user.messages[1].contains("a.v") && user.messages[2].contains("a.k"));
+    EXPECT_TRUE(filesOf(dir.path()) == before);
+}
+
+TEST_F(DataSet, ABranchFileWithoutTheEndsOfItsBranchesChangesNothing) {
+    const auto before = filesOf(dir.path());
+    const HeaderEdit branches(readFile(file("a.v")));
+    replaceFile(file("a.v"), branches.renamed(branches.indexOf("NVK"), "NVL"));
+    load(DataSetPart::Network);
+    folder.commit();
+    ASSERT_EQ(user.messages.size(), 1);
+    EXPECT_TRUE(user.messages[0].contains("a.v") && user.messages[0].contains("нет поля NVK"));
     EXPECT_TRUE(filesOf(dir.path()) == before);
 }
 

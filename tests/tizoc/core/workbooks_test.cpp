@@ -105,6 +105,18 @@ TEST_F(Workbooks, AWrongWorkbookIsReportedAndChangesNothing) {
     EXPECT_TRUE(filesOf(dir.path()) == before);
 }
 
+// A branch without its start would be dropped at the next start.
+TEST_F(Workbooks, ABranchWithoutAnEndChangesNothing) {
+    xexpv(context, tables.vtv.ids());
+    edit("Ветви.xlsx", "s['K2'] = 99; s['B3'] = None");
+    folder.commit();
+    const auto before = filesOf(dir.path());
+    ximpv(context);
+    folder.commit();
+    EXPECT_TRUE(filesOf(dir.path()) == before);
+    EXPECT_THAT(user.messages, ElementsAre("В строке 3, столбце 2 не задан номер.\nДанные не изменены."));
+}
+
 TEST_F(Workbooks, AnEmptyTableSaysSo) {
     tables.uzl.clear();
     xexpu(context, {});

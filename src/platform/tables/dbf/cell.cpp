@@ -24,10 +24,13 @@ QByteArrayView withoutTrailingPadding(const char* bytes, int width) {
     return {bytes, width};
 }
 
-/// Blanks, a lone point, and the asterisks that other programs leave for an overflow all read as 0.
-std::optional<double> readDigits(const char* bytes, int width) {
+/// Blanks, a lone point, and the asterisks that other programs leave for an overflow all read as 0; but
+/// asterisks in a required column are no number, because a key of 0 would orphan the row.
+std::optional<double> readDigits(const char* bytes, int width, bool required) {
     const char* end = withoutTrailingPadding(bytes, width).end();
     const char* start = std::find_if(bytes, end, [](char c) { return !isPadding(c) && c != '+'; });
+    if (required && std::find(start, end, '*') != end)
+        return std::nullopt;
     if (std::all_of(start, end, [](char c) { return c == '*' || c == '.'; }))
         return 0;
     int whole = 0;
@@ -53,7 +56,7 @@ bool writeDigits(double value, const Field& field, char* bytes) {
     return false;
 }
 
-std::optional<double> readNumber(const Field& field, const char* bytes) {
+std::optional<double> readNumber(const Field& field, const char* bytes, bool required) {
     switch (field.type) {
     case 'B':
         return qFromLittleEndian<double>(bytes);
@@ -62,7 +65,7 @@ std::optional<double> readNumber(const Field& field, const char* bytes) {
     case 'L':
         return QByteArrayView("TtYy").contains(*bytes);
     default:
-        return readDigits(bytes, field.width);
+        return readDigits(bytes, field.width, required);
     }
 }
 
@@ -122,6 +125,20 @@ bool Cell::typesAgree() const {
     return QByteArrayView("CNFIL").contains(field.type) || (field.type == 'B' && field.width == 8);
 }
 
+bool Cell::typesMatch() const {
+    switch (column->type) {
+    case Column::Type::Whole:
+    case Column::Type::Real:
+        return QByteArrayView("NFI").contains(field.type) || (field.type == 'B' && field.width == 8);
+    case Column::Type::Flag:
+        return field.type == 'L';
+    case Column::Type::Text:
+    case Column::Type::Time:
+        break;
+    }
+    return typesAgree();
+}
+
 bool Cell::mayAlter() const {
     const bool exactInDigits = column->type != Column::Type::Real && field.type == 'N';
     const bool exactAsFlag = column->type == Column::Type::Flag;
@@ -137,7 +154,7 @@ bool Cell::read(const char* record, void* row) const {
     } else if (column->type == Column::Type::Time) {
         column->member<QDateTime>(row) = null ? QDateTime() : readTime(field, bytes);
     } else {
-        const std::optional<double> value = null ? 0 : readNumber(field, bytes);
+        const std::optional<double> value = null ? 0 : readNumber(field, bytes, column->required);
         if (!value || !std::isfinite(*value))
             return false;
         column->setNumber(row, *value);

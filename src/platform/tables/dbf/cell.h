@@ -12,6 +12,9 @@ struct Cell {
 
     /// Whether the field's type can hold the column's values at all.
     bool typesAgree() const;
+    /// Whether it is the column's own kind of field: digits or a binary number for a number, a text for a
+    /// text. A required column must have one, since a number read from a flag or a text may quietly become 0.
+    bool typesMatch() const;
     /// Whether writing and reading back may give another value: a shorter text, fewer decimals.
     bool mayAlter() const;
 

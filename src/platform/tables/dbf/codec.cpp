@@ -12,10 +12,14 @@ Codec::Codec(const RowType& type, Layout layout, QString path)
     for (const Column& column : type.columns) {
         if (const Field* field = layout_.find(column.name))
             cells_.push_back({*field, &column, layout_.codePage()});
+        else if (column.required)
+            throw Fault::wrongStructure(path_, "нет поля " + column.name.toUpper());
         else
             missing_.push_back(&column);
     }
     for (const Cell& cell : cells_) {
+        if (cell.column->required && !cell.typesMatch())
+            throw Fault::wrongStructure(path_, "поле " + cell.field.name + " неподходящего типа");
         if (!cell.typesAgree())
             throw Fault::damagedFile(path_, "неподходящий тип поля " + cell.field.name);
         write(cell, type.blank, blankRecord_.data());

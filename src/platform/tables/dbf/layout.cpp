@@ -129,6 +129,9 @@ void Layout::readFields(const QString& path) {
                           .decimals = readAt<quint8>(header_, at + decimalsAt)};
         if (field.name.isEmpty() || !hasSoundWidth(field))
             throw Fault::damagedFile(path, QString("неверно описано поле %1").arg(fields_.size() + 1));
+        // A reader would take one of the two and leave the other, so neither can be trusted.
+        if (find(field.name))
+            throw Fault::wrongStructure(path, QString("поле %1 записано дважды").arg(field.name));
         fields_.push_back(field);
         recordSize_ += field.width;
     }

@@ -1,6 +1,5 @@
 #include "tiz10/core/transfer/data_set.h"
 
-#include "platform/base/fault.h"
 #include "platform/base/files.h"
 #include "platform/tables/loose_table.h"
 #include "shared/outside_files.h"
@@ -58,12 +57,9 @@ struct Arrival {
     Records records;
 };
 
+/// The table layer refuses a file that lacks a key column or has a column twice.
 Records readMember(const TableBase& table, const QString& path) {
     requireFile(path);
-    const QStringList fields = fieldNamesOf(path);
-    for (const Column& key : table.columns().keys())
-        if (!fields.contains(key.name, Qt::CaseInsensitive))
-            throw Fault::damagedFile(path, "нет столбца " + key.name);
     return readLiveRecords(table.type(), path);
 }
 

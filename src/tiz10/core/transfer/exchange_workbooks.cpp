@@ -2,6 +2,7 @@
 
 #include "platform/base/fault.h"
 #include "platform/workbook/openers.h"
+#include "shared/exchange_columns.h"
 #include "tiz10/core/context.h"
 #include "tiz10/core/hierarchy/object_table.h"
 #include "tiz10/core/transfer/exchange_sheets.h"

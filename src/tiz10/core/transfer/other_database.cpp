@@ -34,8 +34,10 @@ std::unique_ptr<OtherDatabase> OtherDatabase::choose(Context& context) {
 OtherDatabase::OtherDatabase(Context& context, const QString& path)
     : context_(context), folder_(path, Folder::Access::ReadOnly) {}
 
+/// All tables are read first, so that a damaged one is refused before a copy has taken a part of them.
 /// A missing table ends the tree at the level above it.
 void OtherDatabase::readTree() {
+    folder_.readTables();
     for (Level level : {Level::Enterprise, Level::District, Level::Centre, Level::Feeder}) {
         if (!has(objectTable(tables_, level)))
             return;

@@ -11,6 +11,22 @@
 
 namespace tiz::tizoc {
 
+namespace {
+
+/// What a card lacks without which its row would be dropped at the next start: a node's number, or the
+/// start of a branch. The cards of each kind are counted from 1. A branch card always has its end.
+std::optional<QString> missingNodeNumber(const Network& network) {
+    for (std::size_t i = 0; i < network.nodes.size(); ++i)
+        if (network.nodes[i].n_uzl == 0)
+            return QString("В %1-й карточке узла нет номера узла.").arg(i + 1);
+    for (std::size_t i = 0; i < network.branches.size(); ++i)
+        if (network.branches[i].nvn == 0)
+            return QString("В %1-й карточке ветви нет номера начала ветви.").arg(i + 1);
+    return std::nullopt;
+}
+
+} // namespace
+
 void read_cdu(Context& context) {
     User& user = context.user;
     if (!user.agrees({"ИНФОРМАЦИЯ о схеме будет заменена новой!!!\nПродолжить без сохранения?"}))
@@ -23,6 +39,10 @@ void read_cdu(Context& context) {
     Network network = parseCards(file, CodePage::Windows1251);
     if (network.nodes.empty()) {
         user.tell("Нет узлов!");
+        return;
+    }
+    if (const std::optional<QString> missing = missingNodeNumber(network)) {
+        user.tell(*missing + "\nСхема не изменена.");
         return;
     }
     if (user.agrees({"Преобразовать названия из DOS в WINDOWS?", "Вопрос"}))

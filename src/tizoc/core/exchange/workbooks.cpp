@@ -1,6 +1,7 @@
 #include "tizoc/core/exchange/workbooks.h"
 
 #include "platform/workbook/openers.h"
+#include "shared/exchange_columns.h"
 #include "tizoc/core/context.h"
 #include "tizoc/core/exchange/workbook_formats.h"
 #include "tizoc/core/network.h"
@@ -81,7 +82,11 @@ void importByKey(Context& context, const WorkbookFormat<Row>& format, Table<Row>
     const std::optional<ImportedSheet> sheet = sheetToImport(context, format);
     if (!sheet)
         return;
-    for (const ImportedRow& cells : sheet->keyedRows()) {
+    const std::vector<ImportedRow> rows = sheet->keyedRows();
+    const int lastRow = static_cast<int>(rows.size()) + 1;
+    if (!givesRequiredNumbers(context.user, *sheet, lastRow, expectedColumns(format.columns)))
+        return;
+    for (const ImportedRow& cells : rows) {
         int key = 0;
         cells["A"].readInto(key);
         RowId id = table.find({key});

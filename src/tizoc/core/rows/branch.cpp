@@ -9,7 +9,7 @@ void BranchResults::declare(Columns& list) const {
 
 void Branch::declare(Columns& list) const {
     KEY_COLUMNS(list, npl);
-    COLUMNS(list, nvn, nvk);
+    REQUIRED_COLUMNS(list, nvn, nvk);
     TEXT_COLUMNS(list, 82, name_vet);
     COLUMNS(list, n_r, otkl);
     COLUMNS(list, r_vet, x_vet, g_vet, b_vet, kt1, kt2);

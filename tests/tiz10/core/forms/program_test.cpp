@@ -1,5 +1,6 @@
 #include "platform/base/files.h"
 #include "platform/tables/loose_table.h"
+#include "support/header_edit.h"
 #include "support/printers.h"
 #include "support/write_protection.h"
 #include "tiz10/core/forms/core_windows.h"
@@ -16,6 +17,10 @@ using testing::Contains;
 using testing::ElementsAre;
 
 struct WholeProgram : testing::Test, TestProgram {};
+
+struct DemoProgram : testing::Test, TestProgram {
+    DemoProgram() : TestProgram(FolderContent::Demo) {}
+};
 
 /// A wire catalogue from before the permissible current was added.
 struct OldWire {
@@ -39,6 +44,27 @@ TEST_F(WholeProgram, RefusesAnOutdatedFolderUnchanged) {
     EXPECT_THAT(user().messages, ElementsAre(HasText("Cтруктура базы данных неактуальна!\n")));
     quit();
     EXPECT_TRUE(filesOf(path()) == before);
+}
+
+/// One flipped bit in a key column's name once made a start drop every section as an orphan.
+TEST_F(DemoProgram, RefusesADamagedTableAndChangesNoFile) {
+    quit();
+    expectRefusals(
+        path(),
+        {{"uch_fid", [](const HeaderEdit& h) { return h.renamed(h.indexOf("NRES"), "NRER"); },
+          "нет поля NRES"},
+         {"fider", [](const HeaderEdit& h) { return h.renamed(h.indexOf("NAME"), "nzp"); },
+          "поле NZP записано дважды"},
+         {"zentr", [](const HeaderEdit& h) { return h.retyped(h.indexOf("NZP"), 'C'); },
+          "поле NZP неподходящего типа"},
+         {"fid04", [](const HeaderEdit& h) { return h.removed(h.indexOf("NPP")); }, "нет поля NPP"}},
+        [this] {
+            const StartSeen seen{restart(), user().messages};
+            quit();
+            return seen;
+        });
+    ASSERT_TRUE(restart());
+    EXPECT_EQ(tables().uch_fid.count(), 318);
 }
 
 TEST_F(WholeProgram, RefusesAFolderThatAnotherCopyHolds) {

@@ -1,6 +1,7 @@
 #include "platform/base/fault.h"
 #include "platform/base/files.h"
 #include "shared/forms/shared_windows.h"
+#include "support/header_edit.h"
 #include "support/write_protection.h"
 #include "tizoc/core/forms/core_windows.h"
 #include "tizoc/support/forms/test_program.h"
@@ -15,6 +16,30 @@ namespace {
 using testing::ElementsAre;
 
 struct WholeProgram : testing::Test, TestProgram {};
+
+struct DemoProgram : testing::Test, TestProgram {
+    DemoProgram() : TestProgram(FolderContent::Demo) {}
+};
+
+/// One flipped bit in the name of a branch's start once made a start drop every branch.
+TEST_F(DemoProgram, RefusesADamagedTableAndChangesNoFile) {
+    quit();
+    expectRefusals(
+        dir.path(),
+        {{"vtv", [](const HeaderEdit& h) { return h.renamed(h.indexOf("NVN"), "NVO"); }, "нет поля NVN"},
+         {"uzl", [](const HeaderEdit& h) { return h.renamed(h.indexOf("NAME_UZ"), "N_uzl"); },
+          "поле N_UZL записано дважды"},
+         {"uzl", [](const HeaderEdit& h) { return h.retyped(h.indexOf("N_UZL"), 'L'); },
+          "поле N_UZL неподходящего типа"},
+         {"vtv", [](const HeaderEdit& h) { return h.removed(h.indexOf("NVK")); }, "нет поля NVK"}},
+        [this] {
+            const StartSeen seen{restart(), ui().user.messages};
+            quit();
+            return seen;
+        });
+    ASSERT_TRUE(restart());
+    EXPECT_EQ(std::pair(tables().uzl.count(), tables().vtv.count()), std::pair(31, 35));
+}
 
 TEST_F(WholeProgram, EveryWindowOfTheCoreFitsASmallScreen) {
     unlockScheme();

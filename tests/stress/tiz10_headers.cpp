@@ -1,0 +1,17 @@
+#include "stress/headers.h"
+#include "tiz10/core/context.h"
+#include "tiz10/core/start_up.h"
+
+namespace tiz::stress {
+
+Trial damagedTiz10Headers() {
+    using namespace tiz10;
+    // Every start sets the mirror of a line's number from its key, and brings the settings record into range.
+    const ColumnsByTable derived = {{"fid04", {"NFD04"}}, {"comm_inf", {"*"}}};
+    return damagedHeadersOf<Tables, Context>(
+        "tiz10", derived, isWorkingFolder, hasCurrentStructure, [](Context& context, QStringList& faults) {
+            startUp(context, [&](const Fault& fault) { faults.append(fault.message()); });
+        });
+}
+
+} // namespace tiz::stress
