@@ -218,7 +218,7 @@ private:
         const int source = options_.p_tranz ? int{LowVoltageSupply::GivenEnergy} : feeder_.ras_doli;
         const bool isCalculated = source >= LowVoltageSupply::CalculatedShare;
         const double calculated =
-            energyLeft(feeder_.enerp * options_.pk_nagr, energies_.consumerLoads + energies_.allLosses);
+            energyLeft(options_.corrected(feeder_.enerp), energies_.consumerLoads + energies_.allLosses);
         feeder_.dola04a = 100 * shareOf(calculated, feeder_.enerp);
         if (source == LowVoltageSupply::GivenShare)
             feeder_.ener04 = feeder_.enerp * feeder_.dola04 / 100;

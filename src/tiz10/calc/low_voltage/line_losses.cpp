@@ -31,9 +31,9 @@ double weightOf(const Line04& line) {
 class FeederLines {
 public:
     FeederLines(Context& context, Feeder& feeder, const LowVoltageTask& task, QStringList& log)
-        : context_(context), feeder_(feeder), task_(task), log_(log), correction_(context.options.pk_nagr),
+        : context_(context), feeder_(feeder), task_(task), log_(log), options_(context.options),
           days_(std::max(0.0, task.kol_day - feeder.podkl)),
-          supply_(feeder.ener04 * (task.supplyIsCorrected ? 1 : correction_)) {
+          supply_(task.supplyIsCorrected ? feeder.ener04 : options_.corrected(feeder.ener04)) {
         for (const RowId id : context.tables.fid04.under(feeder.feederKey()))
             lines_.push_back(&context.tables.fid04.edit(id));
     }
@@ -64,7 +64,7 @@ private:
             line.f_faz = defaultCrossSection;
         line.k_min = std::min(line.k_min, line.k_zap);
 
-        line.w_ras = std::abs(line.wp) * correction_;
+        line.w_ras = options_.corrected(std::abs(line.wp));
         (line.wp < 0 ? feeder_.gen04 : givenEnergy_) += line.w_ras;
         totalWeight_ += weightOf(line);
         openWeight_ += isOpen(line) ? weightOf(line) : 0;
@@ -157,7 +157,7 @@ private:
     Feeder& feeder_;
     const LowVoltageTask& task_;
     QStringList& log_;
-    double correction_;
+    const Options& options_;
     double days_;   ///< in which the feeder was switched on
     double supply_; ///< thousand kWh, like the next two
     double givenEnergy_ = 0;
