@@ -1,5 +1,5 @@
-#include "support/printers.h"
 #include "shared/months.h"
+#include "support/printers.h"
 #include "tiz10/calc/calculation_period.h"
 #include "tiz10/calc/totals/archive_roll_up.h"
 #include "tiz10/calc/totals/roll_up.h"

@@ -46,8 +46,9 @@ Control& SettingsForm::additionalPage() {
         checkBox("Расчет потерь напряжения по среднему режиму", &options.p_srdu),
         row({label("График:"), graphOption("Активной мощности", GraphKind::ActivePower),
              graphOption("Тока", GraphKind::Current), stretch()}),
-        row({"Коэффициент коррекции нагрузки", field(&options.pk_nagr, Mask::notNegative("99.999")).range(0.001, 99.999),
-             stretch(), serviceField(&Settings::k_px, "Коррекция потерь холостого хода"),
+        row({"Коэффициент коррекции нагрузки",
+             field(&options.pk_nagr, Mask::notNegative("99.999")).range(0.001, 99.999), stretch(),
+             serviceField(&Settings::k_px, "Коррекция потерь холостого хода"),
              serviceField(&Settings::k_pn, "Коррекция нагрузочных потерь")}),
         row({"Организация", field(settings_(&Settings::name_exp))}),
     });
