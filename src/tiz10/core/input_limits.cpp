@@ -111,9 +111,12 @@ std::optional<ImpossibleValue> negativeInput(const Line04& line) {
 std::optional<ImpossibleValue> negativeInput(const FeederSection& section) {
     if (!section.isTransformer())
         return firstNegative<FeederSection>(section, {{&FeederSection::dl, "длина"}});
-    return firstNegative<FeederSection>(
-        section,
-        {{&FeederSection::nagr, "нагрузка"}, {&FeederSection::k_zapol, "коэффициент заполнения графика"}});
+    if (const auto negative = firstNegative<FeederSection>(section, {{&FeederSection::nagr, "нагрузка"}}))
+        return negative;
+    if (!section.ind_graf) // the calculation gives it the fill factor of its feeder
+        return std::nullopt;
+    return firstNegative<FeederSection>(section,
+                                        {{&FeederSection::k_zapol, "коэффициент заполнения графика"}});
 }
 
 std::optional<ImpossibleValue> negativeInput(const LineSection& section) {
@@ -121,6 +124,14 @@ std::optional<ImpossibleValue> negativeInput(const LineSection& section) {
                                                 {&LineSection::nagra, "нагрузка фазы А"},
                                                 {&LineSection::nagrb, "нагрузка фазы В"},
                                                 {&LineSection::nagrc, "нагрузка фазы С"}});
+}
+
+std::optional<ImpossibleValue> negativeInput(const LoadGraph& graph) {
+    for (std::size_t hour = 0; hour < graph.stup.size(); ++hour) {
+        if (graph.stup[hour] < 0)
+            return ImpossibleValue{"ступень " + QString::number(hour + 1), graph.stup[hour]};
+    }
+    return std::nullopt;
 }
 
 } // namespace tiz::tiz10

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shared/load_graph.h"
 #include "tiz10/core/rows/objects.h"
 #include "tiz10/core/rows/schemes.h"
 
@@ -47,5 +48,6 @@ std::optional<ImpossibleValue> negativeInput(const Feeder& feeder);
 std::optional<ImpossibleValue> negativeInput(const Line04& line);
 std::optional<ImpossibleValue> negativeInput(const FeederSection& section);
 std::optional<ImpossibleValue> negativeInput(const LineSection& section);
+std::optional<ImpossibleValue> negativeInput(const LoadGraph& graph);
 
 } // namespace tiz::tiz10

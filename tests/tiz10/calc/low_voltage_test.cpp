@@ -112,6 +112,16 @@ TEST_F(LowVoltage, LineWithAnImpossibleValueIsLeftOutOfTheSharing) {
         EXPECT_DOUBLE_EQ(line(1).w_ras, 7.2) << "the other line takes the whole supply";
         EXPECT_NEAR(feeder().dwp04, line(1).dw, 5e-4) << "rounded to three decimals in the line";
     }
+
+    tables.fid04.edit(2).k_zap = 0.5;
+    tables.fid04.edit(2).n_sx = LineMethod::Scheme;
+    LineSection backwards = span(0, 1, -40);
+    setKey(backwards, tables.fid04[2].lineKey());
+    tables.uch_04.append(backwards);
+    calculateLines();
+    EXPECT_THAT(messages(),
+                ElementsAre("...**** линия 0,4кВ - Линия 2: участок    0-   1 задано отрицательное "
+                            "значение: длина = -40. Линия не рассчитана"));
 }
 
 TEST_F(LowVoltage, ReportHasSubtotalsOnlyWhereTheyDiffer) {

@@ -7,6 +7,7 @@
 #include "tiz10/calc/message_log.h"
 #include "tiz10/calc/numerics/phasor.h"
 #include "tiz10/calc/reports/line_report.h"
+#include "tiz10/calc/sections.h"
 #include "tiz10/core/context.h"
 #include "tiz10/core/input_limits.h"
 
@@ -60,9 +61,15 @@ public:
 private:
     /// Why the inputs of the line allow no calculation, if they do not: the checks of its form, which other
     /// roads to the tables pass by. A fill factor of 0 is reported and calculated with, as it always was.
-    static std::optional<QString> refusalOf(const Line04& line) {
+    std::optional<QString> refusalOf(const Line04& line) const {
         if (const std::optional<ImpossibleValue> negative = negativeInput(line))
             return "задано отрицательное значение: " + negative->text();
+        const Table<LineSection>& sections = context_.tables.uch_04;
+        for (const RowId id : line.n_sx == LineMethod::Scheme ? sections.under(line.lineKey()) : RowIds{}) {
+            if (const std::optional<ImpossibleValue> negative = negativeInput(sections[id]))
+                return "участок " + sectionText(endsOfSection(sections[id])) +
+                       " задано отрицательное значение: " + negative->text();
+        }
         if (const QString fault = graphFaults(line).factor; !fault.isEmpty() && line.k_zap != 0)
             return withValue(fault, line.k_zap);
         return std::nullopt;
