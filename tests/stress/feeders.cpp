@@ -1,4 +1,5 @@
 #include "stress/dice.h"
+#include "stress/impossible_values.h"
 #include "stress/trials.h"
 #include "tiz10/calc/centre_run.h"
 #include "tiz10/calc/low_voltage/line_losses.h"
@@ -152,7 +153,9 @@ private:
         context.options.pr_bal = dice.oneIn(4);
         context.options.p_tranz = dice.oneIn(4);
         context.options.p_srdu = dice.oneIn(4);
+        const RefusedObjects refused = refusedObjects(tables);
         calculateAndReportCentre(context, centre, settingsPeriod(context));
+        checkNoResultOf(refused, tables);
         folder.commit();
         for (const Feeder& feeder : tables.fider.rows())
             calculateAndReportLines(context, feeder.feederKey(), feeder.ras_doli);

@@ -45,7 +45,8 @@ int main(int argc, char** argv) {
                                                        {"headers-tiz10", damagedTiz10Headers},
                                                        {"headers-tizoc", damagedTizocHeaders},
                                                        {"feeders", faultyFeeders},
-                                                       {"power-flow", faultyMainNetworks}};
+                                                       {"power-flow", faultyMainNetworks},
+                                                       {"imported-values", importedValues}};
     if (argc != 4 || !trials.contains(argv[1])) {
         std::cerr << "usage: stress TRIAL FIRST LAST, where TRIAL is one of\n";
         for (const auto& [name, prepare] : trials)

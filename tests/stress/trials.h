@@ -34,4 +34,7 @@ Trial readOnlyFolder();
 Trial faultyFeeders();
 Trial faultyMainNetworks();
 
+// Negative and non-numeric values come in by every import of tiz10, and never reach a result.
+Trial importedValues();
+
 } // namespace tiz::stress

@@ -4,6 +4,7 @@
 #include "shared/load_graph_workbook.h"
 #include "stress/dice.h"
 #include "stress/trials.h"
+#include "stress/workbook_parts.h"
 #include "tiz10/core/transfer/exchange_workbooks.h"
 #include "tiz10/support/test_folder.h"
 #include "tizoc/support/method_fixture.h"
@@ -11,37 +12,10 @@
 #include <QDir>
 #include <QRegularExpression>
 
-#include <zip.h>
-
 namespace tiz::stress {
 namespace {
 
-/// The XML parts of a workbook by name.
-using Parts = QMap<QByteArray, QByteArray>;
 using Command = std::function<void()>;
-
-Parts unzip(const QString& path) {
-    Parts parts;
-    zip_t* archive = zip_open(qPrintable(path), ZIP_RDONLY, nullptr);
-    for (zip_stat_t entry{}; zip_stat_index(archive, entry.index, 0, &entry) == 0; ++entry.index) {
-        QByteArray& xml = parts[entry.name] = QByteArray(entry.size, '\0');
-        zip_file_t* file = zip_fopen_index(archive, entry.index, 0);
-        zip_fread(file, xml.data(), xml.size());
-        zip_fclose(file);
-    }
-    zip_discard(archive);
-    return parts;
-}
-
-void zipUncompressed(const Parts& parts, const QString& path) {
-    zip_t* archive = zip_open(qPrintable(path), ZIP_CREATE | ZIP_TRUNCATE, nullptr);
-    for (const auto& [name, xml] : parts.asKeyValueRange()) {
-        const zip_int64_t index =
-            zip_file_add(archive, name, zip_source_buffer(archive, xml.constData(), xml.size(), 0), 0);
-        zip_set_file_compression(archive, index, ZIP_CM_STORE, 0);
-    }
-    zip_close(archive);
-}
 
 /// Keeps the XML well-formed, so that the damage gets past the parser: an attribute or a text is replaced.
 QByteArray withOtherValue(QByteArray xml, Dice& dice, const QByteArrayList& words) {

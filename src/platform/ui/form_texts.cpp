@@ -91,7 +91,8 @@ private:
 class TextBox : public TypedField {
 public:
     TextBox(Form& form, const Binding& value, Mask mask)
-        : TypedField(form, new QLineEdit, value), mask_(mask.isFree() ? Mask(value.maxLength) : mask) {
+        : TypedField(form, new QLineEdit, value),
+          mask_(mask.isFree() && value.maxLength > 0 ? Mask(value.maxLength) : mask) {
         mask_.applyTo(edit_, value.sample);
         const int length = mask_.length(value.sample);
         if (isNumber(value.sample))

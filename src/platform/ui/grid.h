@@ -157,7 +157,7 @@ private:
     }
 
     GridColumn<Row> masked(ColumnRules& rules, Mask mask) {
-        if (!mask.isFree())
+        if (!mask.isFree() || !mask.mayBeNegative())
             rules.mask = [mask](RowId) { return mask; };
         return {table_, rules};
     }

@@ -38,6 +38,12 @@ Mask::Mask(const char* picture) {
     decimals_ = point < 0 ? 0 : length_ - digits_ - 1;
 }
 
+Mask Mask::notNegative(const char* picture) {
+    Mask mask(picture);
+    mask.mayBeNegative_ = false;
+    return mask;
+}
+
 int Mask::length(const QVariant& sample) const {
     if (!isFree())
         return length_;
@@ -76,7 +82,7 @@ void Mask::applyTo(QLineEdit& edit, const QVariant& sample) const {
     }
     const int digits = digits_ > 0 ? digits_ : isReal(sample) ? freeRealDigits : freeWholeDigits;
     const int decimals = digits_ > 0 ? decimals_ : freeDecimalsTyped;
-    QString pattern = QString("-?[0-9]{0,%1}").arg(digits);
+    QString pattern = QString(mayBeNegative_ ? "-?[0-9]{0,%1}" : "[0-9]{0,%1}").arg(digits);
     if (isReal(sample) && decimals > 0)
         pattern += QString("([.,][0-9]{0,%1})?").arg(decimals);
     delete edit.validator();

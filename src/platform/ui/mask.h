@@ -9,15 +9,19 @@ namespace tiz {
 
 /// How a value is shown and what may be typed for it, in a field or in a grid cell.
 ///
-/// A number's mask is a picture such as "999.99": three digits, two decimals, and always an optional minus.
-/// Without a picture a number is free. A text's mask is its greatest length.
+/// A number's mask is a picture such as "999.99": three digits, two decimals, and an optional minus unless
+/// the mask is `notNegative`. Without a picture a number is free. A text's mask is its greatest length.
 class Mask {
 public:
     Mask() = default;
     Mask(const char* picture);
     Mask(int maxLength) : length_(maxLength) {}
 
+    /// For a quantity that cannot be negative, such as a length or an energy: no minus can be typed.
+    static Mask notNegative(const char* picture = "");
+
     bool isFree() const { return length_ == 0; }
+    bool mayBeNegative() const { return mayBeNegative_; }
 
     /// The number of characters to leave room for.
     int length(const QVariant& sample) const;
@@ -34,6 +38,7 @@ private:
     int length_ = 0;
     int digits_ = 0;
     int decimals_ = 0;
+    bool mayBeNegative_ = true;
 };
 
 bool isText(const QVariant& value);

@@ -4,6 +4,7 @@
 #include "tiz10/calc/message_log.h"
 #include "tiz10/calc/reports/loss_reports.h"
 #include "tiz10/calc/totals/roll_up.h"
+#include "tiz10/core/input_limits.h"
 
 namespace tiz::tiz10 {
 namespace {
@@ -22,6 +23,26 @@ QString headerOf(const Centre& centre) {
     return QString(33, '=') + " " + centre.name.trimmed() + " " + QString(18, '=');
 }
 
+/// Why the inputs of the centre allow no calculation, if they do not: the checks of its form, which the runs
+/// of a district, an enterprise and a non-standard period pass by.
+std::optional<QString> refusalOf(const Centre& centre) {
+    if (const QString fault = graphFaults(centre).factor; !fault.isEmpty())
+        return withValue(fault, centre.k_zapol);
+    if (const std::optional<ImpossibleValue> negative = negativeInput(centre))
+        return "Задано отрицательное значение: " + negative->text();
+    return std::nullopt;
+}
+
+/// What the form of the centre draws red, but calculates with.
+QStringList warningsOf(const Centre& centre) {
+    QStringList warnings;
+    if (const QString fault = graphFaults(centre).minimum; !fault.isEmpty())
+        warnings << "** " + withValue(fault, centre.k_min);
+    if (centre.tg_zp > greatestUsualTangent)
+        warnings << "** " + withValue("Тангенс \"Фи\" в ЦП превышает 1.5", centre.tg_zp);
+    return warnings;
+}
+
 } // namespace
 
 void calculateCentre(Context& context, const KeyChain& centre, const CalculationPeriod& period,
@@ -30,6 +51,10 @@ void calculateCentre(Context& context, const KeyChain& centre, const Calculation
     const RowId id = tables.zentr.find(centre);
     if (id == noRow)
         return;
+    if (const std::optional<QString> refusal = refusalOf(tables.zentr[id])) {
+        appendMessages(tables, {headerOf(tables.zentr[id]), "**** " + *refusal + ". ЦП не рассчитан"});
+        return;
+    }
     prepare(tables.zentr.edit(id));
     const RowIds feeders = tables.fider.under(centre);
     if (feeders.empty())
@@ -40,8 +65,9 @@ void calculateCentre(Context& context, const KeyChain& centre, const Calculation
     for (const RowId feeder : feeders)
         log << calculateFeeder(run, feeder);
     context.user.status({});
-    if (log.size() > 1) // more than one feeder's bare header
-        appendMessages(tables, QStringList{headerOf(run.centre)} + log);
+    const QStringList warnings = warningsOf(run.centre);
+    if (log.size() > 1 || !warnings.isEmpty()) // more than one feeder's bare header
+        appendMessages(tables, QStringList{headerOf(run.centre)} + warnings + log);
 
     const LossSummary summary = ras_god(context, centre, period);
     if (report == CentreReport::Preview)

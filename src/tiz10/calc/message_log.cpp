@@ -29,6 +29,10 @@ QString nodeText(int node) {
     return formatFixed(node, 4);
 }
 
+QString withValue(const QString& complaint, double value) {
+    return complaint + " (" + QString::number(value, 'g', 12) + ")";
+}
+
 QString sectionText(Ends ends) {
     return nodeText(ends.from) + "-" + nodeText(ends.to);
 }

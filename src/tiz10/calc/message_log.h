@@ -22,6 +22,9 @@ Report messageLogReport(const Tables& tables);
 void previewMessages(Context& context, const KeyChain& object, const QString& period,
                      Preview mode = Preview::Waiting);
 
+/// How messages quote the value that a complaint is about: "complaint (-7)".
+QString withValue(const QString& complaint, double value);
+
 /// How messages name a node, "  12", and a section, "   3-  12".
 QString nodeText(int node);
 QString sectionText(Ends ends);

@@ -44,6 +44,13 @@ struct Options {
     bool p_srdu = false;  ///< voltage losses by the mean regime
     bool pvel = true;     ///< 0.4 kV loss percentages refer to the supply into 0.4 kV, not into the network
     bool p_fid = true;    ///< district reports list the feeders
+
+    /// What an entered energy counts for: the supply of a feeder, of its 0.4 kV network or of the centre's
+    /// subscribers, or an energy load. Every calculation, report, workbook and archive takes corrected
+    /// figures; the tables keep the entered ones.
+    double corrected(double entered) const { return entered * pk_nagr; }
+    /// The entered energy that a corrected one stands for.
+    double entered(double corrected) const { return pk_nagr > 0 ? corrected / pk_nagr : corrected; }
 };
 
 /// What the windows remember from one opening to the next.

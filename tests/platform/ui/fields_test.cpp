@@ -24,6 +24,18 @@ TEST_F(FieldsTest, AMaskLimitsTypingAndNeverRoundsAnUntouchedValue) {
     EXPECT_EQ(form.text("name"), "Длинное");
 }
 
+TEST_F(FieldsTest, AQuantityThatCannotBeNegativeTakesNoMinus) {
+    Window form = open("a", [&](SampleForm& f) -> Item {
+        return f.fields({{"Length", f.field(first(&Piece::length), Mask::notNegative("9.99"))},
+                         {"Weight", f.field(first(&Piece::length), Mask::notNegative())}});
+    });
+    for (const QString control : {"Length", "Weight"}) {
+        form.enter(control, "0.5");
+        form.enter(control, "-2.25");
+        EXPECT_EQ(stored(1).length, 2.25) << qPrintable(control) << ": the minus is refused as it is typed";
+    }
+}
+
 TEST_F(FieldsTest, ARefusedEntryGivesWayToTheOldValue) {
     int year = 2100;
     Window form = open("a", [&](SampleForm& f) -> Item {

@@ -305,10 +305,6 @@ const std::vector<LoadShape> loadShapes{
      GraphMode::FillFactor, 2, 0.25, 8000 * 4 * 1.02},
     {"CentreFillFactor", [](auto& e) { e.centre().k_zapol = 0.7; }, GraphMode::FillFactor, 1 / 0.7, 0.49,
      8000 * (1 / 0.7 + 2) * 0.99},
-    {"FillFactorAboveOne", [](auto& e) { ownFillFactor(e, 1.2); }, GraphMode::FillFactor, 1.25, 0.25,
-     8000 * 3.25 * 0.99},
-    {"NoFillFactor", [](auto& e) { ownFillFactor(e, 0); }, GraphMode::FillFactor, 1.25, 0.25,
-     8000 * 3.25 * 0.99},
     {"FormFactor",
      [](auto& e) {
          formFactor(e, 1.2);
@@ -318,13 +314,6 @@ const std::vector<LoadShape> loadShapes{
      GraphMode::FormFactor, 1.6, 1 / 1.44, 24000 * 1.2 * 1.02 * aprilWithLightDaysOff},
     {"CentreFormFactor", [](auto& e) { formFactor(e, 1.1); }, GraphMode::FormFactor, 1.3, 1 / 1.21,
      24000 * 1.1 * 0.99},
-    {"FormFactorBelowOne",
-     [](auto& e) {
-         formFactor(e, 1.1);
-         e.feeder().ind_graf = true;
-         e.feeder().k_zapr = 0.9;
-     },
-     GraphMode::FormFactor, 1.15, 1 / 1.21, 24000 * 1.05 * 0.99},
 };
 
 INSTANTIATE_TEST_SUITE_P(CentreRun, AverageLoadShape, ValuesIn(loadShapes),
@@ -417,6 +406,34 @@ const std::vector<BadData> badData{
     {"UnknownGraph", [](auto& e) { byHours(e), e.centre().nom_graf = 77; },
      "*** не найден типовой график номер  77", ResultCode::Ok},
     {"NoVoltage", [](auto& e) { e.centre().unom = 0; }, "Не задано напряжение", ResultCode::Ok},
+    // What the feeder form refuses, when it comes by another road.
+    {"FillFactorAboveOne", [](auto& e) { ownFillFactor(e, 1.2); },
+     "**** Коэффициент заполнения графика не может быть равен 0 или больше 1 (1.2). Фидер не рассчитан",
+     ResultCode::Failed},
+    {"NoFillFactor", [](auto& e) { ownFillFactor(e, 0); }, "больше 1 (0). Фидер не рассчитан",
+     ResultCode::Failed},
+    {"MinimumAboveFillFactor", [](auto& e) { ownFillFactor(e, 0.5), e.feeder().k_min = 0.7; },
+     "**** Коэффициент минимума нагрузки не может быть больше коэффициента заполнения графика (0.7). Фидер не "
+     "рассчитан",
+     ResultCode::Failed},
+    {"FormFactorBelowOne",
+     [](auto& e) {
+         formFactor(e, 1.1), e.feeder().ind_graf = true, e.feeder().k_zapr = 0.9;
+         rowOf(e.tables.fider, childOf(e.centreKey, 2)).k_zapr = 1.1;
+     },
+     "**** Коэффициент формы не может быть меньше 1 (0.9). Фидер не рассчитан", ResultCode::Failed},
+    {"NegativeSupply", [](auto& e) { e.feeder().enerp = -216; },
+     "**** Задано отрицательное значение: энергия, отпущенная в фидер = -216. Фидер не рассчитан",
+     ResultCode::Failed},
+    {"NegativeLength", [](auto& e) { e.section(0, 1).dl = -0.85; },
+     "**** Участок    0-   1 задано отрицательное значение: длина = -0.85. Фидер не рассчитан",
+     ResultCode::Failed},
+    {"NegativeStepOfTheGraph", [](auto& e) { byHours(e), e.tables.tip_gr.edit(1).stup[4] = -10; },
+     "**** Типовой график номер   1 задано отрицательное значение: ступень 5 = -10. Фидер не рассчитан",
+     ResultCode::Failed},
+    {"NegativeLoadByHours", [](auto& e) { byHours(e), e.section(1, 3).nagr = -72; },
+     "**** Участок    1-   3 задано отрицательное значение: нагрузка = -72. Фидер не рассчитан",
+     ResultCode::Failed},
 };
 
 INSTANTIATE_TEST_SUITE_P(CentreRun, SpoiltFeeder, ValuesIn(badData),

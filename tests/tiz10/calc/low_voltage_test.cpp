@@ -84,6 +84,46 @@ TEST_F(LowVoltage, GivenEnergiesAboveTheSupplyAreCutAndGenerationIsSetApart) {
     EXPECT_EQ(feeder().gen04, 2);
 }
 
+/// What the line form would refuse or put right, when it comes by another road.
+TEST_F(LowVoltage, LineWithAnImpossibleValueIsLeftOutOfTheSharing) {
+    const struct {
+        std::function<void(Line04&)> spoil;
+        const char* complaint;
+    } cases[]{
+        {[](Line04& l) { l.dlina = -0.5; }, "задано отрицательное значение: длина магистрали = -0.5"},
+        {[](Line04& l) { l.kol_vo = -2; }, "задано отрицательное значение: количество линий = -2"},
+        {[](Line04& l) { l.d_rasp = -0.1; }, "задано отрицательное значение: доля населения = -0.1"},
+        {[](Line04& l) { l.k_zap = 1.5; },
+         "Коэффициент заполнения графика не может быть равен 0 или больше 1 (1.5)"},
+    };
+    add().dlina = 0.5;
+    add();
+    for (const auto& [spoil, complaint] : cases) {
+        SCOPED_TRACE(complaint);
+        Line04 spoilt = line(2);
+        spoilt.dlina = 0.5, spoilt.kol_vo = 1, spoilt.d_rasp = spoilt.k_zap = 0.5;
+        spoil(spoilt);
+        tables.fid04.edit(2) = spoilt;
+        calculateLines();
+        EXPECT_THAT(messages(), ElementsAre(QString("...**** линия 0,4кВ - Линия 2: ") + complaint +
+                                            ". Линия не рассчитана"));
+        EXPECT_EQ(line(2).kod_ur, ResultCode::Failed);
+        EXPECT_EQ(line(2).w_ras + line(2).dw + line(2).i_s, 0);
+        EXPECT_DOUBLE_EQ(line(1).w_ras, 7.2) << "the other line takes the whole supply";
+        EXPECT_NEAR(feeder().dwp04, line(1).dw, 5e-4) << "rounded to three decimals in the line";
+    }
+
+    tables.fid04.edit(2).k_zap = 0.5;
+    tables.fid04.edit(2).n_sx = LineMethod::Scheme;
+    LineSection backwards = span(0, 1, -40);
+    setKey(backwards, tables.fid04[2].lineKey());
+    tables.uch_04.append(backwards);
+    calculateLines();
+    EXPECT_THAT(messages(),
+                ElementsAre("...**** линия 0,4кВ - Линия 2: участок    0-   1 задано отрицательное "
+                            "значение: длина = -40. Линия не рассчитана"));
+}
+
 TEST_F(LowVoltage, ReportHasSubtotalsOnlyWhereTheyDiffer) {
     add().dlina = 0.3;
     calculateLines();

@@ -47,6 +47,10 @@ TEST_F(SchemeCheck, FaultyFeederIsStoredMarkedAndReported) {
         {{wire(0, 1, 1, "?"), transformer(1, 2)}, "*** Линия    0-   1 неверная кодировка"},
         {{wire(0, 1), transformer(2, 1, "?")}, "*** Трансформатор    1-   2 неверная кодировка"},
         {tooLong, "*** Превышено разрешенное число участков"},
+        {{wire(0, 1, -0.85), transformer(1, 2)},
+         "*** Участок    0-   1 задано отрицательное значение: длина = -0.85"},
+        {{wire(0, 1), transformer(1, 2, "TM- 400", -30)},
+         "*** Участок    1-   2 задано отрицательное значение: нагрузка = -30"},
     };
     for (const auto& [sections, message] : cases) {
         SCOPED_TRACE(message.toStdString());
@@ -96,8 +100,12 @@ TEST_F(SchemeCheck, BufferGoesBackToItsOwner) {
 }
 
 TEST_F(SchemeCheck, LineKeepsItsLengthWhenItsShapeIsWrong) {
-    EXPECT_THAT(checkLine({span(0, 1, 120), span(2, 1, 80), span(2, 3, -5)}), IsEmpty());
-    EXPECT_DOUBLE_EQ(line().dlina, 0.2);
+    EXPECT_THAT(checkLine({span(0, 1, 120), span(2, 1, 80), span(2, 3, -5)}),
+                ElementsAre("Участок    2-   3 задано отрицательное значение: длина = -5", _, _));
+    EXPECT_EQ(line().kod_ur, ResultCode::FaultyData);
+    EXPECT_DOUBLE_EQ(line().dlina, 0.2) << "a negative length counts nothing";
+    EXPECT_THAT(checkLine({span(0, 1, 120), span(1, 2, 80, "AC- 35", -1)}),
+                ElementsAre("Участок    1-   2 задано отрицательное значение: нагрузка фазы А = -1", _, _));
 
     EXPECT_THAT(checkLine({span(0, 1), span(1, 2), span(0, 2)}), Contains("Ветвь    2-   0 образует кольцо"));
     EXPECT_THAT(checkLine({off(span(0, 1))}),

@@ -97,7 +97,8 @@ TEST_F(Totals, DistrictAndEnterpriseGroupTheirCentresByVoltage) {
     EXPECT_EQ(ofDistrict.ss_enerp, 40);
     EXPECT_THAT((std::array{centreRows.rows[0].ener_stor, centreRows.rows[4].ener_stor,
                             centreRows.rows[5].ener_stor, rowOf(tables.res, district).ener_stor}),
-                Pointwise(DoubleNear(1e-12), std::array{12.0, 10.0, 10.0, 10.0}));
+                Pointwise(DoubleNear(1e-12), std::array{12.0, 12.0, 12.0, 12.0}))
+        << "the class and district rows sum the corrected figures of their centres";
 
     const LossSummary ofEnterprise = ras_pes(context, {1}).value();
     EXPECT_THAT(outline(ofEnterprise),

@@ -137,5 +137,60 @@ TEST_F(Exchange, ATextForANumberOrAnotherSheetChangesNothing) {
                     "В файле нет нужной таблицы: заголовки столбцов не совпадают.\nДанные не изменены."));
 }
 
+TEST_F(Exchange, ANegativeQuantityChangesNothingWhereANegativeEnergyOrTangentIsRead) {
+    const QString scheme = dir.filePath("Фидер 1 схемы 0,4 кВ.xlsx");
+    const struct {
+        std::function<void()> exportIt;
+        std::function<bool()> importIt;
+        QString path;
+        std::vector<std::pair<QString, CellValue>> cells;
+        QString message; ///< empty for a sheet that is read
+    } cases[]{
+        {[&] { xexpf(context, object); },
+         [&] { return ximpf(context, object); },
+         file("-фидера"),
+         {{"H2", -0.5}, {"L2", -5}},
+         "В строке 2, столбце 12 задано отрицательное значение: энергия, отпущенная в фидер = -5."},
+        {[&] { xexp04(context, object); },
+         [&] { return ximp04(context, object); },
+         file("-04"),
+         {{"R2", -2}, {"K3", -0.85}},
+         "В строке 3, столбце 11 задано отрицательное значение: длина магистрали = -0.85."},
+        {[&] { xexp04(context, object); },
+         [&] { return ximp04(context, object); },
+         file("-04"),
+         {{"R2", -2}, {"P3", -0.3}},
+         ""},
+        {[&] { xexptp(context, object); },
+         [&] { return ximptp(context, object); },
+         file("-ТП"),
+         {{"I2", -20}},
+         "В строке 2, столбце 9 задано отрицательное значение: нагрузка = -20."},
+        {[&] { xexpu04(context, object); },
+         [&] { return ximpu04(context, object); },
+         scheme,
+         {{"K2", 55}, {"N3", -1}},
+         "В строке 3, столбце 14 задано отрицательное значение: нагрузка фазы В = -1."},
+    };
+    for (const auto& [exportIt, importIt, path, cells, message] : cases) {
+        SCOPED_TRACE(message.toStdString());
+        user.messages.clear();
+        exportIt();
+        editWorkbook(path, cells);
+        folder.commit();
+        const auto before = filesOf(dir.path());
+
+        EXPECT_EQ(importIt(), message.isEmpty());
+        folder.commit();
+        if (message.isEmpty()) {
+            EXPECT_EQ(rowOf(tables.fid04, childOf(feeder, 1)).wp, -2);
+            EXPECT_EQ(rowOf(tables.fid04, childOf(feeder, 2)).tg, -0.3);
+            continue;
+        }
+        EXPECT_TRUE(filesOf(dir.path()) == before);
+        EXPECT_THAT(user.messages, ElementsAre(message + "\nДанные не изменены."));
+    }
+}
+
 } // namespace
 } // namespace tiz::tiz10

@@ -1,10 +1,11 @@
 #include "support/printers.h"
+#include "tiz10/calc/scheme/feeder_check.h"
 #include "tiz10/results/batch_runs.h"
 #include "tiz10/results/feeder_analysis.h"
 #include "tiz10/results/line_summaries.h"
 #include "tiz10/support/test_folder.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 namespace tiz::tiz10 {
 namespace {
@@ -25,6 +26,63 @@ TEST_F(DistrictReports, WithoutAnyCentreTheLastResultsAreNotThoseOfAnEarlierRepo
     EXPECT_EQ(user.previews.size(), 1u);
     EXPECT_EQ(user.statuses.last(), "Нет информации для печати");
     EXPECT_EQ(tables.poten.count(), earlierReport);
+}
+
+/// Each run over many centres checks every centre as its form does; what the form refuses, the run leaves
+/// out.
+TEST_F(DistrictReports, BatchRunsLeaveOutACentreThatItsFormRefuses) {
+    using testing::Contains;
+    const struct {
+        Adjust<Centre> spoil;
+        QStringList messages;
+        bool calculated;
+    } cases[]{
+        {[](Centre& c) { c.k_zapol = -7, c.tg_zp = 1308; },
+         {"**** Коэффициент заполнения не может быть равен 0 или больше 1 (-7). ЦП не рассчитан"},
+         false},
+        {[](Centre& c) { c.tip_graph = GraphMode::FormFactor, c.k_zapol = 0.9; },
+         {"**** Коэффициент формы не может быть меньше 1 (0.9). ЦП не рассчитан"},
+         false},
+        {[](Centre& c) { c.ener_stor = -10; },
+         {"**** Задано отрицательное значение: отпуск в абонентские фидеры = -10. ЦП не рассчитан"},
+         false},
+        {[](Centre& c) { c.tg_zp = 1.6, c.k_min = 0.7; },
+         {"** Тангенс \"Фи\" в ЦП превышает 1.5 (1.6)",
+          "** Коэффициент минимума нагрузки не может быть больше коэффициента заполнения графика (0.7)"},
+         true},
+    };
+    const std::vector<std::function<void(const KeyChain&)>> runs{
+        [&](const KeyChain&) { calculateDistrict(context, district, CentreReport::None); },
+        [&](const KeyChain&) { calculateEnterprise(context, {1}); },
+        [&](const KeyChain& spoilt) {
+            calculateAndReportCentre(context, spoilt, customPeriod({1, 1, 2025, 10, 1}, 2025));
+        },
+    };
+    const KeyChain spoilt = addCentre(tables, district);
+    for (const KeyChain& key : {centre, spoilt}) {
+        const KeyChain feeder =
+            addFeeder(tables, key, {wire(0, 1), transformer(1, 2)}, [](Feeder& row) { row.enerp = 100; });
+        checkFeederScheme(context, feeder);
+    }
+    const Centre pristine = rowOf(tables.zentr, spoilt);
+    for (const auto& [spoil, messages, calculated] : cases) {
+        for (const auto& run : runs) {
+            SCOPED_TRACE(messages.first().toStdString());
+            Centre& row = rowOf(tables.zentr, spoilt) = pristine;
+            spoil(row);
+            row.dwps = rowOf(tables.fider, childOf(spoilt, 1)).dwps = -1; // until calculated
+            run(spoilt);
+
+            QStringList log;
+            for (const MessageLine& line : tables.err_inf)
+                log << line.texts;
+            EXPECT_THAT(log, Contains(HasText("ЦП 2")));
+            for (const QString& message : messages)
+                EXPECT_THAT(log, Contains(message));
+            EXPECT_EQ(rowOf(tables.zentr, spoilt).dwps > 0, calculated);
+            EXPECT_EQ(rowOf(tables.fider, childOf(spoilt, 1)).dwps > 0, calculated);
+        }
+    }
 }
 
 struct FeederAnalysis : DistrictReports {

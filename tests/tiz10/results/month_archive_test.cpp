@@ -48,7 +48,7 @@ TEST_F(MonthArchive, StoresTheSuppliesAsTheyWereCalculatedWith) {
     const MonthArchiveRow row = archived(feeder, "13/2025");
     EXPECT_DOUBLE_EQ(row.enerp, 110);
     EXPECT_DOUBLE_EQ(row.enerps, 110);
-    EXPECT_DOUBLE_EQ(row.p04, 140);
+    EXPECT_DOUBLE_EQ(row.p04, 180) << "the calculated share, as the centre's total has it";
     EXPECT_EQ(std::tuple(row.sum_tr, row.sum_lin, row.dwp041), std::tuple(400, 3, 0.5));
     EXPECT_DOUBLE_EQ(archived(series, "13/2025").enerp, 33);
     EXPECT_EQ(archived(series, "13/2025").enerps, 0);

@@ -36,7 +36,7 @@ FeederCase::FeederCase(const CentreCase& centreCase, RowId feederId)
       sectionIds(run.context.tables.uch_fid.under(run.context.tables.fider[id].feederKey())),
       feeder(run.context.tables.fider[id]), sections(run.context.tables.uch_fid.rows(sectionIds)),
       tangent(feeder.ind_tg ? feeder.tg_fid : run.centre.tg_zp), days(run.kol_day - feeder.podkl),
-      supply(feeder.kol_uch ? 0 : feeder.enerp * run.options.pk_nagr) {}
+      supply(feeder.kol_uch ? 0 : run.options.corrected(feeder.enerp)) {}
 
 void FeederCase::store() const {
     Tables& tables = run.context.tables;

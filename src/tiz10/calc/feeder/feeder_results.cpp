@@ -63,8 +63,7 @@ double ratingStepBelow(double ratingRatio) {
 }
 
 void noteDerivedSupply(FeederCase& feederCase, double energy) {
-    if (const double correction = feederCase.run.options.pk_nagr; correction != 0)
-        feederCase.feeder.enerp = energy / correction;
+    feederCase.feeder.enerp = feederCase.run.options.entered(energy);
 }
 
 double energyLeft(double energy, double taken) {

@@ -5,6 +5,8 @@
 #include "tiz10/calc/feeder/section_results.h"
 #include "tiz10/calc/low_voltage/line_losses.h"
 #include "tiz10/calc/message_log.h"
+#include "tiz10/calc/sections.h"
+#include "tiz10/core/input_limits.h"
 
 namespace tiz::tiz10 {
 namespace {
@@ -43,6 +45,26 @@ void checkSupply(FeederCase& c) {
               << "     Проверьте данные о мощности трансформаторов и расчетном периоде";
 }
 
+/// Why the inputs of the feeder allow no calculation, if they do not: the checks of its form, which other
+/// roads to the tables pass by.
+std::optional<QString> refusalOf(const FeederCase& c) {
+    const Feeder& feeder = c.feeder;
+    const int mode = feederGraphMode(c.run.centre.tip_graph);
+    const GraphFaults faults = graphFaults(feeder, mode);
+    if (!faults.factor.isEmpty())
+        return withValue(faults.factor, mode == GraphMode::FillFactor ? feeder.k_zapol : feeder.k_zapr);
+    if (!faults.minimum.isEmpty())
+        return withValue(faults.minimum, feeder.k_min);
+    if (const std::optional<ImpossibleValue> negative = negativeInput(feeder))
+        return "Задано отрицательное значение: " + negative->text();
+    for (const FeederSection& section : c.sections) {
+        if (const std::optional<ImpossibleValue> negative = negativeInput(section))
+            return "Участок " + sectionText(endsOfSection(section)) +
+                   " задано отрицательное значение: " + negative->text();
+    }
+    return std::nullopt;
+}
+
 /// Whether the data allow a calculation; if not, the log says why.
 bool admit(FeederCase& c, FeederMethod& method) {
     if (c.days <= 0) {
@@ -53,6 +75,11 @@ bool admit(FeederCase& c, FeederMethod& method) {
     if (c.feeder.kod_ur == ResultCode::FaultyData) {
         c.log << "**** Дана неверная информация об участках фидера";
         markFaulty(c.feeder);
+        return false;
+    }
+    if (const std::optional<QString> refusal = refusalOf(c)) {
+        c.log << "**** " + *refusal + ". Фидер не рассчитан";
+        c.feeder.kod_ur = ResultCode::Failed;
         return false;
     }
     if (c.run.centre.unom <= 0 || c.run.busVoltage <= 0) {

@@ -4,6 +4,7 @@
 #include "tiz10/calc/feeder/model_builder.h"
 #include "tiz10/calc/feeder/section_results.h"
 #include "tiz10/calc/numerics/load_balancing.h"
+#include "tiz10/core/input_limits.h"
 
 #include <algorithm>
 
@@ -80,6 +81,8 @@ public:
             case_.log << "*** не найден типовой график номер" + formatFixed(number, 4);
             return false;
         }
+        if (!hasNoNegativeGraph())
+            return false;
         graph_.emplace(graphs_[feederGraphId_]);
         if (graph_->sum <= 0) {
             logEmptyHour(0);
@@ -87,6 +90,24 @@ public:
         }
         if (feeder_.k_min == 0)
             feeder_.k_min = graph_->minimumLoad;
+        return true;
+    }
+
+    /// Of the feeder's graph and of those of its substations.
+    bool hasNoNegativeGraph() {
+        std::vector<RowId> used{feederGraphId_};
+        for (const FeederSection& section : case_.sections)
+            used.push_back(section.isTransformer() && section.ind_graf ? graphs_.find({section.tip_graf})
+                                                                       : noRow);
+        for (const RowId id : used) {
+            if (const auto negative = id == noRow ? std::nullopt : negativeInput(graphs_[id])) {
+                case_.log << "**** Типовой график номер" + formatFixed(graphs_[id].n_gr, 4) +
+                                 " задано отрицательное значение: " + negative->text() +
+                                 ". Фидер не рассчитан";
+                feeder_.kod_ur = ResultCode::Failed;
+                return false;
+            }
+        }
         return true;
     }
 
@@ -218,7 +239,7 @@ private:
         const int source = options_.p_tranz ? int{LowVoltageSupply::GivenEnergy} : feeder_.ras_doli;
         const bool isCalculated = source >= LowVoltageSupply::CalculatedShare;
         const double calculated =
-            energyLeft(feeder_.enerp * options_.pk_nagr, energies_.consumerLoads + energies_.allLosses);
+            energyLeft(options_.corrected(feeder_.enerp), energies_.consumerLoads + energies_.allLosses);
         feeder_.dola04a = 100 * shareOf(calculated, feeder_.enerp);
         if (source == LowVoltageSupply::GivenShare)
             feeder_.ener04 = feeder_.enerp * feeder_.dola04 / 100;

@@ -135,7 +135,7 @@ private:
     /// MW.
     double baseLoad(const FeederSection& section, LoadClass loadClass) const {
         if (loadClass == LoadClass::EnergyGiven)
-            return section.nagr * run_.options.pk_nagr / case_.hours();
+            return run_.options.corrected(section.nagr) / case_.hours();
         if (loadClass == LoadClass::LoadFactorGiven)
             return section.s_tran / kilo * section.nagr *
                    (section.ind_graf ? section.k_zapol : method_.fillFactor());
@@ -146,7 +146,7 @@ private:
     /// out.
     void takeAsTransit(Load& load, const FeederSection& section) {
         if (!run_.options.p_tranz) {
-            transitEnergy_ += section.nagr * run_.options.pk_nagr;
+            transitEnergy_ += run_.options.corrected(section.nagr);
             load.consumerOwned = true;
             return;
         }

@@ -7,10 +7,13 @@
 #include "tiz10/calc/message_log.h"
 #include "tiz10/calc/numerics/phasor.h"
 #include "tiz10/calc/reports/line_report.h"
+#include "tiz10/calc/sections.h"
 #include "tiz10/core/context.h"
+#include "tiz10/core/input_limits.h"
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 namespace tiz::tiz10 {
 namespace {
@@ -31,9 +34,9 @@ double weightOf(const Line04& line) {
 class FeederLines {
 public:
     FeederLines(Context& context, Feeder& feeder, const LowVoltageTask& task, QStringList& log)
-        : context_(context), feeder_(feeder), task_(task), log_(log), correction_(context.options.pk_nagr),
+        : context_(context), feeder_(feeder), task_(task), log_(log), options_(context.options),
           days_(std::max(0.0, task.kol_day - feeder.podkl)),
-          supply_(feeder.ener04 * (task.supplyIsCorrected ? 1 : correction_)) {
+          supply_(task.supplyIsCorrected ? feeder.ener04 : options_.corrected(feeder.ener04)) {
         for (const RowId id : context.tables.fid04.under(feeder.feederKey()))
             lines_.push_back(&context.tables.fid04.edit(id));
     }
@@ -56,15 +59,45 @@ public:
     }
 
 private:
+    /// Why the inputs of the line allow no calculation, if they do not: the checks of its form, which other
+    /// roads to the tables pass by. A fill factor of 0 is reported and calculated with, as it always was.
+    std::optional<QString> refusalOf(const Line04& line) const {
+        if (const std::optional<ImpossibleValue> negative = negativeInput(line))
+            return "задано отрицательное значение: " + negative->text();
+        const Table<LineSection>& sections = context_.tables.uch_04;
+        for (const RowId id : line.n_sx == LineMethod::Scheme ? sections.under(line.lineKey()) : RowIds{}) {
+            if (const std::optional<ImpossibleValue> negative = negativeInput(sections[id]))
+                return "участок " + sectionText(endsOfSection(sections[id])) +
+                       " задано отрицательное значение: " + negative->text();
+        }
+        if (const QString fault = graphFaults(line).factor; !fault.isEmpty() && line.k_zap != 0)
+            return withValue(fault, line.k_zap);
+        return std::nullopt;
+    }
+
+    /// Leaves the line out of the sharing, with nothing calculated for it.
+    void leaveOut(Line04& line, const QString& refusal) {
+        log_ << "...**** линия 0,4кВ - " + line.nazv.trimmed() + ": " + refusal + ". Линия не рассчитана";
+        line.kod_ur = ResultCode::Failed;
+        clearResults(line);
+        leftOut_.insert(&line);
+    }
+
+    static void clearResults(Line04& line) {
+        line.dw = line.dw1 = line.dw3 = line.i_s = line.w_ras = line.d_uf = line.d_um = line.d_u04 = 0;
+    }
+
     /// Repairs and checks the line's data, and counts its given energy.
     void prepare(Line04& line) {
+        if (const std::optional<QString> refusal = refusalOf(line))
+            return leaveOut(line, *refusal);
         line.v_fid = feeder_.v_fid;
         line.kol_vo = std::max(line.kol_vo, 1);
         if (line.f_faz < 1)
             line.f_faz = defaultCrossSection;
         line.k_min = std::min(line.k_min, line.k_zap);
 
-        line.w_ras = std::abs(line.wp) * correction_;
+        line.w_ras = options_.corrected(std::abs(line.wp));
         (line.wp < 0 ? feeder_.gen04 : givenEnergy_) += line.w_ras;
         totalWeight_ += weightOf(line);
         openWeight_ += isOpen(line) ? weightOf(line) : 0;
@@ -90,13 +123,14 @@ private:
             log_
                 << "....** Энергия, отпущенная в линии 0.4 кВ равна 0. Проверьте отпуск в сеть 0,4 кВ у фидера";
         for (Line04* line : lines_)
-            line->dw = line->dw1 = line->dw3 = line->i_s = line->w_ras = line->d_uf = line->d_um =
-                line->d_u04 = 0;
+            clearResults(*line);
     }
 
     void shareSupply() {
         const double rest = fitGivenEnergies();
         for (Line04* line : lines_) {
+            if (leftOut_.contains(line))
+                continue;
             if (isOpen(*line))
                 line->w_ras = rest * weightOf(*line) / openWeight_;
             shared_ += line->w_ras;
@@ -118,6 +152,8 @@ private:
         const double openPart = openWeight_ / totalWeight_;
         const double factor = supply_ / givenEnergy_ * (1 - openPart);
         for (Line04* line : lines_) {
+            if (leftOut_.contains(line))
+                continue;
             line->wp *= factor;
             line->w_ras *= factor;
         }
@@ -157,7 +193,7 @@ private:
     Feeder& feeder_;
     const LowVoltageTask& task_;
     QStringList& log_;
-    double correction_;
+    const Options& options_;
     double days_;   ///< in which the feeder was switched on
     double supply_; ///< thousand kWh, like the next two
     double givenEnergy_ = 0;
@@ -165,6 +201,7 @@ private:
     double totalWeight_ = 0;
     double openWeight_ = 0;
     std::vector<Line04*> lines_;
+    std::set<const Line04*> leftOut_;
 };
 
 /// Whether the last full calculation took the 0.4 kV supply from the corrected supply of the feeder.

@@ -141,7 +141,7 @@ private:
     bool distributeEnergy() {
         constexpr double consumptionMargin = 1.05;
         constexpr double tokenRest = 0.01; // W
-        const double wattsPerKwh = options_.pk_nagr * kilo / hours_;
+        const double wattsPerKwh = options_.corrected(kilo) / hours_;
         double metered = 0;
         double weights = 0;
         for (const LineSection* section : sections_) {

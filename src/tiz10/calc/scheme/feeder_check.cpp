@@ -2,8 +2,10 @@
 
 #include "tiz10/calc/message_log.h"
 #include "tiz10/calc/scheme/feeder_equivalents.h"
+#include "tiz10/calc/sections.h"
 #include "tiz10/core/catalogues.h"
 #include "tiz10/core/context.h"
+#include "tiz10/core/input_limits.h"
 
 #include <algorithm>
 
@@ -121,6 +123,16 @@ QStringList unknownMarks(const std::vector<SchemeElement>& elements, const Schem
     return errors;
 }
 
+QStringList impossibleValues(const Tables& tables, const KeyChain& feeder) {
+    QStringList errors;
+    for (const FeederSection& section : tables.uch_fid.rows(tables.uch_fid.under(feeder))) {
+        if (const std::optional<ImpossibleValue> negative = negativeInput(section))
+            errors << "*** Участок " + sectionText(endsOfSection(section)) +
+                          " задано отрицательное значение: " + negative->text();
+    }
+    return errors;
+}
+
 /// What a feeder is until its scheme has passed.
 void markUnchecked(Feeder& feeder) {
     feeder.kod_ur = ResultCode::FaultyData;
@@ -138,7 +150,9 @@ QStringList check(const Context& context, const KeyChain& key, Feeder& feeder) {
 
     markUnchecked(feeder);
     QStringList messages = topologyMessages(topology, context.options.p_ann);
-    if (std::ranges::any_of(topology.findings, isError))
+    const QStringList valueErrors = impossibleValues(tables, key);
+    messages << valueErrors;
+    if (std::ranges::any_of(topology.findings, isError) || !valueErrors.isEmpty())
         return messages;
 
     deriveStructure(elements, topology, feeder);

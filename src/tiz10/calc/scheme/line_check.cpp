@@ -5,6 +5,7 @@
 #include "tiz10/calc/numerics/scheme_topology.h"
 #include "tiz10/core/catalogues.h"
 #include "tiz10/core/context.h"
+#include "tiz10/core/input_limits.h"
 
 #include <algorithm>
 
@@ -73,6 +74,11 @@ QStringList checkLineScheme(Tables& tables, const KeyChain& line) {
     const bool shapeIsSound = errors.isEmpty();
     if (shapeIsSound)
         errors = unknownMarks(sections, topology, wireCatalogue(tables.kat_lin));
+    for (const LineSection& section : sections) {
+        if (const std::optional<ImpossibleValue> negative = negativeInput(section))
+            errors << "Участок " + sectionText({section.nyzln, section.nyzlk}) +
+                          " задано отрицательное значение: " + negative->text();
+    }
 
     if (const RowId id = tables.fid04.find(line); id != noRow) {
         Line04& row = tables.fid04.edit(id);

@@ -3,41 +3,11 @@
 #include "platform/base/text.h"
 #include "tiz10/calc/reports/report_frame.h"
 #include "tiz10/calc/totals/combining.h"
+#include "tiz10/calc/totals/reported_feeder.h"
 #include "tiz10/core/context.h"
-
-#include <utility>
 
 namespace tiz::tiz10 {
 namespace {
-
-// The parts of the losses above the norm that can be counted on as savings.
-constexpr double attainableLoadSaving = 0.8;
-constexpr double attainableNoLoadSaving = 0.9;
-
-/// The part of the losses that lies above the norm, when `overNorm` is their ratio to it.
-double aboveNorm(double overNorm, double losses) {
-    return overNorm > 1 ? (overNorm - 1) / overNorm * losses : 0;
-}
-
-LossReportRow feederRow(const Feeder& feeder) {
-    auto row = convertRow<LossReportRow>(feeder);
-    row.kod = ReportRowKind::Feeder;
-    row.garp = aboveNorm(feeder.tok_real, feeder.dwp_suml - feeder.dwp_suml1) * attainableLoadSaving;
-    row.garxx = aboveNorm(feeder.xx_real, feeder.dwp_sumxx - feeder.dwp_sumxx1) * attainableNoLoadSaving;
-    row.sum_lin = feeder.dl_bal;
-    row.sum_tr = feeder.st_bal;
-    row.p04 = feeder.p_sum * feeder.dola04a / 100;
-    row.dwp041 = feeder.dp041;
-    return row;
-}
-
-/// In the report of its own centre a feeder shows the supply that was calculated with.
-LossReportRow correctedFeederRow(const Feeder& feeder, const Options& options) {
-    LossReportRow row = feederRow(feeder);
-    row.ener04 += feeder.gen04;
-    row.enerp = options.p_tranz ? std::exchange(row.w_stor, 0) : row.enerp * options.pk_nagr;
-    return row;
-}
 
 /// What a feeder adds to its centre: a series feeder no supply or load, a variant no equipment.
 LossTotals contributionOf(const LossReportRow& feeder) {
@@ -77,7 +47,7 @@ LossSummary ras_god(Context& context, const KeyChain& centre, const CalculationP
     bool hasFaultyFeeder = false;
     for (const RowId id : tables.fider.under(centre)) {
         const LossReportRow& row =
-            summary.rows.emplace_back(correctedFeederRow(tables.fider[id], context.options));
+            summary.rows.emplace_back(reportedFeeder(tables.fider[id], context.options));
         addMember(total, contributionOf(row));
         summary.ss_enerp += row.sost ? row.enerp : 0;
         hasFaultyFeeder |= row.kod_ur != ResultCode::Ok;
@@ -94,7 +64,7 @@ LossSummary ras_god(Context& context, const KeyChain& centre, const CalculationP
         row.ras_per = period.ras_per;
         voltage = row.unom;
     }
-    total.ener_stor *= context.options.pk_nagr;
+    total.ener_stor = context.options.corrected(total.ener_stor);
     summary.rows.push_back(
         totalRow("Всего по " + formatFixed(voltage, 2) + " кВ", ReportRowKind::Class6, total));
     summary.rows.back().ras_per = period.ras_per;
@@ -112,15 +82,15 @@ LossSummary ras_res(Context& context, const KeyChain& district) {
     LossTotals total;
     for (const Centre& centre : tables.zentr.rows(tables.zentr.under(district))) {
         for (const RowId id : tables.fider.under(centre.centreKey())) {
-            LossReportRow& row = summary.rows.emplace_back(feederRow(tables.fider[id]));
+            LossReportRow& row = summary.rows.emplace_back(reportedFeeder(tables.fider[id], context.options));
             row.enerps = row.enerp;
         }
         LossReportRow& row = summary.rows.emplace_back(convertRow<LossReportRow>(centre));
-        byClass.add(row);
-        addMember(total, row);
         row.kod = ReportRowKind::Centre;
         row.name = "Всего по " + centre.name;
-        row.ener_stor *= context.options.pk_nagr;
+        row.ener_stor = context.options.corrected(centre.ener_stor);
+        byClass.add(row);
+        addMember(total, row);
     }
     appendTotals(summary, byClass, "Всего: " + summary.object.pcres(), total);
     summary.ss_wstor = total.w_stor;
@@ -138,7 +108,7 @@ std::optional<LossSummary> ras_pes(Context& context, const KeyChain& enterprise)
     double supply = 0;
     for (const RowId id : tables.zentr.under(enterprise)) {
         auto centre = convertRow<ObjectLosses>(tables.zentr[id]);
-        centre.ener_stor *= context.options.pk_nagr;
+        centre.ener_stor = context.options.corrected(centre.ener_stor);
         byClass.add(centre);
         supply += centre.enerp;
         summary.ss_wstor += centre.w_stor;

@@ -55,6 +55,9 @@ ExchangeSheet<Line04> lineSheet(const ObjectPath& district) {
 }
 
 ExchangeSheet<FeederSection> transformerSheet(const ObjectPath& district) {
+    FeederSection loadedByEnergy;
+    loadedByEnergy.tip_el = ElementKind::Transformer;
+    loadedByEnergy.tip_nagr = LoadKind::Energy;
     return {.fileStem = district.pcres() + "-ТП",
             .title = "Данные о тр-рах",
             .look = {7, {exchangeFooter()}},
@@ -64,7 +67,8 @@ ExchangeSheet<FeederSection> transformerSheet(const ObjectPath& district) {
                 {"Марка", &FeederSection::kodel},
                 {"Название", &FeederSection::name},
                 {"Потреб- ление тыс.квтч", &FeederSection::nagr, "0"},
-            })};
+            }),
+            .kind = loadedByEnergy};
 }
 
 ExchangeSheet<LineSection> lineSchemeSheet(const ObjectPath& feeder) {

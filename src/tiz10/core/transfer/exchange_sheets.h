@@ -14,6 +14,7 @@ struct ExchangeSheet {
     QString title;
     ExchangeLook look;
     ExchangeColumns<Row> columns;
+    Row kind = {}; ///< what every row of the sheet is before its cells are read
 };
 
 ExchangeSheet<Feeder> feederSheet(const ObjectPath& district);

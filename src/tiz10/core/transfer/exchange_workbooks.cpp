@@ -5,6 +5,7 @@
 #include "shared/exchange_columns.h"
 #include "tiz10/core/context.h"
 #include "tiz10/core/hierarchy/object_table.h"
+#include "tiz10/core/input_limits.h"
 #include "tiz10/core/transfer/exchange_sheets.h"
 
 #include <set>
@@ -29,6 +30,29 @@ void exportRows(Context& context, const ExchangeSheet<Row>& form, const Table<Ro
     context.user.notice("Вывод данных закончен ");
 }
 
+/// Whether no cell holds a negative value where its column cannot; if one does, the user is told of the
+/// first. Each cell is read into a row of the sheet's kind by itself, so that the value is its own.
+template <class Row>
+bool holdsNoNegative(User& user, const ExchangeSheet<Row>& form, const std::vector<ImportedRow>& rows) {
+    constexpr int firstDataRow = 2;
+    for (int row = 0; row < std::ssize(rows); ++row) {
+        for (int column = 1; column <= std::ssize(form.columns); ++column) {
+            Row cell = form.kind;
+            if (const auto& read = form.columns[column - 1].read)
+                read(cell, rows[row][column]);
+            if (const std::optional<ImpossibleValue> negative = negativeInput(cell)) {
+                user.tell(
+                    QString("В строке %1, столбце %2 задано отрицательное значение: %3.\nДанные не изменены.")
+                        .arg(row + firstDataRow)
+                        .arg(column)
+                        .arg(negative->text()));
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
 /// Reads the sheet down to the first row without a number in `stopColumn`. `target` gets each row as the
 /// sheet gives it, and answers which row of the table is to take its data columns, if any.
 template <class Row, class Target>
@@ -38,11 +62,12 @@ std::optional<ImportedSheet> importRows(Context& context, const ExchangeSheet<Ro
     if (!sheet)
         return std::nullopt;
     const std::vector<ImportedRow> rows = sheet->keyedRows(stopColumn);
-    if (!fitsColumns(context.user, *sheet, static_cast<int>(rows.size()) + 1, form.columns))
+    if (!fitsColumns(context.user, *sheet, static_cast<int>(rows.size()) + 1, form.columns) ||
+        !holdsNoNegative(context.user, form, rows))
         return std::nullopt;
 
     for (const ImportedRow& cells : rows) {
-        Row given;
+        Row given = form.kind;
         readExchangeRow(cells, form.columns, given);
         if (const RowId id = target(given); id != noRow)
             readExchangeRow(cells, form.columns, table.edit(id), form.look.keyColumns + 1);

@@ -62,7 +62,7 @@ Control& FeederSectionDialog::markAndState() {
         {"Марка", comboBox([&context, unom] { return FeederMarks(context, unom).wires(); }, mark)
                       .visibleItems(context.preferences.p_katl)
                       .visibleWhen(line)},
-        {"Длина, км ", field(section_(&FeederSection::dl)).visibleWhen(line)},
+        {"Длина, км ", field(section_(&FeederSection::dl), Mask::notNegative()).visibleWhen(line)},
         {"Марка", comboBox([&context, unom] { return FeederMarks(context, unom).transformers(); }, mark)
                       .visibleItems(context.preferences.p_katt)
                       .visibleWhen(transformer)},
@@ -88,20 +88,21 @@ Control& FeederSectionDialog::load() {
     const Binding kind = section_(&FeederSection::tip_nagr);
     const auto givenAs = [this](int code) { return [this, code] { return section_->tip_nagr == code; }; };
     const auto limitLoadFactor = [this] { section_.edit().nagr = std::min(section_->nagr, 1.0); };
-    return group("Вид задания нагрузки",
-                 {
-                     radio("Энергия", kind, LoadKind::Energy),
-                     radio("Коэффициент загрузки", kind, LoadKind::LoadFactor).onChange(limitLoadFactor),
-                     radio("Пропорциональное распредел.", kind, LoadKind::Proportional),
-                     fields({
-                         {"Энергия, тыс.кВт·ч",
-                          field(section_(&FeederSection::nagr)).visibleWhen(givenAs(LoadKind::Energy))},
-                         {"Коэффициент загрузки,о.е.",
-                          field(section_(&FeederSection::nagr)).visibleWhen(givenAs(LoadKind::LoadFactor))},
-                     }),
-                     checkBox("Учет на стороне ВН", section_(&FeederSection::uchet_top))
-                         .visibleWhen(givenAs(LoadKind::Energy)),
-                 });
+    return group(
+        "Вид задания нагрузки",
+        {
+            radio("Энергия", kind, LoadKind::Energy),
+            radio("Коэффициент загрузки", kind, LoadKind::LoadFactor).onChange(limitLoadFactor),
+            radio("Пропорциональное распредел.", kind, LoadKind::Proportional),
+            fields({
+                {"Энергия, тыс.кВт·ч", field(section_(&FeederSection::nagr), Mask::notNegative())
+                                           .visibleWhen(givenAs(LoadKind::Energy))},
+                {"Коэффициент загрузки,о.е.", field(section_(&FeederSection::nagr), Mask::notNegative())
+                                                  .visibleWhen(givenAs(LoadKind::LoadFactor))},
+            }),
+            checkBox("Учет на стороне ВН", section_(&FeederSection::uchet_top))
+                .visibleWhen(givenAs(LoadKind::Energy)),
+        });
 }
 
 Control& FeederSectionDialog::individualSettings() {
@@ -113,7 +114,9 @@ Control& FeederSectionDialog::individualSettings() {
              return section_->ind_graf && !hasOwnFillFactor();
          })},
         {"Коэф-т заполнения графика ",
-         field(section_(&FeederSection::k_zapol), "9.99").visibleWhen([this] { return hasOwnFillFactor(); })},
+         field(section_(&FeederSection::k_zapol), Mask::notNegative("9.99")).visibleWhen([this] {
+             return hasOwnFillFactor();
+         })},
     });
 }
 
@@ -136,13 +139,14 @@ LineSectionDialog::LineSectionDialog(Shell& shell, const std::shared_ptr<SchemeD
         ends(section_(&LineSection::nyzln), section_(&LineSection::nyzlk)),
         field(section_(&LineSection::name)).placeholder("Название участка"),
         fields({
-            {"Длина, м", field(section_(&LineSection::dl)),
+            {"Длина, м", field(section_(&LineSection::dl), Mask::notNegative()),
              checkBox("Отключенa", section_(&LineSection::podkt))},
             {"Марка фазного провода", wire(&LineSection::kodel)},
             {"Марка нулевого провода", wire(&LineSection::kodel0)},
         }),
-        row({"Нагрузка по фазам А - В - С", field(section_(&LineSection::nagra)),
-             field(section_(&LineSection::nagrb)), field(section_(&LineSection::nagrc)), stretch()}),
+        row({"Нагрузка по фазам А - В - С", field(section_(&LineSection::nagra), Mask::notNegative()),
+             field(section_(&LineSection::nagrb), Mask::notNegative()),
+             field(section_(&LineSection::nagrc), Mask::notNegative()), stretch()}),
         row({group("Вид задания нагрузки", {radioColumn({"Энергия, кВт·ч", "Весовой коэффициент"},
                                                         section_(&LineSection::tip_nagr))}),
              group("Расположение линии", {radioColumn({"Углом вниз", "Углом вверх", "По диагонали"},

@@ -34,7 +34,7 @@ Control& CentreForm::identity() {
 
 Control& CentreForm::busData() {
     const auto voltage = [this](double Centre::*member) -> Control& {
-        return field(centre_(member), "99.9").width(10);
+        return field(centre_(member), Mask::notNegative("99.9")).width(10);
     };
     const auto recommended = [this](double Centre::*member) -> Control& {
         return display(centre_(member), "99.99")
@@ -49,7 +49,8 @@ Control& CentreForm::busData() {
                       recommended(&Centre::ur_max)},
                      {"Напряжение на шинах ЦП в минимум нагрузки, кВ", voltage(&Centre::umin),
                       recommended(&Centre::ur_min)},
-                     {"Отпуск с шин ЦП в абонентские фидеры, тыс.кВт·ч", field(centre_(&Centre::ener_stor))},
+                     {"Отпуск с шин ЦП в абонентские фидеры, тыс.кВт·ч",
+                      field(centre_(&Centre::ener_stor), Mask::notNegative())},
                      {"Тангенс \"Фи\" в ЦП",
                       field(centre_(&Centre::tg_zp))
                           .colour(redWhen([this] { return centre_->tg_zp > greatestUsualTangent; }))
@@ -72,7 +73,7 @@ Control& CentreForm::loadGraph() {
 Control& CentreForm::graphFactors() {
     const Condition byGraphs = [this] { return centre_->tip_graph == GraphMode::HourlyGraphs; };
     const auto factor = [&](double Centre::*member, QString GraphFaults::*fault) -> Control& {
-        return field(centre_(member), "9.99")
+        return field(centre_(member), Mask::notNegative("9.99"))
             .visibleWhen(std::not_fn(byGraphs))
             .colour(redWhen([this, fault] { return !(graphFaults(*centre_).*fault).isEmpty(); }))
             .onChange([this] { check(); });

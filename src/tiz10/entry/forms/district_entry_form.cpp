@@ -37,11 +37,11 @@ Control& DistrictEntryForm::centreList() {
     centres_.skipFirstColumn();
     centres_.setVisibleRows(4);
     centres_.column("ЦП", &Centre::name).readOnly().width(30);
-    centres_.column("Wсоб,т.кВтч", &Centre::ener_stor);
+    centres_.column("Wсоб,т.кВтч", &Centre::ener_stor, Mask::notNegative());
     centres_.column("tg Ф", &Centre::tg_zp, "99.99").background(redFromGreatestTangent(&Centre::tg_zp));
-    centres_.column("Uном", &Centre::unom, "99.99");
-    centres_.column("Umax", &Centre::umax);
-    centres_.column("Umin", &Centre::umin, "99.99");
+    centres_.column("Uном", &Centre::unom, Mask::notNegative("99.99"));
+    centres_.column("Umax", &Centre::umax, Mask::notNegative());
+    centres_.column("Umin", &Centre::umin, Mask::notNegative("99.99"));
     return column({label("Центры питания").asTitle(), centres_});
 }
 
@@ -54,10 +54,10 @@ Control& DistrictEntryForm::feederList() {
     feeders_.showRows([this, centre] { return context_.tables.fider.under(centre->centreKey()); });
     feeders_.setVisibleRows(8);
     feeders_.column("Фидер", &Feeder::name).tip("Название фидера").width(24);
-    feeders_.column("Откл.", &Feeder::podkl).tip("Количество отключенных дней");
-    feeders_.column("W, тыс.кВтч", &Feeder::enerp);
+    feeders_.column("Откл.", &Feeder::podkl, Mask::notNegative()).tip("Количество отключенных дней");
+    feeders_.column("W, тыс.кВтч", &Feeder::enerp, Mask::notNegative());
     feeders_.column("Вид", &Feeder::ras_doli, "9").tip("Вид задания  энергии, отпускаемой в сеть 0.4 кВ");
-    feeders_.column("W04,т.кВтч", &Feeder::ener04).blankWhen([](const Feeder& feeder) {
+    feeders_.column("W04,т.кВтч", &Feeder::ener04, Mask::notNegative()).blankWhen([](const Feeder& feeder) {
         return feeder.ras_doli != LowVoltageSupply::GivenEnergy;
     });
     feeders_.column("Q", &Feeder::ind_tg).tip("Индивидуальный тангенс");
@@ -66,11 +66,11 @@ Control& DistrictEntryForm::feederList() {
         .blankWhen(unless(&Feeder::ind_tg))
         .background(redFromGreatestTangent(&Feeder::tg_fid));
     feeders_.column("Гр.", &Feeder::ind_graf).tip("Индивидуальный график");
-    feeders_.column("Кз/Кф", &Feeder::k_zapol)
+    feeders_.column("Кз/Кф", &Feeder::k_zapol, Mask::notNegative())
         .tip("Коэффициент запонения")
         .blankWhen(unless(&Feeder::ind_graf))
         .onChange(keepWithinOne);
-    feeders_.column("Кмин", &Feeder::k_min)
+    feeders_.column("Кмин", &Feeder::k_min, Mask::notNegative())
         .tip("Коэффициент минимальной нагрузки")
         .blankWhen(unless(&Feeder::ind_graf));
     return column(
@@ -96,7 +96,7 @@ Control& DistrictEntryForm::transformerList() {
     transformers_.skipFirstColumn();
     transformers_.setVisibleRows(5);
     transformers_.column("Трансформатор", &FeederSection::name).readOnly();
-    transformers_.column("W, т. кВт·ч", &FeederSection::nagr);
+    transformers_.column("W, т. кВт·ч", &FeederSection::nagr, Mask::notNegative());
     return column({label("Данные по трансформаторам с заданной энергией").asTitle(), transformers_});
 }
 
@@ -117,7 +117,8 @@ Control& DistrictEntryForm::commonValues() {
     const auto entry = [this](const QString& caption, const std::vector<CommonValue>& values) -> Items {
         Items boxes;
         for (const CommonValue& common : values)
-            boxes.emplace_back(field(common.value, "9.99").named(columnOf<Line04>(common.member).name));
+            boxes.emplace_back(
+                field(common.value, Mask::notNegative("9.99")).named(columnOf<Line04>(common.member).name));
         return {label(caption), row(boxes), button("Ввести", [this, values] { apply(values); })};
     };
     Preferences& kept = context_.preferences;

@@ -60,9 +60,9 @@ Control& FeederForm::headSection() {
     };
     return group(
         "Головной участок",
-        {fields(
-             {{"Энергия, отпущенная в фидер по головному участку, тыс.кВт·ч", field(feeder_(&Feeder::enerp))},
-              {"Отключен, дней", checked(field(feeder_(&Feeder::podkl)))}}),
+        {fields({{"Энергия, отпущенная в фидер по головному участку, тыс.кВт·ч",
+                  field(feeder_(&Feeder::enerp), Mask::notNegative())},
+                 {"Отключен, дней", checked(field(feeder_(&Feeder::podkl), Mask::notNegative()))}}),
          flag("Энергия на головном участке неизвестна", &Feeder::kol_uch),
          row({flag("Последовательный фидер", &Feeder::sost).tip("Фидер, подсоединенный к другому фидеру"),
               flag("Вариант фидера", &Feeder::v_fid).tip("Другая схема фидера")})});
@@ -74,10 +74,11 @@ Control& FeederForm::lowVoltageSupply() {
     return group(
         "Отпуск в сеть 0,4 кВ",
         {row({radioColumn(sources, feeder_(&Feeder::ras_doli)), stretch(),
-              fields({{"Энергия, отпущенная в сеть 0,4 кВ, тыс.кВт.ч", field(feeder_(&Feeder::ener04))},
+              fields({{"Энергия, отпущенная в сеть 0,4 кВ, тыс.кВт.ч",
+                       field(feeder_(&Feeder::ener04), Mask::notNegative())},
                       {{}, label("заданная"), label("расчетная")},
                       {"Доля энергии, отпускаемой в сеть 0,4 кВ, %",
-                       checked(field(feeder_(&Feeder::dola04), "999.99").width(10)),
+                       checked(field(feeder_(&Feeder::dola04), Mask::notNegative("999.99")).width(10)),
                        display(feeder_(&Feeder::dola04a), "999.99").width(10)}})})});
 }
 
@@ -87,7 +88,7 @@ Control& FeederForm::ownLoadShape() {
         return feeder_->tg_fid > greatestUsualTangent;
     }));
 
-    Control& minimum = checked(field(feeder_(&Feeder::k_min))).keepPlace();
+    Control& minimum = checked(field(feeder_(&Feeder::k_min), Mask::notNegative())).keepPlace();
     minimum.visibleWhen([this] { return feeder_->ind_graf && graphMode() != GraphMode::HourlyGraphs; })
         .colour(redWhen([this] { return !faults().minimum.isEmpty(); }));
 
@@ -109,8 +110,8 @@ Control& FeederForm::graphFactor() {
             .visibleWhen([this, mode] { return feeder_->ind_graf && graphMode() == mode; })
             .colour(redWhen([this] { return !faults().factor.isEmpty(); }));
     };
-    return row({factor(feeder_(&Feeder::k_zapol), "9.99", GraphMode::FillFactor),
-                factor(feeder_(&Feeder::k_zapr), "9.99", GraphMode::FormFactor),
+    return row({factor(feeder_(&Feeder::k_zapol), Mask::notNegative("9.99"), GraphMode::FillFactor),
+                factor(feeder_(&Feeder::k_zapr), Mask::notNegative("9.99"), GraphMode::FormFactor),
                 factor(feeder_(&Feeder::nom_graf), "999", GraphMode::HourlyGraphs)});
 }
 

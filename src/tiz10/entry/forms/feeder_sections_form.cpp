@@ -67,7 +67,7 @@ Control& FeederSectionsForm::markField() {
 
 Control& FeederSectionsForm::lineFields() {
     return row({"Длина линии, км",
-                field(section_(&Section::dl)),
+                field(section_(&Section::dl), Mask::notNegative()),
                 {},
                 checkBox("Отключенa", section_(&Section::podkt))});
 }
@@ -81,7 +81,7 @@ Control& FeederSectionsForm::transformerLoad() {
                       radio("Коэффициент загрузки", kind, LoadKind::LoadFactor).onChange(capAtFullLoad),
                       radio("Пропорциональное распределение", kind, LoadKind::Proportional)}),
               column({liveLabel([this] { return loadCaption(*section_); }).width(26),
-                      field(section_(&Section::nagr)).keepPlace().visibleWhen([this] {
+                      field(section_(&Section::nagr), Mask::notNegative()).keepPlace().visibleWhen([this] {
                           return section_->hasGivenLoad();
                       }),
                       checkBox("Учет на стороне ВН", section_(&Section::uchet_top))

@@ -43,12 +43,12 @@ Control& LineForm::identity() {
 }
 
 Control& LineForm::commonData() {
-    Control& crossSection =
-        field(line_(&Line04::f_faz)).tip("Задается для автоматического распределения энергии между линиями");
+    Control& crossSection = field(line_(&Line04::f_faz), Mask::notNegative())
+                                .tip("Задается для автоматического распределения энергии между линиями");
     Control& data = fields({
         {"Номер питающей ТП 6-20 кВ", field(line_(&Line04::nyzlk)).width(10)},
         {"Заданная энергия, тыс.кВт·ч", field(line_(&Line04::wp))},
-        {"Количество линий", field(line_(&Line04::kol_vo)).width(10)},
+        {"Количество линий", field(line_(&Line04::kol_vo), Mask::notNegative()).width(10)},
         {"Сечение магистрали, мм2", crossSection},
     });
     return group("Линия", {data});
@@ -70,11 +70,12 @@ Control& LineForm::loadShape() {
     };
     Control& tangent = checked(field(line_(&Line04::tg))).keepPlace().visibleWhen(std::not_fn(byDrop));
     tangent.colour(redWhen([this] { return hasOddTangent(*line_); }));
-    Control& minimum = checked(field(line_(&Line04::k_min))).keepPlace();
+    Control& minimum = checked(field(line_(&Line04::k_min), Mask::notNegative())).keepPlace();
     minimum.visibleWhen(methodIs(LineMethod::Scheme))
         .tip("Задается для расчета минимального режима по полной схеме");
     Control& factors = fields({
-        {liveLabel(factorCaption), checked(field(line_(&Line04::k_zap), "9.99").width(10))},
+        {liveLabel(factorCaption),
+         checked(field(line_(&Line04::k_zap), Mask::notNegative("9.99")).width(10))},
         {"Тангенс \"Фи\"", tangent},
         {"Коэффициент минимальной  нагрузки", minimum},
     });
@@ -85,16 +86,17 @@ Control& LineForm::generalisedData() {
     const QStringList kinds{"Воздушная линия-380В", "Кабельная линия-380В", "Воздушная линия-220В",
                             "Кабельная линия-220В"};
     const auto length = [this](double Line04::*member) -> Control& {
-        return field(line_(member), "999.99").width(10);
+        return field(line_(member), Mask::notNegative("999.99")).width(10);
     };
     const Condition oddShare = [this] { return hasOddHouseholdShare(*line_); };
     Control& data = fields({
         {"Длина магистрали, км", length(&Line04::dlina)},
         {"Длина трехфазных ответвлений, км", length(&Line04::dlina3f)},
         {"Длина однофазных ответвлений, км", length(&Line04::dlina1f)},
-        {"Доля населения", checked(field(line_(&Line04::d_rasp))).colour(redWhen(oddShare))},
+        {"Доля населения",
+         checked(field(line_(&Line04::d_rasp), Mask::notNegative())).colour(redWhen(oddShare))},
         {"Доля электроэнергии, потребляемая на расстоянии 1-2 пролета от ТП",
-         checked(field(line_(&Line04::d_n)))},
+         checked(field(line_(&Line04::d_n), Mask::notNegative()))},
     });
     return group("Обобщенные параметры",
                  {row({radioColumn(kinds, line_(&Line04::tip_lin)), stretch(), data})})
@@ -102,14 +104,17 @@ Control& LineForm::generalisedData() {
 }
 
 Control& LineForm::voltageDropData() {
-    const auto current = [this](double Line04::*member) -> Control& { return field(line_(member), "999.9"); };
+    const auto current = [this](double Line04::*member) -> Control& {
+        return field(line_(member), Mask::notNegative("999.9"));
+    };
     return group("Результаты измерений",
                  {fields({
                      {"Токи фаз, А: ",
                       row({"А", current(&Line04::ia), "В", current(&Line04::ib), "С", current(&Line04::ic)})},
                      {"Отношение сопротивлений нулевого провода к фазному (Rн/Rф)",
-                      checked(field(line_(&Line04::rnf)))},
-                     {"Величина падения напряжения, %", checked(field(line_(&Line04::d_u)))},
+                      checked(field(line_(&Line04::rnf), Mask::notNegative()))},
+                     {"Величина падения напряжения, %",
+                      checked(field(line_(&Line04::d_u), Mask::notNegative()))},
                  })})
         .visibleWhen(methodIs(LineMethod::VoltageDrop));
 }

@@ -22,15 +22,17 @@ auto redWhenMinimumTooHigh() {
 }
 
 void addCount(Grid<Line04>& lines) {
-    lines.column("Кол-во", &Line04::kol_vo).tip("Количество линий");
+    lines.column("Кол-во", &Line04::kol_vo, Mask::notNegative()).tip("Количество линий");
 }
 
 void addCrossSection(Grid<Line04>& lines) {
-    lines.column("F маг.", &Line04::f_faz).tip("Сечение магистрали, мм2");
+    lines.column("F маг.", &Line04::f_faz, Mask::notNegative()).tip("Сечение магистрали, мм2");
 }
 
 void addFillFactor(Grid<Line04>& lines) {
-    lines.column("Кз", &Line04::k_zap).tip("К-т заполнения графика нагрузки").colour(redWhenMinimumTooHigh());
+    lines.column("Кз", &Line04::k_zap, Mask::notNegative())
+        .tip("К-т заполнения графика нагрузки")
+        .colour(redWhenMinimumTooHigh());
 }
 
 void addTangent(Grid<Line04>& lines) {
@@ -84,14 +86,16 @@ Control& LineListForm::generalisedPage() {
         .width(8)
         .tip("Тип линии (воздушная, кабельная)");
     addCount(lines);
-    lines.column("Дл. маг.", &Line04::dlina).tip("Длина магистрали, км");
-    lines.column("3ф отв.", &Line04::dlina3f).tip("Длина трехфазных ответвлений, км");
-    lines.column("1ф отв.", &Line04::dlina1f).tip("Длина однофазных ответвлений, км");
+    lines.column("Дл. маг.", &Line04::dlina, Mask::notNegative()).tip("Длина магистрали, км");
+    lines.column("3ф отв.", &Line04::dlina3f, Mask::notNegative()).tip("Длина трехфазных ответвлений, км");
+    lines.column("1ф отв.", &Line04::dlina1f, Mask::notNegative()).tip("Длина однофазных ответвлений, км");
     addCrossSection(lines);
-    lines.column("Dn", &Line04::d_n)
+    lines.column("Dn", &Line04::d_n, Mask::notNegative())
         .tip("Доля электроэнергии, потребляемая на расстоянии 1-2 пролета от ТП, по отношению к суммарному "
              "отпуску в сеть 0,4 кВ.");
-    lines.column("Dр", &Line04::d_rasp).tip("Доля населения").colour(redWhere<Line04>(hasOddHouseholdShare));
+    lines.column("Dр", &Line04::d_rasp, Mask::notNegative())
+        .tip("Доля населения")
+        .colour(redWhere<Line04>(hasOddHouseholdShare));
     addFillFactor(lines);
     addTangent(lines);
     addEnergy(lines);
@@ -102,7 +106,7 @@ Control& LineListForm::generalisedPage() {
 Control& LineListForm::schemePage() {
     LineGrid& lines = lineGrid(LineMethod::Scheme);
     addFillFactor(lines);
-    lines.column("Кмин", &Line04::k_min)
+    lines.column("Кмин", &Line04::k_min, Mask::notNegative())
         .tip("Коэффициент минимальной нагрузки")
         .colour(redWhenMinimumTooHigh());
     addTangent(lines);
@@ -118,12 +122,13 @@ Control& LineListForm::voltageDropPage() {
     LineGrid& lines = lineGrid(LineMethod::VoltageDrop);
     addCount(lines);
     addCrossSection(lines);
-    lines.column("Ia, A", &Line04::ia);
-    lines.column("Ib, A", &Line04::ib);
-    lines.column("Ic, A", &Line04::ic);
-    lines.column("dU, %", &Line04::d_u).tip("Падение напряжения , %");
-    lines.column("Rн/Rф", &Line04::rnf).tip("Отношение сопротивлений  нулевого провода к фазному.");
-    lines.column(" t/Tмах", &Line04::k_zap).colour(redWhenMinimumTooHigh());
+    lines.column("Ia, A", &Line04::ia, Mask::notNegative());
+    lines.column("Ib, A", &Line04::ib, Mask::notNegative());
+    lines.column("Ic, A", &Line04::ic, Mask::notNegative());
+    lines.column("dU, %", &Line04::d_u, Mask::notNegative()).tip("Падение напряжения , %");
+    lines.column("Rн/Rф", &Line04::rnf, Mask::notNegative())
+        .tip("Отношение сопротивлений  нулевого провода к фазному.");
+    lines.column(" t/Tмах", &Line04::k_zap, Mask::notNegative()).colour(redWhenMinimumTooHigh());
     addEnergy(lines);
     addMethod(lines);
     return lines;

@@ -26,15 +26,16 @@ Items LineSectionsForm::details() {
     const auto mark = [this](Binding wire) -> Control& {
         return dropDown(marks_.wires(), wire).visibleItems(context_.preferences.p_katl);
     };
-    return {fields({{"Длина линии, м ", field(section_(&Section::dl))},
-                    {"Марка фазного провода", mark(section_(&Section::kodel))},
-                    {"Марка нулевого провода", mark(section_(&Section::kodel0))}}),
-            group("Нагрузка по фазам А - В - С",
-                  {row({field(section_(&Section::nagra)), field(section_(&Section::nagrb)),
-                        field(section_(&Section::nagrc))})}),
-            group("Вид задания нагрузки",
-                  {radioRow({"Энергия, кВт·ч", "Весовой коэффициент"}, section_(&Section::tip_nagr))}),
-            checkBox("Отключенa", section_(&Section::podkt))};
+    return {
+        fields({{"Длина линии, м ", field(section_(&Section::dl), Mask::notNegative())},
+                {"Марка фазного провода", mark(section_(&Section::kodel))},
+                {"Марка нулевого провода", mark(section_(&Section::kodel0))}}),
+        group("Нагрузка по фазам А - В - С", {row({field(section_(&Section::nagra), Mask::notNegative()),
+                                                   field(section_(&Section::nagrb), Mask::notNegative()),
+                                                   field(section_(&Section::nagrc), Mask::notNegative())})}),
+        group("Вид задания нагрузки",
+              {radioRow({"Энергия, кВт·ч", "Весовой коэффициент"}, section_(&Section::tip_nagr))}),
+        checkBox("Отключенa", section_(&Section::podkt))};
 }
 
 void LineSectionsForm::onOpen() {

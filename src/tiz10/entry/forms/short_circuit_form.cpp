@@ -37,8 +37,10 @@ Control& ShortCircuitForm::supplyScheme() {
 Control& ShortCircuitForm::supplyData() {
     return fields({
                       {"Высшее напряжение ЦП, кВ", radioRow({"35", "110", "220"}, centre_(&Centre::uvn))},
-                      {"Расстояние до ближайшего источника энергии,  км ", field(centre_(&Centre::dlgen))},
-                      {"Суммарная мощность тр-ров ЦП, МВА", field(centre_(&Centre::ssum_tr))},
+                      {"Расстояние до ближайшего источника энергии,  км ",
+                       field(centre_(&Centre::dlgen), Mask::notNegative())},
+                      {"Суммарная мощность тр-ров ЦП, МВА",
+                       field(centre_(&Centre::ssum_tr), Mask::notNegative())},
                   })
         .keepPlace()
         .visibleWhen([this] { return centre_->nsx > SupplyScheme::GeneratorVoltage; });

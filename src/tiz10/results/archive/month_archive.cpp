@@ -78,13 +78,13 @@ bool archiveMonth(Context& context, const KeyChain& district) {
         return false;
 
     deleteMonth(tables, district, tag);
-    const double pk_nagr = context.options.pk_nagr;
+    const Options& options = context.options;
     for (const RowId id : tables.res.under(district))
         tables.arx_pot.append({archivedLosses(tables.res[id]), tag});
     for (const RowId id : tables.zentr.under(district))
-        tables.arx_pot.append({archivedLosses(tables.zentr[id], pk_nagr), tag});
+        tables.arx_pot.append({archivedLosses(tables.zentr[id], options), tag});
     for (const RowId id : tables.fider.under(district))
-        tables.arx_pot.append({archivedLosses(tables.fider[id], pk_nagr), tag});
+        tables.arx_pot.append({archivedLosses(tables.fider[id], options), tag});
     announceWhenStored(context, "Запись в архив закончена");
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include "shared/month_archive.h"
 #include "tiz10/calc/calculation_period.h"
+#include "tiz10/core/context.h"
 #include "tiz10/results/archive/archived_losses.h"
 
 #include <algorithm>
@@ -29,8 +30,8 @@ RowIds rowsOfPeriod(const Archive& archive, const KeyChain& centre, const Stored
 }
 
 /// The equipment is counted anew, without variants; the possible savings are not kept.
-ObjectLosses centreLosses(const Centre& centre, const std::vector<Feeder>& feeders, double pk_nagr) {
-    ObjectLosses row = archivedLosses(centre, pk_nagr);
+ObjectLosses centreLosses(const Centre& centre, const std::vector<Feeder>& feeders, const Options& options) {
+    ObjectLosses row = archivedLosses(centre, options);
     row.tok_real = row.xx_real = row.sum_tr = row.sum_lin = 0;
     for (const Feeder& feeder : feeders) {
         if (!feeder.v_fid) {
@@ -59,12 +60,12 @@ bool archivePeriod(Context& context, const KeyChain& centre, const StoredPeriod&
         return false;
 
     deletePeriod(tables, centre, period);
-    const double pk_nagr = context.options.pk_nagr;
+    const Options& options = context.options;
     const std::vector<Feeder> feeders = tables.fider.rows(tables.fider.under(centre));
     for (const Feeder& feeder : feeders)
-        tables.arx_zp.append(stamped(archivedLosses(feeder, pk_nagr), period));
+        tables.arx_zp.append(stamped(archivedLosses(feeder, options), period));
     for (const RowId id : tables.zentr.under(centre))
-        tables.arx_zp.append(stamped(centreLosses(tables.zentr[id], feeders, pk_nagr), period));
+        tables.arx_zp.append(stamped(centreLosses(tables.zentr[id], feeders, options), period));
     announceWhenStored(context, "Запись в архив закончена");
     return true;
 }

@@ -4,6 +4,7 @@
 #include "platform/workbook/sheet_table.h"
 #include "tiz10/calc/calculation_period.h"
 #include "tiz10/calc/numerics/phasor.h"
+#include "tiz10/calc/totals/reported_feeder.h"
 #include "tiz10/core/context.h"
 #include "tiz10/results/sheets/sheet_parts.h"
 
@@ -27,7 +28,7 @@ QString stateOf(const Feeder& feeder) {
 void addFeederBranch(SheetTable<TreeRow>& table, const Context& context, const Feeder& feeder) {
     TreeRow row{.feeder = " " + feeder.name.trimmed(),
                 .line = stateOf(feeder),
-                .supply = roundTo(feeder.enerp * context.options.pk_nagr, 1)};
+                .supply = roundTo(reportedFeeder(feeder, context.options).enerp, 1)};
     if (!feeder.v_fid) {
         row.length = feeder.dl_bal;
         row.transformers = feeder.kol_trb;

@@ -148,6 +148,7 @@ TEST_F(DiagramWindowsTest, TheSectionDialogFollowsTheKindOfItsSection) {
     EXPECT_TRUE(dialog.fitsScreen());
 
     rightClick(onHeadSection(), window::feederSectionDialog);
+    dialog.enter("Длина, км ", "-0.85");
     dialog.choose("Марка", "AC- 35");
     dialog.press("Добавить параллельную ветвь");
     ui().key("Esc");
@@ -157,6 +158,7 @@ TEST_F(DiagramWindowsTest, TheSectionDialogFollowsTheKindOfItsSection) {
     EXPECT_EQ(sections[2].nagr, 1);
     EXPECT_EQ(sections[2].tg_tp, 0.484);
     EXPECT_EQ(sections[3].kodel, "AC- 35");
+    EXPECT_EQ(sections[0].dl, 0.85) << "the minus is refused as it is typed";
     EXPECT_EQ(sections[3].diff_v, 4);
     EXPECT_EQ(context().preferences.pmarkp, "AC- 35");
 }
@@ -177,9 +179,9 @@ TEST_F(DiagramWindowsTest, ALowVoltageLineStartsWithOneSectionAndStoresItsLength
     open(window::lineDiagramEditor, line);
     Window dialog = rightClick(onHeadSection(), window::lineSectionDialog);
     EXPECT_EQ(dialog.text("Марка нулевого провода"), "AC- 35");
-    dialog.type("Длина, м", "250");
+    dialog.type("Длина, м", "-250");
     ui().window(diagram::window::editor).closeBox();
-    EXPECT_DOUBLE_EQ(rowOf(tables().fid04, line).dlina, 0.25);
+    EXPECT_DOUBLE_EQ(rowOf(tables().fid04, line).dlina, 0.25) << "the minus is refused as it is typed";
     EXPECT_EQ(tables().uch_u04.under(line).size(), 2U);
 }
 

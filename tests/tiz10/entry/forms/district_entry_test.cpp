@@ -32,7 +32,7 @@ TEST_F(DistrictEntry, ListsFollowTheCurrentCentreAndFeeder) {
         GridDriver feeders = form.grid("fider"), transformers = form.grid("uch_fid");
         transformers.enter(0, "W, т. кВт·ч", "35,5");
         feeders.click(0, "Гр.");
-        for (const auto& [typed, kept] : {std::pair{"1.2", "1"}, {"0", "0"}, {"-0.1", "1"}}) {
+        for (const auto& [typed, kept] : {std::pair{"1.2", "1"}, {"0", "0"}, {"-0.1", "0.1"}}) {
             feeders.enter(0, "Кз/Кф", typed);
             EXPECT_EQ(feeders.text(0, "Кз/Кф"), kept);
         }

@@ -42,6 +42,36 @@ TEST_F(ObjectForms, CentreGetsVoltagesAndIsNotCalculatedWithABadFactor) {
     EXPECT_EQ(row.nom_graf, 7);
 }
 
+/// Each typed field of a quantity that cannot be negative: the minus is refused as it is typed.
+TEST_F(ObjectForms, NoQuantityTakesAMinus) {
+    const auto typeNegatives = [](Window& form, const auto& table, const KeyChain& key,
+                                  const QStringList& columns, double magnitude = 5) {
+        for (const QString& column : columns) {
+            form.enter(column, QString::number(-magnitude));
+            const auto& row = table[table.find(key)];
+            EXPECT_EQ(table.columns().named(column).number(&row), magnitude) << qPrintable(column);
+        }
+    };
+    ui().inModal("zp", [&](Window& form) {
+        typeNegatives(form, tables().zentr, centre,
+                      {"ener_stor", "unom", "umax", "umin", "k_zapol", "k_min"});
+    });
+    enter(centre);
+    Window lineForm = open(line, "lin04");
+    typeNegatives(lineForm, tables().fid04, line, {"kol_vo", "f_faz"});
+    typeNegatives(lineForm, tables().fid04, line, {"k_zap", "k_min"}, 0.25);
+    lineForm.press("по обобщенным параметрам сетей");
+    typeNegatives(lineForm, tables().fid04, line, {"dlina", "dlina3f", "dlina1f", "d_rasp", "d_n"}, 0.25);
+    lineForm.press("по величине падения напряжения");
+    typeNegatives(lineForm, tables().fid04, line, {"ia", "rnf", "d_u"});
+    lineForm.enter("wp", "-2");
+    EXPECT_EQ(rowOf(tables().fid04, line).wp, -2) << "a line that generates";
+    lineForm.closeBox();
+    Window feederForm = open(feeder, "fid");
+    feederForm.press("Индивидуальный график");
+    typeNegatives(feederForm, tables().fider, feeder, {"enerp", "podkl", "ener04", "dola04", "k_min"});
+}
+
 TEST_F(ObjectForms, CentreReportsItsFeedersAndRegulation) {
     addFeeder(tables(), centre, {}, [](Feeder& variant) {
         variant.v_fid = true;

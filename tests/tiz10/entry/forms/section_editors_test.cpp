@@ -108,6 +108,26 @@ TEST_F(SectionEditors, FieldsFollowTheSection) {
     EXPECT_FALSE(editor.isVisible("Отключен по ВН"));
 }
 
+TEST_F(SectionEditors, LengthsAndLoadsTakeNoMinus) {
+    Window editor = openEditor();
+    editor.enter("dl", "-0.85");
+    editor.grid().select(2);
+    editor.enter("nagr", "-30");
+    editor.escape();
+    const std::vector<FeederSection> sections = tables().uch_fid.rows(tables().uch_fid.under(feeder));
+    EXPECT_EQ(std::pair(sections[0].dl, sections[2].nagr), std::pair(0.85, 30.0));
+    ui().window("fid").closeBox();
+
+    ui().inModal("uch_04", [&](Window& lineEditor) {
+        lineEditor.enter("dl", "-40");
+        lineEditor.enter("nagrb", "-2");
+        lineEditor.closeBox();
+    });
+    open(line, "lin04").press("Информация об участках линии");
+    const LineSection& first = tables().uch_04[tables().uch_04.under(line).front()];
+    EXPECT_EQ(std::pair(first.dl, first.nagrb), std::pair(40.0, 2.0));
+}
+
 TEST_F(SectionEditors, SectionIsEnteredByKeysAloneAndTheFocusComesBack) {
     Window editor = openEditor();
     ui().key("End");

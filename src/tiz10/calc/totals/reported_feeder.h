@@ -1,0 +1,16 @@
+#pragma once
+
+#include "tiz10/core/rows/objects.h"
+#include "tiz10/core/rows/reports.h"
+
+namespace tiz::tiz10 {
+
+struct Options;
+
+/// A feeder as every loss report, workbook and archive shows it, so that its rows add up to the totals that
+/// the roll-up of its centre stores. Its supply is the one it was calculated with: the entered supply
+/// corrected by `pk_nagr`, or in transit-free mode its transit-free supply with no transit left. Its 0.4 kV
+/// supply includes what its 0.4 kV lines generate, and its equipment is that on the utility's balance.
+LossReportRow reportedFeeder(const Feeder& feeder, const Options& options);
+
+} // namespace tiz::tiz10

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "shared/load_graph.h"
+#include "tiz10/core/rows/objects.h"
+#include "tiz10/core/rows/schemes.h"
+
+#include <QStringList>
+
+#include <optional>
+
+/// The values that the inputs of an object cannot take. The forms refuse them as they are typed, the imports
+/// refuse a workbook that holds them, and the scheme checks and the calculation leave out whatever holds them
+/// after all, since data sets and other programs bring in tables as they are.
+namespace tiz::tiz10 {
+
+/// A greater tan φ is most likely a typing error.
+constexpr double greatestUsualTangent = 1.5;
+
+/// The complaints about the factors of a load graph; an empty text means none.
+struct GraphFaults {
+    QString factor;  ///< about the fill factor or the form factor
+    QString minimum; ///< about the minimum-load factor
+
+    QStringList messages() const;
+};
+
+GraphFaults graphFaults(const Centre& centre);
+/// Only an individual graph can be at fault. `centreMode` is the GraphMode of the feeder's centre.
+GraphFaults graphFaults(const Feeder& feeder, int centreMode);
+GraphFaults graphFaults(const Line04& line);
+
+/// The GraphMode in which a feeder's own graph is given; a centre without a mode counts as the first.
+int feederGraphMode(int centreMode);
+
+/// An input that holds a value it cannot take.
+struct ImpossibleValue {
+    QString what; ///< the quantity, as the messages name it
+    double value = 0;
+
+    /// "длина = -0.85"
+    QString text() const;
+};
+
+// The first of the lengths, loads, energies, counts, shares and factors of the row that is negative. The
+// given energy of a 0.4 kV line may be: such a line generates. A tan φ may be too.
+std::optional<ImpossibleValue> negativeInput(const Centre& centre);
+std::optional<ImpossibleValue> negativeInput(const Feeder& feeder);
+std::optional<ImpossibleValue> negativeInput(const Line04& line);
+std::optional<ImpossibleValue> negativeInput(const FeederSection& section);
+std::optional<ImpossibleValue> negativeInput(const LineSection& section);
+std::optional<ImpossibleValue> negativeInput(const LoadGraph& graph);
+
+} // namespace tiz::tiz10
