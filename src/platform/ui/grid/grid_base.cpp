@@ -87,6 +87,10 @@ void GridBase::hideRecordMarker() {
     view_.verticalHeader()->hide();
 }
 
+void GridBase::scrollSideways() {
+    view_.scrollSideways();
+}
+
 void GridBase::skipFirstColumn() {
     view_.skipFirstColumn();
 }

@@ -117,6 +117,8 @@ TEST_F(WholeProgram, SettingsActAtOnceAndOnlyThoseOfTheRecordOutliveTheRun) {
     EXPECT_FALSE(form.isVisible("k_pn"));
     form.enter("t_sr", "77");
     EXPECT_TRUE(form.isVisible("k_pn"));
+    form.turnTo("Дополнительные параметры");
+    EXPECT_THAT(form.layoutFaults(), ElementsAre()) << "the service fields get room";
     form.type("name_exp", "Энерго");
     ui().key("Esc");
     EXPECT_EQ(context().options.pcenergo, "Энерго");
