@@ -102,7 +102,8 @@ void activateTopmost(QWidget& main) {
 
 } // namespace
 
-QtUser::QtUser(QWidget& area) : window_(*area.window()), board_(*new StatusBoard(area)) {
+QtUser::QtUser(QWidget& area, std::function<const QWidget*()> workingForm)
+    : window_(*area.window()), board_(*new StatusBoard(area, std::move(workingForm))) {
     sincePainting_.start();
 }
 
@@ -153,7 +154,8 @@ void QtUser::notice(const QString& text, double seconds) {
 void QtUser::pause(const QString& text) {
     if (!window_.isVisible())
         return tell(text, window_.windowTitle(), Icon::Warning);
-    board_.setPause(text + "\n\nНажмите любую клавишу");
+    board_.setPause(text + "\n\nНажмите любую клавишу или щелкните мышью, чтобы продолжить");
+    board_.repaint(); // before the wait, which would otherwise look like a hang
     QEventLoop loop;
     const InputTrap trap([&](const QEvent&) { loop.quit(); });
     loop.exec();

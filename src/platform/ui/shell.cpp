@@ -1,6 +1,7 @@
 #include "platform/ui/shell.h"
 
 #include "platform/ui/committing_user.h"
+#include "platform/ui/frame.h"
 #include "platform/ui/look.h"
 #include "platform/ui/main_window.h"
 #include "platform/ui/qt_user.h"
@@ -23,7 +24,10 @@ Shell::Shell(const QString& title, const QString& icon)
     window_ = std::make_unique<MainWindow>(*this, commands_);
     window_->setWindowTitle(title);
     windows_ = std::make_unique<WindowStack>(window_->workspace(), [this] { guard_.commit(); });
-    screen_ = std::make_unique<QtUser>(window_->workspace());
+    screen_ = std::make_unique<QtUser>(window_->workspace(), [this]() -> const QWidget* {
+        const Form* form = windows_->active();
+        return form ? &form->frame() : nullptr;
+    });
     user_ = std::make_unique<CommittingUser>(guard_, *screen_);
     onError([this](const std::exception& error) { user().tell(error.what()); });
 }
