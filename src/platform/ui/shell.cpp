@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QMenuBar>
+#include <QScopedValueRollback>
 #include <QTimer>
 #include <QToolBar>
 
@@ -83,11 +84,14 @@ User& Shell::user() const {
     return *user_;
 }
 
-void Shell::run(const Action& action) {
+void Shell::run(const Action& action, const QString& what) {
     if (!guard_.isRunning() && stage_ == Stage::Running)
         windows_->storeInput();
-    if (!hasEnded())
-        guard_.run(action);
+    if (hasEnded())
+        return;
+    // Only the outermost action is the user's own; the ones that it runs share its fate.
+    const QScopedValueRollback named(userAction_, guard_.isRunning() ? userAction_ : what);
+    guard_.run(action);
 }
 
 void Shell::refresh() {

@@ -81,6 +81,8 @@ private:
     void cellEntered(RowId id, const ColumnRules& column, const QVariant& value);
     void cellClicked(RowId id, const ColumnRules& column);
     void headingClicked(int column);
+    /// For the error log.
+    QString cellName(RowId id, const ColumnRules& column) const;
 
     TableBase& table_;
     GridColumns columns_;

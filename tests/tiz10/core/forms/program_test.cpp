@@ -78,6 +78,7 @@ TEST_F(WholeProgram, AnOverflowIsUndoneLoggedAndNamesTheFeeder) {
     });
     EXPECT_THAT(user().statuses, Contains(HasText("Проверьте исходные данные по фидеру Ф-7")));
     EXPECT_EQ(tables().kat_lin[1].zr, 1.782);
+    EXPECT_EQ(tables().save_err[1].messg2, "Ф-7; таблица kat_lin, запись 1, поле ZR");
 
     ui().menu("Помощь", "Просмотр журнала ошибок");
     EXPECT_THAT(user().previews.at(0).plainText(), HasText("Ф-7"));
