@@ -1,6 +1,7 @@
 #include "platform/ui/qt_user.h"
 
 #include "platform/report/forms/report_preview.h"
+#include "platform/ui/file_columns.h"
 #include "platform/ui/status_board.h"
 
 #include <QAbstractButton>
@@ -87,6 +88,7 @@ void prepare(QFileDialog& dialog, const FileRequest& request) {
         dialog.setDirectory(request.suggestion);
     else
         dialog.selectFile(request.suggestion);
+    makeFileListReadable(dialog);
 }
 
 /// Previews lie over the main window, so the latest of them gets the keys: a second Esc is to close it, and
@@ -223,6 +225,7 @@ QString QtUser::chooseFolder(const QString& prompt) {
     QFileDialog dialog(&window_, prompt, QDir::currentPath());
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOption(QFileDialog::ShowDirsOnly);
+    makeFileListReadable(dialog);
     return choose(dialog, {});
 }
 
