@@ -12,9 +12,10 @@ Fault asFault(const std::exception& error) {
     return fault ? *fault : Fault(Fault::Kind::BadInput, error.what());
 }
 
-bool tryToLog(Folder& folder, Table<LoggedError>& save_err, const Fault& fault, const QString& object) {
+bool tryToLog(Folder& folder, Table<LoggedError>& save_err, const Fault& fault, const QString& object,
+              const QString& action) {
     try {
-        logError(save_err, fault, object);
+        logError(save_err, fault, object, action);
         folder.commit();
         return true;
     } catch (const Fault&) {
@@ -42,7 +43,7 @@ void reportStartError(User& user, const std::exception& error, const ErrorWordin
 }
 
 bool reportError(User& user, Folder& folder, Table<LoggedError>& save_err, const std::exception& error,
-                 const ErrorWording& wording, const QString& object) {
+                 const ErrorWording& wording, const QString& object, const QString& action) {
     const Fault fault = asFault(error);
     if (fault.isRefusal()) {
         tellRefusal(user, fault, wording);
@@ -50,7 +51,7 @@ bool reportError(User& user, Folder& folder, Table<LoggedError>& save_err, const
     }
     if (fault.kind() == Fault::Kind::Overflow)
         user.notice(wording.overflow);
-    const bool logged = tryToLog(folder, save_err, fault, object);
+    const bool logged = tryToLog(folder, save_err, fault, object, action);
     if (!logged)
         user.tell(fault.message()); // the only place where the user can read it
     else if (fault.kind() != Fault::Kind::Overflow)

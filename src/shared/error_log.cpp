@@ -5,16 +5,25 @@
 
 namespace tiz {
 
+namespace {
+
+constexpr int messageWidth = 254; ///< characters of each text column
+
+} // namespace
+
 void LoggedError::declare(Columns& list) const {
     COLUMNS(list, n_error);
-    TEXT_COLUMNS(list, 254, messg1, messg2);
+    TEXT_COLUMNS(list, messageWidth, messg1, messg2);
     COLUMNS(list, datazap);
 }
 
-void logError(Table<LoggedError>& save_err, const Fault& fault, const QString& object) {
+void logError(Table<LoggedError>& save_err, const Fault& fault, const QString& object,
+              const QString& action) {
+    QStringList where{object.trimmed(), fault.whereInTables(), action};
+    where.removeAll(QString());
     save_err.append({.n_error = fault.number(),
-                     .messg1 = fault.message(),
-                     .messg2 = (object + ' ' + fault.place()).trimmed(),
+                     .messg1 = fault.message().left(messageWidth),
+                     .messg2 = where.join("; ").left(messageWidth),
                      .datazap = QDateTime::currentDateTime()});
 }
 

@@ -81,4 +81,33 @@ QString Fault::place() const {
     return QString("%1:%2").arg(QFileInfo(where_.file_name()).fileName()).arg(where_.line());
 }
 
+Fault& Fault::inTable(const QString& name) {
+    if (table_.isEmpty())
+        table_ = name;
+    return *this;
+}
+
+Fault& Fault::atRecord(int record) {
+    if (record_ == 0)
+        record_ = record;
+    return *this;
+}
+
+Fault& Fault::inColumn(const QString& name) {
+    if (column_.isEmpty())
+        column_ = name;
+    return *this;
+}
+
+QString Fault::whereInTables() const {
+    QStringList parts;
+    if (!table_.isEmpty())
+        parts << "таблица " + table_;
+    if (record_ > 0)
+        parts << QString("запись %1").arg(record_);
+    if (!column_.isEmpty())
+        parts << "поле " + column_;
+    return parts.join(", ");
+}
+
 } // namespace tiz

@@ -47,8 +47,15 @@ public:
     const QString& message() const { return message_; }
     /// The file or folder that a refusal names; empty for other faults.
     const QString& path() const { return path_; }
-    /// The source file and line that raised it.
+    /// The source file and line that raised it, for developers.
     QString place() const;
+
+    // Where in the tables it happened. Each layer that knows a part of it adds that part.
+    Fault& inTable(const QString& name);
+    Fault& atRecord(int record);
+    Fault& inColumn(const QString& name);
+    /// What of that is known, for the user: "таблица fider, запись 12, поле POT_TR"; empty if nothing.
+    QString whereInTables() const;
 
     const char* what() const noexcept override { return utf8_.constData(); }
 
@@ -60,6 +67,9 @@ private:
     QString path_;
     QByteArray utf8_;
     std::source_location where_;
+    QString table_;
+    int record_ = 0;
+    QString column_;
 };
 
 } // namespace tiz

@@ -107,7 +107,9 @@ QByteArray TableBase::liveCopy() const {
 
 const Record& TableBase::record(RowId id) const {
     if (!hasRecord(id))
-        throw Fault(Fault::Kind::MissingRow, QString("В таблице %1 нет записи %2").arg(name_).arg(id));
+        throw Fault(Fault::Kind::MissingRow, QString("В таблице %1 нет записи %2").arg(name_).arg(id))
+            .inTable(name_)
+            .atRecord(id);
     return records_[id - 1];
 }
 

@@ -1,10 +1,23 @@
 #include "platform/tables/table_file.h"
 
+#include "platform/base/fault.h"
+
 #include <QFileInfo>
 #include <algorithm>
 
 namespace tiz {
 namespace {
+
+/// Runs `step` over one record, and names the record in its fault.
+template <class Step>
+auto onRecord(RowId id, const Step& step) {
+    try {
+        return step();
+    } catch (Fault& fault) {
+        fault.atRecord(id);
+        throw;
+    }
+}
 
 dbf::Layout layoutOf(const Columns& columns) {
     dbf::Layout layout;
@@ -29,7 +42,7 @@ Records TableFile::readAll() const {
         const char* stored = storedRecord(id);
         records.push_back(
             {.row = type_.clone(type_.blank), .storedAs = id, .deleted = *stored == dbf::deletedMark});
-        codec_.read(stored, records.back().row.get());
+        onRecord(id, [&] { codec_.read(stored, records.back().row.get()); });
     }
     return records;
 }
@@ -56,7 +69,7 @@ FileChange TableFile::planUpdate(const Records& records, const RowIds& touched) 
     if (grows)
         planPatch(0, layout.header(newCount));
     for (RowId id : touched) {
-        const QByteArray record = encode(records[id - 1], codec_);
+        const QByteArray record = onRecord(id, [&] { return encode(records[id - 1], codec_); });
         if (id > recordCount() || !std::equal(record.begin(), record.end(), storedRecord(id)))
             planPatch(layout.recordOffset(id - 1), record);
     }
@@ -126,9 +139,9 @@ QByteArray TableFile::encodeAll(const Records& records, const dbf::Codec& codec,
     const int count = static_cast<int>(std::ranges::count_if(records, isKept));
     QByteArray file = codec.layout().header(count);
     file.reserve(codec.layout().recordOffset(count) + 1);
-    for (const Record& record : records)
-        if (isKept(record))
-            file += encode(record, codec);
+    for (RowId id = 1; id <= RowId(records.size()); ++id)
+        if (const Record& record = records[id - 1]; isKept(record))
+            file += onRecord(id, [&] { return encode(record, codec); });
     return file += dbf::endOfFile;
 }
 

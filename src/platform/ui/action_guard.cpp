@@ -1,5 +1,6 @@
 #include "platform/ui/action_guard.h"
 
+#include "platform/base/fault.h"
 #include "platform/tables/folder.h"
 
 #include <QScopedValueRollback>
@@ -37,7 +38,8 @@ void ActionGuard::commit() {
 }
 
 void ActionGuard::recover(const std::exception& error) {
-    qWarning("The action is rolled back: %s", error.what());
+    const auto* fault = dynamic_cast<const Fault*>(&error);
+    qWarning("The action is rolled back: %s (%s)", error.what(), fault ? qPrintable(fault->place()) : "");
     if (folder_)
         folder_->rollback();
     attempt([&] { handler_(error); });

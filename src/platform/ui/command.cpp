@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QToolBar>
 
 namespace tiz {
 
@@ -48,10 +49,22 @@ Command& Command::key(const QString& keys) {
 }
 
 void Command::trigger() {
-    shell_.run([this] {
-        if (isEnabled())
-            action_();
-    });
+    shell_.run(
+        [this] {
+            if (isEnabled())
+                action_();
+        },
+        description());
+}
+
+/// For the error log: "меню «Работа с БД», пункт «Сохранить данные»".
+QString Command::description() const {
+    const QString caption = entry_->text().section('\t', 0, 0).replace("&&", "&");
+    if (const auto* menu = qobject_cast<const QMenu*>(entry_->parent()))
+        return QString("меню «%1», пункт «%2»").arg(menu->title().replace("&&", "&"), caption);
+    if (qobject_cast<const QToolBar*>(entry_->parent()))
+        return QString("кнопка «%1» панели инструментов").arg(caption);
+    return QString("меню «%1»").arg(caption);
 }
 
 void Command::refresh(bool blocked) {

@@ -40,6 +40,7 @@ private:
 
     bool isEnabled() const { return !enabled_ || enabled_(); }
     void trigger();
+    QString description() const;
     void refresh(bool blocked);
 
     Shell& shell_;

@@ -160,12 +160,16 @@ bool Control::accepts(const QVariant& value) const {
 }
 
 void Control::enter(const QVariant& value) {
-    form_.act([&] {
-        if (!value.isValid() || !value_.set || isReadOnly() || !accepts(value))
-            return;
-        value_.set(value);
-        changed();
-    });
+    const QString caption =
+        widget_->accessibleName().isEmpty() ? widget_->objectName() : widget_->accessibleName();
+    form_.act(
+        [&] {
+            if (!value.isValid() || !value_.set || isReadOnly() || !accepts(value))
+                return;
+            value_.set(value);
+            changed();
+        },
+        caption.isEmpty() ? QString() : QString("поле «%1»").arg(caption));
 }
 
 void Control::changed() const {

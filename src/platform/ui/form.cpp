@@ -7,7 +7,7 @@
 namespace tiz {
 
 Form::Form(Shell& shell, const QString& title, int traits) : shell_(shell), traits_(traits) {
-    const Action closeBox = [this] { shell_.run([this] { close(); }); };
+    const Action closeBox = [this] { act([this] { close(); }, "закрытие"); };
     frame_ = std::make_unique<Frame>(shell.windows().workspace(), has(NoCloseBox) ? Action() : closeBox,
                                      [this] { storeInput(); });
     frame_->setTitle(title);
@@ -23,15 +23,18 @@ User& Form::user() const {
     return shell_.user();
 }
 
-void Form::act(const Action& action) {
+void Form::act(const Action& action, const QString& control) {
     const WindowStack& windows = shell_.windows();
     if (!windows.holds(*this))
         return;
-    shell_.run([&] {
-        action();
-        if (windows.holds(*this))
-            onEdit();
-    });
+    const QString window = QString("окно «%1»").arg(frame_->title());
+    shell_.run(
+        [&] {
+            action();
+            if (windows.holds(*this))
+                onEdit();
+        },
+        control.isEmpty() ? window : control + ", " + window);
 }
 
 bool Form::close() {

@@ -62,7 +62,8 @@ public:
     const QString& windowName() const { return name_; }
 
     /// Runs `action` as an action of the user in this form. Only a widget of your own needs to call it.
-    void act(const Action& action);
+    /// `control` names what the user worked, for the error log: "кнопка «Расчет»".
+    void act(const Action& action, const QString& control = {});
     /// Closes the form as its close box does; false if mayClose() refuses.
     bool close();
     /// Takes the open form off the screen, or brings it back.

@@ -125,7 +125,10 @@ private:
 Control& Form::button(const QString& caption, Action action) {
     auto* button = new QPushButton(plainCaption(caption));
     button->setAutoDefault(true); // Enter presses the button that has the focus
-    QObject::connect(button, &QPushButton::clicked, [this, action = std::move(action)] { act(action); });
+    QObject::connect(button, &QPushButton::clicked, [this, button, action = std::move(action)] {
+        const QString caption = button->text().isEmpty() ? button->toolTip() : button->text();
+        act(action, QString("кнопка «%1»").arg(caption));
+    });
     return custom(button);
 }
 

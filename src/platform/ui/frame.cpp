@@ -14,6 +14,7 @@
 #include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolButton>
 
 #include <algorithm>
@@ -89,6 +90,7 @@ Frame::Frame(QWidget& workspace, const Action& onCloseBox, Action beforeTravel)
     scroller_->setFocusPolicy(Qt::NoFocus);
     scroller_->setWidgetResizable(true);
     scroller_->setWidget(body_);
+    body_->installEventFilter(this);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins({});
@@ -160,6 +162,7 @@ void Frame::place(Qt::Alignment where, QSize wanted) {
         content.setHeight(inner->heightForWidth(content.width() - 2 * bodyMargin) + 2 * bodyMargin);
     anchor_ = where;
     wanted_ = around(content).expandedTo(wanted);
+    preferredWidth_ = around(body_->sizeHint()).width();
     grip_->setVisible(!maximized_ && body_->layout()->expandingDirections().testFlag(Qt::Vertical));
     fit();
 }
@@ -174,6 +177,12 @@ void Frame::fit() {
         return setGeometry(parentWidget()->rect());
     const QRect room = parentWidget()->rect() - (QMargins() + outerMargin);
     wanted_ = wanted_.expandedTo(around(body_->minimumSizeHint()));
+    // Content that asks for more width than before gets it, so that a grid whose columns have widened keeps
+    // them all in sight; a width that the user has chosen stays while the content asks for no more.
+    if (const int preferred = around(body_->sizeHint()).width(); preferred > preferredWidth_) {
+        wanted_.setWidth(std::max(wanted_.width(), preferred));
+        preferredWidth_ = preferred;
+    }
     wanted_.setHeight(std::max(wanted_.height(), leastHeightAt(wanted_.width())));
     const QSize size = wanted_.boundedTo(room.size());
     if (anchor_)
@@ -272,6 +281,8 @@ bool Frame::eventFilter(QObject* watched, QEvent* event) {
     const bool mouse = event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseMove;
     if (watched == parent() && event->type() == QEvent::Resize)
         fit();
+    else if (watched == body_ && event->type() == QEvent::LayoutRequest && isVisible())
+        QTimer::singleShot(0, this, [this] { fit(); }); // once the layout has taken in the change
     else if (mouse && watched == titleBar_ && isEnabled())
         drag(static_cast<QMouseEvent&>(*event));
     return false;

@@ -70,6 +70,7 @@ private:
     QPoint grabbedAt_;
     Qt::Alignment anchor_; ///< where the frame keeps itself until the user drags it
     QSize wanted_;
+    int preferredWidth_ = 0; ///< the width that the content asked for when the frame last grew for it
     bool active_ = false;
     bool maximized_ = false;
 };

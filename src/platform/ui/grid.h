@@ -19,7 +19,7 @@ public:
 
     GridColumn& tip(const QString& text) { return with(rules_.tip, text); }
     GridColumn& statusTip(const QString& text) { return with(rules_.statusTip, text); }
-    /// In digits; otherwise the heading and the contents decide.
+    /// The least width, in digits; the heading and the longest cell may widen it.
     GridColumn& width(int digits) { return with(rules_.width, digits); }
     GridColumn& heading(std::function<QString()> rule) { return with(rules_.heading, rule); }
     GridColumn& visibleWhen(Condition rule) { return with(rules_.visible, rule); }
@@ -55,8 +55,6 @@ public:
     GridColumn& colour(PerRow<QColor> rule) { return with(rules_.colour, byId(rule)); }
     GridColumn& background(PerRow<QColor> rule) { return with(rules_.background, byId(rule)); }
 
-    /// Lines its numbers up with those of the other columns that do so, as the steps of one series.
-    GridColumn& sharedDecimals() { return with(rules_.sharedDecimals, true); }
     /// A click on the heading sorts the grid by this column.
     GridColumn& sortable() { return with(rules_.sortable, true); }
     GridColumn& onHeadingClick(Action action) { return with(rules_.onHeadingClick, action); }

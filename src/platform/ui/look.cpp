@@ -5,10 +5,12 @@
 
 #include <QApplication>
 #include <QIcon>
-#include <QLibraryInfo>
+#include <QLocale>
 #include <QStatusTipEvent>
 #include <QTranslator>
 #include <QWidget>
+
+#include <clocale>
 
 namespace tiz {
 namespace {
@@ -30,9 +32,10 @@ QPalette lightPalette() {
     return palette;
 }
 
+/// Qt's own texts: standard buttons, the dialogs for files, printing and colours, a field's context menu.
 void installRussianTexts() {
     auto* translator = new QTranslator(qApp);
-    if (translator->load("qtbase_ru", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    if (translator->load(":/translations/qtbase_ru.qm"))
         QApplication::installTranslator(translator);
 }
 
@@ -48,6 +51,12 @@ void setUpApplication() {
     QApplication::setFont(font);
     QApplication::setQuitOnLastWindowClosed(false);
     installRussianTexts();
+    keepDecimalPoint();
+}
+
+void keepDecimalPoint() {
+    QLocale::setDefault(QLocale::c());
+    std::setlocale(LC_NUMERIC, "C"); // which Qt has set to the user's on Linux
 }
 
 QIcon iconNamed(const QString& name) {

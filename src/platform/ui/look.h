@@ -10,6 +10,10 @@ namespace tiz {
 /// Gives the running QApplication the look of both programs and Russian standard texts.
 void setUpApplication();
 
+/// Numbers are typed, shown, stored and exported with a decimal point, as the entry masks and the files
+/// need, whatever the user's locale: Qt's own widgets and the C library use the C locale for them.
+void keepDecimalPoint();
+
 /// The drawing resources/icons/<name>.svg.
 QIcon iconNamed(const QString& name);
 

@@ -1,6 +1,7 @@
 #include "platform/ui/qt_user.h"
 
 #include "platform/report/forms/report_preview.h"
+#include "platform/ui/file_columns.h"
 #include "platform/ui/status_board.h"
 
 #include <QAbstractButton>
@@ -87,6 +88,7 @@ void prepare(QFileDialog& dialog, const FileRequest& request) {
         dialog.setDirectory(request.suggestion);
     else
         dialog.selectFile(request.suggestion);
+    makeFileListReadable(dialog);
 }
 
 /// Previews lie over the main window, so the latest of them gets the keys: a second Esc is to close it, and
@@ -102,7 +104,8 @@ void activateTopmost(QWidget& main) {
 
 } // namespace
 
-QtUser::QtUser(QWidget& area) : window_(*area.window()), board_(*new StatusBoard(area)) {
+QtUser::QtUser(QWidget& area, std::function<const QWidget*()> workingForm)
+    : window_(*area.window()), board_(*new StatusBoard(area, std::move(workingForm))) {
     sincePainting_.start();
 }
 
@@ -153,7 +156,8 @@ void QtUser::notice(const QString& text, double seconds) {
 void QtUser::pause(const QString& text) {
     if (!window_.isVisible())
         return tell(text, window_.windowTitle(), Icon::Warning);
-    board_.setPause(text + "\n\nНажмите любую клавишу");
+    board_.setPause(text + "\n\nНажмите любую клавишу или щелкните мышью, чтобы продолжить");
+    board_.repaint(); // before the wait, which would otherwise look like a hang
     QEventLoop loop;
     const InputTrap trap([&](const QEvent&) { loop.quit(); });
     loop.exec();
@@ -221,6 +225,7 @@ QString QtUser::chooseFolder(const QString& prompt) {
     QFileDialog dialog(&window_, prompt, QDir::currentPath());
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOption(QFileDialog::ShowDirsOnly);
+    makeFileListReadable(dialog);
     return choose(dialog, {});
 }
 

@@ -4,6 +4,8 @@
 
 #include <QElapsedTimer>
 
+#include <functional>
+
 class QDialog;
 class QFileDialog;
 class QWidget;
@@ -16,8 +18,9 @@ class StatusBoard;
 /// waits.
 class QtUser : public User {
 public:
-    /// `area` is the main window's working area.
-    explicit QtUser(QWidget& area);
+    /// `area` is the main window's working area; status windows show over `workingForm`, the form in
+    /// which the user works, when there is one.
+    QtUser(QWidget& area, std::function<const QWidget*()> workingForm);
 
     Answer ask(const Question& question) override;
     void tell(const QString& text, const QString& title, Icon icon) override;

@@ -1,6 +1,7 @@
 #include "platform/ui/shell.h"
 
 #include "platform/ui/committing_user.h"
+#include "platform/ui/frame.h"
 #include "platform/ui/look.h"
 #include "platform/ui/main_window.h"
 #include "platform/ui/qt_user.h"
@@ -9,6 +10,7 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QMenuBar>
+#include <QScopedValueRollback>
 #include <QTimer>
 #include <QToolBar>
 
@@ -23,7 +25,10 @@ Shell::Shell(const QString& title, const QString& icon)
     window_ = std::make_unique<MainWindow>(*this, commands_);
     window_->setWindowTitle(title);
     windows_ = std::make_unique<WindowStack>(window_->workspace(), [this] { guard_.commit(); });
-    screen_ = std::make_unique<QtUser>(window_->workspace());
+    screen_ = std::make_unique<QtUser>(window_->workspace(), [this]() -> const QWidget* {
+        const Form* form = windows_->active();
+        return form ? &form->frame() : nullptr;
+    });
     user_ = std::make_unique<CommittingUser>(guard_, *screen_);
     onError([this](const std::exception& error) { user().tell(error.what()); });
 }
@@ -79,11 +84,14 @@ User& Shell::user() const {
     return *user_;
 }
 
-void Shell::run(const Action& action) {
+void Shell::run(const Action& action, const QString& what) {
     if (!guard_.isRunning() && stage_ == Stage::Running)
         windows_->storeInput();
-    if (!hasEnded())
-        guard_.run(action);
+    if (hasEnded())
+        return;
+    // Only the outermost action is the user's own; the ones that it runs share its fate.
+    const QScopedValueRollback named(userAction_, guard_.isRunning() ? userAction_ : what);
+    guard_.run(action);
 }
 
 void Shell::refresh() {

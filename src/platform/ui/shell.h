@@ -71,8 +71,11 @@ public:
 
     User& user() const;
     /// Runs an action of the user: stores the field being typed, acts, commits and refreshes all windows, or
-    /// rolls back and calls the error handler. The kit does this for all its controls and commands.
-    void run(const Action& action);
+    /// rolls back and calls the error handler. The kit does this for all its controls and commands. `what`
+    /// tells the user what started it: "кнопка «Расчет» окна «…»".
+    void run(const Action& action, const QString& what = {});
+    /// What started the running action, for the error log; empty when that is not known.
+    const QString& userAction() const { return userAction_; }
     /// Shows a shortcut menu at a point of the screen and returns; the chosen entry is an action of its own.
     void popup(const QPoint& where, const std::vector<PopupEntry>& entries);
     std::optional<QColor> chooseColour(const QColor& initial);
@@ -128,6 +131,7 @@ private:
     StandIn standIn_;
     Stage stage_ = Stage::Running;
     bool inEventLoop_ = false;
+    QString userAction_;
 };
 
 } // namespace tiz

@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace tiz {
 namespace {
 
@@ -12,8 +14,9 @@ constexpr int mostNotices = 6;
 
 } // namespace
 
-StatusBoard::StatusBoard(QWidget& area)
-    : QWidget(area.parentWidget()), area_(area), pause_(addLabel()), status_(addLabel()) {
+StatusBoard::StatusBoard(QWidget& area, std::function<const QWidget*()> workingForm)
+    : QWidget(area.parentWidget()), area_(area), workingForm_(std::move(workingForm)), pause_(addLabel()),
+      status_(addLabel()) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setStyleSheet("QLabel { background: #fff8d6; color: #222; border: 1px solid #c9a93a; border-radius: 4px;"
                   "         padding: 8px 12px }");
@@ -84,14 +87,29 @@ void StatusBoard::arrange() {
         }
         whole = {std::max(whole.width(), label->width()), whole.height() + label->height() + gap};
     }
+    whole.rheight() -= gap;
     int top = 0;
     for (QLabel* label : shown) {
-        label->move(whole.width() - label->width(), top);
+        label->move((whole.width() - label->width()) / 2, top);
         top += label->height() + gap;
     }
-    setGeometry({area_.geometry().topRight() + QPoint(-gap - whole.width(), gap), whole});
+    QRect place({}, whole);
+    place.moveCenter(target().center());
+    const QRect room = area_.geometry() - QMargins(gap, gap, gap, gap);
+    place.moveLeft(
+        std::clamp(place.left(), room.left(), std::max(room.left(), room.right() - whole.width())));
+    place.moveTop(std::clamp(place.top(), room.top(), std::max(room.top(), room.bottom() - whole.height())));
+    setGeometry(place);
     setVisible(!shown.isEmpty());
     raise();
+}
+
+/// Where the user works, in the coordinates of the main window.
+QRect StatusBoard::target() const {
+    const QWidget* form = workingForm_ ? workingForm_() : nullptr;
+    if (!form || !form->isVisible())
+        return area_.geometry();
+    return {form->mapTo(parentWidget(), QPoint(0, 0)), form->size()};
 }
 
 bool StatusBoard::eventFilter(QObject*, QEvent* event) {

@@ -2,16 +2,19 @@
 
 #include <QWidget>
 
+#include <functional>
+
 class QLabel;
 
 namespace tiz {
 
-/// The status windows, stacked in the top right corner of the working area. They are plain labels that let
-/// clicks through, so they can take neither the focus nor the activation.
+/// The status windows, stacked in the middle of the form in which the user works, where the eye is. They are
+/// plain labels that let clicks through, so they can take neither the focus nor the activation.
 class StatusBoard : public QWidget {
 public:
-    /// Shows over `area`, which is a child of the main window.
-    explicit StatusBoard(QWidget& area);
+    /// Shows over `area`, which is a child of the main window, and there over what `workingForm` names; over
+    /// the middle of the area when that is null.
+    StatusBoard(QWidget& area, std::function<const QWidget*()> workingForm);
 
     /// The one text that stays until it is replaced; an empty one removes it. True if it changed.
     bool setStatus(const QString& text);
@@ -27,8 +30,10 @@ private:
     QLabel* addLabel();
     void display(QLabel& label, const QString& text);
     void arrange();
+    QRect target() const;
 
     QWidget& area_;
+    std::function<const QWidget*()> workingForm_;
     QLabel* pause_;
     QLabel* status_;
     QList<QLabel*> notices_;

@@ -19,8 +19,7 @@ void LoadGraphForm::declareColumns() {
     list_.hideRecordMarker();
     list_.column("Номер", &LoadGraph::n_gr);
     for (int hour = 1; hour <= loadGraphSteps; ++hour)
-        list_.column(QString::number(hour), QString("stup%1").arg(hour), Mask::notNegative())
-            .sharedDecimals();
+        list_.column(QString::number(hour), QString("stup%1").arg(hour), Mask::notNegative());
 }
 
 Control& LoadGraphForm::rowButtons() {

@@ -77,7 +77,8 @@ bool Program::openFolder() {
 
 void Program::wizerrorhandler(const std::exception& error) {
     const QString& lcname = context_->lcname;
-    if (reportError(shell_.user(), *folder_, context_->tables.save_err, error, errorWording(lcname), lcname))
+    if (reportError(shell_.user(), *folder_, context_->tables.save_err, error, errorWording(lcname), lcname,
+                    shell_.userAction()))
         shell_.cleanup();
 }
 

@@ -52,7 +52,8 @@ bool Program::openFolder() {
 void Program::wizerrorhandler(const std::exception& error) {
     if (!context_)
         reportStartError(shell_.user(), error, errorWording());
-    else if (reportError(shell_.user(), *folder_, context_->tables.save_err, error, errorWording()))
+    else if (reportError(shell_.user(), *folder_, context_->tables.save_err, error, errorWording(), {},
+                         shell_.userAction()))
         shell_.cleanup();
 }
 

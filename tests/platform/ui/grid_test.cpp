@@ -1,5 +1,9 @@
 #include "kit_fixture.h"
 
+#include "platform/ui/frame.h"
+
+#include <QComboBox>
+
 namespace tiz {
 namespace {
 
@@ -100,6 +104,64 @@ TEST_F(GridTest, FollowsChangesOfItsTableAndFilter) {
     EXPECT_EQ(list->current(), noRow);
     EXPECT_FALSE(form.isEnabled("length"));
     EXPECT_THAT(errors, ElementsAre());
+}
+
+/// A row with a long name, as a node or a branch has.
+struct Station {
+    QString name;
+    int number = 0;
+    QString voltage;
+
+    void declare(Columns& list) const {
+        TEXT_COLUMNS(list, 40, name, voltage);
+        COLUMNS(list, number);
+    }
+};
+
+struct GridWidths : KitFixture {
+    GridWidths() {
+        for (int number = 1; number <= 30; ++number)
+            stations.append({QString("Станция %1").arg(number), number, "110"});
+    }
+
+    Window openStations() {
+        return open("stations", [this](SampleForm& f) -> Item {
+            Grid<Station>& grid = f.grid(stations);
+            grid.column("Номер", &Station::number).width(4);
+            grid.column("Название", &Station::name).width(12);
+            grid.column("Uотп", &Station::voltage).dropDown({"110", "150", "220"});
+            return grid;
+        });
+    }
+
+    Table<Station> stations;
+};
+
+TEST_F(GridWidths, ColumnsWidenForLongTextsAndNumbersAndTheFormMakesRoom) {
+    const QString longest = "ПОДСТАНЦИЯ СЕВЕРНАЯ-ВОСТОЧНАЯ 220/110 КВ";
+    shell.run([&] { stations.edit(25).name = longest; });
+    Window form = openStations();
+    EXPECT_THAT(form.layoutFaults(), ElementsAre()) << "a long name far down the table";
+
+    const int before = form.frame().width();
+    form.grid().enter(0, "Номер", "123456789");
+    form.grid().enter(1, "Название", longest);
+    shell.run([&] { stations.edit(3).name = "Ж" + longest.mid(1); });
+    EXPECT_THAT(form.layoutFaults(), ElementsAre());
+    EXPECT_GT(form.frame().width(), before);
+}
+
+TEST_F(GridWidths, AListInTheLastColumnKeepsItsArrowInSight) {
+    Window form = openStations();
+    GridDriver grid = form.grid();
+    grid.click(0, "Uотп");
+    grid.click(0, "Uотп"); // opens the list
+    const auto* list = form.frame().findChild<QComboBox*>();
+    ASSERT_TRUE(list);
+    const QWidget& viewport = *list->parentWidget();
+    EXPECT_LE(list->geometry().right(), viewport.rect().right());
+    EXPECT_GE(list->geometry().left(), 0);
+    EXPECT_GE(list->width(), list->sizeHint().width());
 }
 
 } // namespace

@@ -26,7 +26,10 @@ class SampleForm : public Form {
 public:
     using Content = std::function<Item(SampleForm&)>;
 
-    SampleForm(Shell& shell, const Content& content, int traits) : Form(shell, "Sample", traits) {
+    SampleForm(Shell& shell, const Content& content, int traits, Qt::Alignment place = {})
+        : Form(shell, "Sample", traits) {
+        if (place)
+            setPlace(place);
         setContent(content(*this));
     }
 
@@ -48,8 +51,9 @@ struct KitFixture : testing::Test {
         shell.onError([this](const std::exception& error) { errors << error.what(); });
     }
 
-    Window open(const QString& name, const SampleForm::Content& content, int traits = 0) {
-        shell.open<SampleForm>(name, content, traits);
+    Window open(const QString& name, const SampleForm::Content& content, int traits = 0,
+                Qt::Alignment place = {}) {
+        shell.open<SampleForm>(name, content, traits, place);
         ui.settle();
         return {ui, name};
     }

@@ -1,8 +1,10 @@
 #include "kit_fixture.h"
+#include "platform/ui/frame.h"
 #include "platform/ui/main_window.h"
 #include "platform/ui/status_board.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QTest>
 #include <QTimer>
 
@@ -15,12 +17,13 @@ using testing::ElementsAre;
 struct QtUserTest : KitFixture {
     QtUserTest() { shell.setStandIn({}); }
 
-    QStringList statusTexts() const {
+    const StatusBoard& board() const {
         for (const QObject* child : shell.mainWindow().children())
-            if (const auto* board = dynamic_cast<const StatusBoard*>(child))
-                return board->shownTexts();
-        return {};
+            if (const auto* found = dynamic_cast<const StatusBoard*>(child))
+                return *found;
+        throw std::logic_error("The main window has no status board");
     }
+    QStringList statusTexts() const { return board().shownTexts(); }
 
     static void pressSoon(Qt::Key key) {
         QTimer::singleShot(0, [key] {
@@ -53,6 +56,53 @@ TEST_F(QtUserTest, StatusWindowsStandSideBySideAndLeaveTheFocus) {
     });
     EXPECT_THAT(statusTexts(), ElementsAre("First", "Second"));
     EXPECT_TRUE(form.hasFocus("name"));
+}
+
+/// Counts the times a widget is painted.
+struct PaintCounter : QObject {
+    explicit PaintCounter(QWidget& widget) { widget.installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override {
+        paints += event->type() == QEvent::Paint;
+        return false;
+    }
+    int paints = 0;
+};
+
+TEST_F(QtUserTest, StatusWindowsShowAtOnceOverTheFormInUse) {
+    Window corner = open(
+        "b",
+        [](SampleForm& f) -> Item {
+            return f.label("В углу рабочей области, далеко от верхнего правого угла");
+        },
+        0, Qt::AlignLeft | Qt::AlignBottom);
+    const QRect formPlace(corner.frame().mapTo(&shell.mainWindow(), QPoint()), corner.frame().size());
+    const PaintCounter counter(const_cast<StatusBoard&>(board()));
+    shell.run([&] { user.notice("Вывод информации закончен ", 60); });
+    EXPECT_TRUE(formPlace.contains(board().geometry().center()));
+    EXPECT_GT(counter.paints, 0) << "before the action goes on";
+
+    form.activate();
+    int paintsBeforeInput = 0;
+    QTimer::singleShot(0, [&] {
+        paintsBeforeInput = counter.paints;
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    });
+    shell.run([&] { user.pause("Эта точка занята"); });
+    EXPECT_GT(paintsBeforeInput, 1);
+    const QRect formA(form.frame().mapTo(&shell.mainWindow(), QPoint()), form.frame().size());
+    EXPECT_TRUE(formA.contains(board().geometry().center()));
+}
+
+TEST_F(QtUserTest, APauseSaysHowToGoOn) {
+    QStringList shown;
+    QTimer::singleShot(0, [&] {
+        shown = statusTexts();
+        QTest::mouseClick(&form.frame(), Qt::LeftButton);
+    });
+    shell.run([&] { user.pause("Эта точка занята"); });
+    EXPECT_THAT(
+        shown, ElementsAre("Эта точка занята\n\nНажмите любую клавишу или щелкните мышью, чтобы продолжить"));
+    EXPECT_THAT(statusTexts(), ElementsAre());
 }
 
 TEST_F(QtUserTest, EscStopsWorkOrEndsAPauseAndClosesNothing) {

@@ -40,6 +40,32 @@ TEST_F(ShellTest, AFaultUndoesOnlyWhatFollowedTheLastWait) {
     EXPECT_EQ(pieces[3].length, 2);
 }
 
+TEST_F(ShellTest, TheErrorHandlerLearnsWhereInTheTablesAndByWhichControlAFaultCame) {
+    QStringList reported;
+    shell.onError([&](const std::exception& error) {
+        const auto* fault = dynamic_cast<const Fault*>(&error);
+        reported << (fault ? fault->whereInTables() : QString()) + " | " + shell.userAction();
+    });
+    shell.addMenu("Помощь").add("Сломать", [] { throw std::logic_error("Broken"); });
+    Window form = open("a", [&](SampleForm& f) -> Item {
+        Grid<Piece>& grid = f.grid(pieces);
+        grid.editable(
+            "Длина", [](const Piece& piece) { return piece.length; },
+            [&](RowId id, double) { pieces.edit(id).length = std::numeric_limits<double>::infinity(); });
+        return f.column({grid, f.button("Go", [] { throw std::runtime_error("Broken"); })});
+    });
+    form.grid().enter(1, "Длина", "5");
+    form.press("Go");
+    ui.menu("Помощь", "Сломать");
+
+    EXPECT_THAT(reported,
+                ElementsAre("таблица pieces, запись 2, поле LENGTH | столбец «Длина» таблицы pieces, "
+                            "запись 2, окно «Sample»",
+                            " | кнопка «Go», окно «Sample»", " | меню «Помощь», пункт «Сломать»"));
+    EXPECT_EQ(pieces[2].length, 3) << "rolled back";
+    EXPECT_EQ(shell.userAction(), "");
+}
+
 TEST_F(ShellTest, EveryWayOutStoresTheTypedFieldAndThenRunsTheClosingActions) {
     const std::vector<Action> ways{[&] { ui.key("Esc"); }, [&] { ui.window("a").closeBox(); },
                                    [&] { shell.close("a"); }, [&] { shell.closeAll(); },

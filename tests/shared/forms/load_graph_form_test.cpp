@@ -46,6 +46,14 @@ TEST_F(LoadGraphFormTest, ShapeFactorsFollowTheCurrentGraph) {
     EXPECT_THAT(factors(), ElementsAre("", "", ""));
 }
 
+TEST_F(LoadGraphFormTest, AFractionalStepWidensOnlyItsOwnHour) {
+    shell.run([&] { tip_gr.edit(1).stup.fill(10000); });
+    form.grid().enter(0, "3", "10000.5");
+    EXPECT_EQ(form.grid().text(0, "3"), "10000.5");
+    EXPECT_EQ(form.grid().text(0, "24"), "10000");
+    EXPECT_THAT(form.layoutFaults(), ElementsAre()) << "hours 21 to 24 stay in sight";
+}
+
 TEST_F(LoadGraphFormTest, EscInTheMiddleOfACellStoresItAndTheSum) {
     form.grid().type(0, "3", "2,5");
     ui.key("Esc");

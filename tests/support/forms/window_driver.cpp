@@ -4,6 +4,7 @@
 #include "platform/ui/grid/grid_view.h"
 #include "platform/ui/shell.h"
 #include "support/forms/driver.h"
+#include "support/forms/window_survey.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -192,6 +193,17 @@ bool Window::shows(const QString& piece) const {
 
 bool Window::fitsScreen() const {
     return frame().showsWholeContent();
+}
+
+QStringList Window::layoutFaults() const {
+    // Grids learn their widths from painting, and the form grows for them in a few steps.
+    for (int unchanged = 0; unchanged < 2;) {
+        const QSize before = frame().size();
+        frame().grab();
+        driver_.settle();
+        unchanged = frame().size() == before ? unchanged + 1 : 0;
+    }
+    return tiz::layoutFaults(*driver_.shell().find(name_));
 }
 
 GridDriver Window::grid(const QString& name) {

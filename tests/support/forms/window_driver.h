@@ -85,6 +85,9 @@ public:
     bool shows(const QString& piece) const;
     /// Whether the form needs no scroll bars.
     bool fitsScreen() const;
+    /// What keeps the form from showing all it holds, as the walks report it: scroll bars, cut captions,
+    /// values and grid cells, columns out of sight.
+    QStringList layoutFaults() const;
 
     /// The grid of that name, by default its table's; without a name, the first.
     GridDriver grid(const QString& name = {});

@@ -1,6 +1,7 @@
 #include "support/forms/window_survey.h"
 
 #include "platform/ui/frame.h"
+#include "platform/ui/grid/cell_painter.h"
 #include "platform/ui/grid/grid_model.h"
 #include "platform/ui/grid/grid_view.h"
 #include "platform/ui/main_window.h"
@@ -9,7 +10,9 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -131,6 +134,50 @@ bool isCut(const QWidget& widget) {
            widget.fontMetrics().size(0, widget.property("text").toString()).width() > widget.width();
 }
 
+/// A field that only shows a value, and so cannot be scrolled through by typing.
+bool isCutDisplay(const QWidget& widget) {
+    const auto* edit = qobject_cast<const QLineEdit*>(&widget);
+    if (!edit || !edit->isReadOnly() || edit->text().isEmpty())
+        return false;
+    constexpr int textMargin = 2; // on either side, within the frame
+    const int frame = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) : 0;
+    const QMargins margins = edit->textMargins();
+    const int room = edit->width() - 2 * (frame + textMargin) - margins.left() - margins.right();
+    return edit->fontMetrics().horizontalAdvance(edit->text()) > room;
+}
+
+/// The first cell of each column whose text does not fit, and the columns that only a scroll bar reaches.
+QStringList cutCells(const GridView& view) {
+    QStringList faults;
+    const GridModel& cells = view.cells();
+    const auto* painter = static_cast<const CellPainter*>(view.itemDelegate());
+    QStringList hidden;
+    for (int column = 0; column < cells.columnCount(); ++column) {
+        if (view.isColumnHidden(column))
+            continue;
+        const ColumnRules& rules = cells.rules(column);
+        const int left = view.horizontalHeader()->sectionViewportPosition(column);
+        if (!view.scrollsSideways() &&
+            (left < 0 || left + view.columnWidth(column) > view.viewport()->width() + 1))
+            hidden << rules.heading();
+        if (rules.kind == ColumnRules::Kind::CheckBox || rules.kind == ColumnRules::Kind::Button)
+            continue;
+        for (int row = 0; row < cells.rowCount(); ++row) {
+            const QModelIndex index = cells.index(row, column);
+            if (painter->widthOf(index) > view.columnWidth(column) + 1) {
+                faults << QString("cuts the cell %1 of row %2: %3")
+                              .arg(rules.heading())
+                              .arg(row + 1)
+                              .arg(index.data().toString());
+                break;
+            }
+        }
+    }
+    if (!hidden.isEmpty())
+        faults << "hides the columns " + hidden.join(", ") + " behind a scroll bar";
+    return faults;
+}
+
 } // namespace
 
 std::vector<Move> movesIn(Driver& ui, const Form& form) {
@@ -164,10 +211,17 @@ QStringList layoutFaults(const Form& form) {
     QStringList faults;
     if (!form.frame().showsWholeContent())
         faults << "does not fit the screen";
-    for (const QWidget* widget : form.frame().findChildren<QWidget*>())
-        if (widget->isVisible() && isCut(*widget))
+    for (const QWidget* widget : form.frame().findChildren<QWidget*>()) {
+        if (!widget->isVisible())
+            continue;
+        if (isCut(*widget))
             faults << "cuts the caption " + widget->property("text").toString() +
                           widget->property("title").toString();
+        else if (isCutDisplay(*widget))
+            faults << "cuts the value " + widget->property("text").toString();
+        else if (const auto* grid = dynamic_cast<const GridView*>(widget))
+            faults << cutCells(*grid);
+    }
     return faults;
 }
 

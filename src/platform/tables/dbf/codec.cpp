@@ -47,19 +47,29 @@ void Codec::writeChanges(const void* oldRow, const void* row, char* record) cons
 void Codec::writeUnknown(const void* row, char* record) const {
     if (const Field* tooNarrow = unknown_.write(row, record))
         throw Fault(Fault::Kind::Overflow, QString("Значение не помещается в поле %1 таблицы %2")
-                                               .arg(tooNarrow->name, QFileInfo(path_).fileName()));
+                                               .arg(tooNarrow->name, QFileInfo(path_).fileName()))
+            .inTable(tableName())
+            .inColumn(tooNarrow->name);
 }
 
 void Codec::read(const Cell& cell, const char* record, void* row) const {
     if (!cell.read(record, row))
-        throw Fault::damagedFile(path_, "в поле " + cell.field.name + " записано не число");
+        throw Fault::damagedFile(path_, "в поле " + cell.field.name + " записано не число")
+            .inTable(tableName())
+            .inColumn(cell.field.name);
 }
 
 void Codec::write(const Cell& cell, const void* row, char* record) const {
     if (!cell.write(row, record))
         throw Fault(Fault::Kind::Overflow, QString("Значение %1 не помещается в поле %2 таблицы %3")
                                                .arg(cell.column->number(row))
-                                               .arg(cell.field.name, QFileInfo(path_).fileName()));
+                                               .arg(cell.field.name, QFileInfo(path_).fileName()))
+            .inTable(tableName())
+            .inColumn(cell.field.name);
+}
+
+QString Codec::tableName() const {
+    return QFileInfo(path_).completeBaseName();
 }
 
 } // namespace tiz::dbf

@@ -14,6 +14,8 @@ public:
 
     const Layout& layout() const { return layout_; }
     const QString& path() const { return path_; }
+    /// As the user knows the table: its file's name without the extension.
+    QString tableName() const;
     /// The columns for which the layout has no field.
     const std::vector<const Column*>& missingColumns() const { return missing_; }
 

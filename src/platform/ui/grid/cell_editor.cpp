@@ -25,8 +25,11 @@ CellEditor::CellEditor(QWidget& viewport, const QRect& place, RowId row, const C
     }
     setParent(box_);
     box_->setGeometry(place);
-    if (list_)
-        list_->resize(std::max(place.width(), list_->sizeHint().width()), place.height());
+    if (list_) { // wider than its cell if its entries need it, but with its arrow in sight
+        const int width = std::max(place.width(), list_->sizeHint().width());
+        list_->setGeometry(std::max(0, std::min(place.x(), viewport.width() - width)), place.y(), width,
+                           place.height());
+    }
     box_->show();
     box_->setFocus();
     box_->installEventFilter(this);

@@ -31,13 +31,6 @@ void CellPainter::alignDecimals(int rows) {
             if (const QModelIndex index = model_.index(row, column); isFreeNumber(index))
                 decimals_[column] =
                     std::clamp(decimalsIn(index.data().toString()), decimals_[column], mostAlignedDecimals);
-    int shared = 0;
-    for (int column = 0; column < model_.columnCount(); ++column)
-        if (model_.rules(column).sharedDecimals)
-            shared = std::max(shared, decimals_[column]);
-    for (int column = 0; column < model_.columnCount(); ++column)
-        if (model_.rules(column).sharedDecimals)
-            decimals_[column] = shared;
 }
 
 bool CellPainter::isFreeNumber(const QModelIndex& index) const {
@@ -79,7 +72,7 @@ void CellPainter::paint(QPainter* painter, const QStyleOptionViewItem& option,
         paintCheckBox(*painter, cell, index);
     else if (column.kind == ColumnRules::Kind::Button)
         paintButton(*painter, cell, index);
-    else if (const int width = widthOf(index); isNumber(column.sample) && width > cell.rect.width() + 1)
+    else if (const int width = widthOf(index); width > cell.rect.width() + 1)
         tooNarrow_(index.column(), width);
 
     if (index == view_.currentIndex() && view_.hasFocus()) {

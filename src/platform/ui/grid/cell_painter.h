@@ -15,7 +15,7 @@ class GridModel;
 /// colours stay visible.
 class CellPainter : public QStyledItemDelegate {
 public:
-    /// `tooNarrow(column, width)` hears of every number that does not fit its cell.
+    /// `tooNarrow(column, width)` hears of every cell whose text does not fit it.
     CellPainter(QTableView& view, const GridModel& model, std::function<void(int, int)> tooNarrow);
 
     /// Lines up the points in the columns of numbers without a mask: from now on zeros fill them up to the

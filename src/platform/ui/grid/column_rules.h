@@ -38,7 +38,6 @@ struct ColumnRules {
     PerRow<QColor> background;
 
     bool sortable = false;
-    bool sharedDecimals = false; ///< its points line up with those of the other columns that share them
     Action onHeadingClick;
     PerRow<void> onClick;
     PerRow<void> onChange;

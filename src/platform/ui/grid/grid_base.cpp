@@ -87,6 +87,10 @@ void GridBase::hideRecordMarker() {
     view_.verticalHeader()->hide();
 }
 
+void GridBase::scrollSideways() {
+    view_.scrollSideways();
+}
+
 void GridBase::skipFirstColumn() {
     view_.skipFirstColumn();
 }
@@ -247,25 +251,34 @@ void GridBase::rowChosen(RowId id) {
 }
 
 void GridBase::cellEntered(RowId id, const ColumnRules& column, const QVariant& value) {
-    form().act([&] {
-        if (!value.isValid() || !canEdit(id, column))
-            return;
-        if (column.accepts && !column.accepts(value)) {
-            if (!column.complaint.isEmpty())
-                form().user().notice(column.complaint);
-            return;
-        }
-        column.set(id, value);
-        if (column.onChange)
-            column.onChange(id);
-        changed();
-    });
+    form().act(
+        [&] {
+            if (!value.isValid() || !canEdit(id, column))
+                return;
+            if (column.accepts && !column.accepts(value)) {
+                if (!column.complaint.isEmpty())
+                    form().user().notice(column.complaint);
+                return;
+            }
+            column.set(id, value);
+            if (column.onChange)
+                column.onChange(id);
+            changed();
+        },
+        cellName(id, column));
+}
+
+QString GridBase::cellName(RowId id, const ColumnRules& column) const {
+    const QString heading = QString("столбец «%1»").arg(column.heading().simplified());
+    if (table_.name().isEmpty()) // a list of values that are in no table
+        return heading;
+    return heading + QString(" таблицы %1, запись %2").arg(table_.name()).arg(id);
 }
 
 void GridBase::cellClicked(RowId id, const ColumnRules& column) {
     const bool greyed = column.kind == ColumnRules::Kind::Button && column.readOnly && column.readOnly(id);
     if (column.onClick && !greyed)
-        form().act([&] { column.onClick(id); });
+        form().act([&] { column.onClick(id); }, cellName(id, column));
 }
 
 void GridBase::headingClicked(int index) {

@@ -24,6 +24,8 @@ public:
     /// The rows and columns grow with the letters.
     void setFontSize(int points);
     void hideRecordMarker();
+    /// For more columns than a screen holds: a scroll bar brings the others into sight.
+    void scrollSideways();
     /// Keeps the cursor out of the first column.
     void skipFirstColumn();
     /// For a row whose other fields follow the grid: Tab goes on to them, and only Enter to the next row.
@@ -79,6 +81,8 @@ private:
     void cellEntered(RowId id, const ColumnRules& column, const QVariant& value);
     void cellClicked(RowId id, const ColumnRules& column);
     void headingClicked(int column);
+    /// For the error log.
+    QString cellName(RowId id, const ColumnRules& column) const;
 
     TableBase& table_;
     GridColumns columns_;

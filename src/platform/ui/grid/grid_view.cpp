@@ -1,5 +1,6 @@
 #include "platform/ui/grid/grid_view.h"
 
+#include "platform/ui/frame.h"
 #include "platform/ui/grid/cell_editor.h"
 #include "platform/ui/grid/cell_painter.h"
 #include "platform/ui/grid/grid_base.h"
@@ -29,7 +30,7 @@ constexpr int markerWidth = 18;
 constexpr int sampledRows = 50;
 constexpr int leastDigits = 4;
 constexpr int usualTextDigits = 14;
-constexpr int longestTextDigits = 36;
+constexpr int longestTextDigits = 60; ///< a text longer than this is cut
 constexpr int leastRows = 3;
 constexpr int leastWidth = 240;
 
@@ -135,17 +136,24 @@ void GridView::setFontSize(int points) {
     updateGeometry();
 }
 
+/// What the column needs to show its heading and every cell whole. A width given in digits is the least.
 int GridView::naturalWidth(int index) const {
     const ColumnRules& column = model_->rules(index);
     const int heading = horizontalHeader()->fontMetrics().size(0, column.heading()).width() + headingPadding +
                         (column.sortable ? sortMarkWidth : 0);
-    if (column.width > 0)
-        return std::max(heading, digitsWidth(*this, column.width) + headingPadding);
     const bool text = isText(column.sample) && column.kind == Kind::Typed;
-    int content = digitsWidth(*this, text ? usualTextDigits : leastDigits) + rowPadding;
-    for (int row = 0; row < std::min(model_->rowCount(), sampledRows); ++row)
+    const int least = column.width > 0
+                          ? digitsWidth(*this, column.width) + headingPadding
+                          : digitsWidth(*this, text ? usualTextDigits : leastDigits) + rowPadding;
+    // Numbers that were not sampled widen their column when they are painted; texts are all measured, so
+    // that the column does not grow under the user's eyes as the grid scrolls.
+    const int rows = text ? model_->rowCount() : std::min(model_->rowCount(), sampledRows);
+    int content = 0;
+    for (int row = 0; row < rows; ++row)
         content = std::max(content, painter_->widthOf(model_->index(row, index)));
-    return std::max(heading, std::min(content, digitsWidth(*this, longestTextDigits)));
+    if (column.isList())
+        content += style()->pixelMetric(QStyle::PM_ScrollBarExtent); // the arrow of its list
+    return std::max({heading, least, std::min(content, digitsWidth(*this, longestTextDigits))});
 }
 
 int GridView::totalNaturalWidth() const {
@@ -155,11 +163,16 @@ int GridView::totalNaturalWidth() const {
     return total;
 }
 
-void GridView::widen(int column, int width) {
+void GridView::widen(int column, int wanted) {
+    const int width = std::min(wanted, digitsWidth(*this, longestTextDigits));
     if (width <= widths_[column])
         return;
     widths_[column] = width;
-    QTimer::singleShot(0, this, [this] { fitColumns(); }); // not in the middle of painting
+    QTimer::singleShot(0, this, [this] { // not in the middle of painting
+        fitColumns();
+        updateGeometry();
+        grid_->form().frame().fit(); // room for the wider column
+    });
 }
 
 /// Shares out the spare room in proportion to the columns' needs.

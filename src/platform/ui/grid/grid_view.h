@@ -23,6 +23,9 @@ public:
     void setVisibleRows(int count) { visibleRows_ = count; }
     void setFontSize(int points);
     void skipFirstColumn() { firstColumn_ = 1; }
+    void scrollSideways() { sideways_ = true; }
+    /// Whether its columns may lie beyond its edges; otherwise they are all in sight.
+    bool scrollsSideways() const { return sideways_; }
     void keepTabInRow() { tabKeepsRow_ = true; }
     void setRows(RowIds rows, int current);
     void showCurrent(int row);
@@ -66,6 +69,7 @@ private:
     int visibleRows_ = 12;
     int firstColumn_ = 0; ///< the first that takes the focus
     bool tabKeepsRow_ = false;
+    bool sideways_ = false;
     bool following_ = false; ///< the current cell is being moved by the program, not by the user
     QModelIndex pressed_;
     bool pressedCurrent_ = false;

@@ -38,23 +38,16 @@ void NodeEditor::addColumns() {
     locked(grid_.column("СХН", &Node::tip_cxn)).width(3).tip("Тип статической характеристики нагрузки");
     locked(grid_.column("Uном", &Node::unom)).width(5).sortable();
     locked(grid_.column("Uраб", &Node::umod, "9999.999"))
-        .width(7)
         .sortable()
         .tip("Напряжение в узле (расчетная величина кроме балансирующих и опорных узлов)");
-    grid_.column("Pнагр", &Node::p_load, "999999.999").width(9).sortable();
-    grid_.column("Qнагр", &Node::q_load, "9999999.999").width(9).sortable();
-    grid_.column("Pген", &Node::p_gen, "9999999.99").width(8).sortable();
-    grid_.column("Qген", &Node::q_gen, "9999999.99").width(8).sortable();
+    grid_.column("Pнагр", &Node::p_load, "999999.999").sortable();
+    grid_.column("Qнагр", &Node::q_load, "9999999.999").sortable();
+    grid_.column("Pген", &Node::p_gen, "9999999.99").sortable();
+    grid_.column("Qген", &Node::q_gen, "9999999.99").sortable();
     locked(grid_.column("Qмин", &Node::qmin)).width(6).sortable();
     locked(grid_.column("Qмах", &Node::qmax)).width(6).sortable();
-    locked(grid_.column("Gш,мкС", &Node::g_sh))
-        .width(7)
-        .sortable()
-        .tip("Активная проводимость узлового шунта");
-    locked(grid_.column("Bш,мкС", &Node::b_sh))
-        .width(7)
-        .sortable()
-        .tip("Реактивная проводимость узлового шунта");
+    locked(grid_.column("Gш,мкС", &Node::g_sh)).sortable().tip("Активная проводимость узлового шунта");
+    locked(grid_.column("Bш,мкС", &Node::b_sh)).sortable().tip("Реактивная проводимость узлового шунта");
     locked(grid_.column("Угол,р", &Node::angle, "99.999"))
         .sortable()
         .tip("Угол в радианах (расчетная величина)");

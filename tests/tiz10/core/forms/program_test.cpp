@@ -104,6 +104,7 @@ TEST_F(WholeProgram, AnOverflowIsUndoneLoggedAndNamesTheFeeder) {
     });
     EXPECT_THAT(user().statuses, Contains(HasText("Проверьте исходные данные по фидеру Ф-7")));
     EXPECT_EQ(tables().kat_lin[1].zr, 1.782);
+    EXPECT_EQ(tables().save_err[1].messg2, "Ф-7; таблица kat_lin, запись 1, поле ZR");
 
     ui().menu("Помощь", "Просмотр журнала ошибок");
     EXPECT_THAT(user().previews.at(0).plainText(), HasText("Ф-7"));
@@ -143,6 +144,8 @@ TEST_F(WholeProgram, SettingsActAtOnceAndOnlyThoseOfTheRecordOutliveTheRun) {
     EXPECT_FALSE(form.isVisible("k_pn"));
     form.enter("t_sr", "77");
     EXPECT_TRUE(form.isVisible("k_pn"));
+    form.turnTo("Дополнительные параметры");
+    EXPECT_THAT(form.layoutFaults(), ElementsAre()) << "the service fields get room";
     form.type("name_exp", "Энерго");
     ui().key("Esc");
     EXPECT_EQ(context().options.pcenergo, "Энерго");

@@ -1,8 +1,11 @@
+#include "platform/ui/frame.h"
 #include "tizoc/core/forms/core_windows.h"
 #include "tizoc/support/builders.h"
 #include "tizoc/support/forms/test_program.h"
 
 #include "gmock/gmock.h"
+
+#include <QComboBox>
 
 namespace tiz::tizoc {
 namespace {
@@ -175,6 +178,34 @@ TEST_F(Editors, DistrictsGetTheirColoursAndRanges) {
     ranges.press("Удалить");
     ranges.escape();
     EXPECT_EQ(tables().raion.recordCount(), 0);
+}
+
+struct DemoEditors : testing::Test, TestProgram {
+    DemoEditors() : TestProgram(FolderContent::Demo) {}
+};
+
+TEST_F(DemoEditors, GridsShowTheLongestNameAndNumberWhole) {
+    unlockScheme();
+    arrange([this] {
+        Node& node = tables().uzl.edit(tables().uzl.ids().back());
+        node.name_uz = "ПОДСТАНЦИЯ СЕВЕРНАЯ-ВОСТОЧНАЯ 220/110 КВ"; // all 40 characters
+        node.n_uzl = 123456789;
+    });
+    press("Узлы");
+    EXPECT_THAT(ui().window("gruzl").layoutFaults(), ElementsAre());
+    ui().window("gruzl").escape();
+    shell().open("gridener");
+    EXPECT_THAT(ui().window("gridener").layoutFaults(), ElementsAre());
+    ui().window("gridener").escape();
+
+    press("Ввод данных для уточнения баланса");
+    Window flags = ui().window("grvtv");
+    flags.grid().click(0, "Uотп");
+    flags.grid().click(0, "Uотп"); // opens its list
+    const auto* list = flags.frame().findChild<QComboBox*>();
+    ASSERT_TRUE(list);
+    EXPECT_LE(list->geometry().right(), list->parentWidget()->rect().right()) << "the arrow is in sight";
+    EXPECT_THAT(flags.layoutFaults(), ElementsAre());
 }
 
 } // namespace

@@ -18,6 +18,7 @@ TelemetrySetsForm::TelemetrySetsForm(Shell& shell, Context& context)
 void TelemetrySetsForm::declareColumns() {
     const Mask power = "99999.99";
     sets_.setVisibleRows(15);
+    sets_.scrollSideways(); // 44 columns
     sets_.column("Дата", &TelemetrySet::date).width(10);
     sets_.column("Время", &TelemetrySet::time).width(7);
     sets_.column("P_сум", &TelemetrySet::p_fakt, power);
