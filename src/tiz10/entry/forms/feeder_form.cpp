@@ -12,6 +12,7 @@ namespace {
 
 constexpr double highCurrentDensity = 2;      ///< A/mm²
 constexpr double excessiveCurrentDensity = 5; ///< A/mm²
+constexpr char energyMask[] = "99999999.999"; ///< thousand kWh, shown to the kWh as a calculation leaves them
 
 QColor densityColour(double density) {
     if (density > excessiveCurrentDensity)
@@ -60,9 +61,9 @@ Control& FeederForm::headSection() {
     };
     return group(
         "Головной участок",
-        {fields(
-             {{"Энергия, отпущенная в фидер по головному участку, тыс.кВт·ч", field(feeder_(&Feeder::enerp))},
-              {"Отключен, дней", checked(field(feeder_(&Feeder::podkl)))}}),
+        {fields({{"Энергия, отпущенная в фидер по головному участку, тыс.кВт·ч",
+                  field(feeder_(&Feeder::enerp), energyMask)},
+                 {"Отключен, дней", checked(field(feeder_(&Feeder::podkl)))}}),
          flag("Энергия на головном участке неизвестна", &Feeder::kol_uch),
          row({flag("Последовательный фидер", &Feeder::sost).tip("Фидер, подсоединенный к другому фидеру"),
               flag("Вариант фидера", &Feeder::v_fid).tip("Другая схема фидера")})});
@@ -71,14 +72,14 @@ Control& FeederForm::headSection() {
 Control& FeederForm::lowVoltageSupply() {
     const QStringList sources{"Использовать заданную энергию", "Использовать заданную долю",
                               "Использовать расчетную долю", "Задается потреблением в сети 0,4кВ"};
-    return group(
-        "Отпуск в сеть 0,4 кВ",
-        {row({radioColumn(sources, feeder_(&Feeder::ras_doli)), stretch(),
-              fields({{"Энергия, отпущенная в сеть 0,4 кВ, тыс.кВт.ч", field(feeder_(&Feeder::ener04))},
-                      {{}, label("заданная"), label("расчетная")},
-                      {"Доля энергии, отпускаемой в сеть 0,4 кВ, %",
-                       checked(field(feeder_(&Feeder::dola04), "999.99").width(10)),
-                       display(feeder_(&Feeder::dola04a), "999.99").width(10)}})})});
+    return group("Отпуск в сеть 0,4 кВ",
+                 {row({radioColumn(sources, feeder_(&Feeder::ras_doli)), stretch(),
+                       fields({{"Энергия, отпущенная в сеть 0,4 кВ, тыс.кВт.ч",
+                                field(feeder_(&Feeder::ener04), energyMask)},
+                               {{}, label("заданная"), label("расчетная")},
+                               {"Доля энергии, отпускаемой в сеть 0,4 кВ, %",
+                                checked(field(feeder_(&Feeder::dola04), "999.99").width(10)),
+                                display(feeder_(&Feeder::dola04a), "999.99").width(10)}})})});
 }
 
 Control& FeederForm::ownLoadShape() {
