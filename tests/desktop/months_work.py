@@ -126,12 +126,11 @@ class Program:
 
     def workbook_after(self, keys):
         """Presses the keys, and reads the workbook that they open."""
-        before = len(self.desktop.opened(".xls"))
+        before = len(self.desktop.opened(".xlsx"))
         self.press(keys)
-        path = wait_for("a workbook", lambda: self.desktop.opened(".xls")[before:])[0]
+        path = wait_for("a workbook", lambda: self.desktop.opened(".xlsx")[before:])[0]
         self.wait_until_idle()
-        with path.open("rb") as file:  # by name, openpyxl would refuse the suffix .xls
-            sheets = [list(sheet.values) for sheet in openpyxl.load_workbook(file)]
+        sheets = [list(sheet.values) for sheet in openpyxl.load_workbook(path)]
         path.unlink()
         return sheets
 

@@ -11,8 +11,11 @@
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMessageBox>
 #include <QUrl>
+
+#include <algorithm>
 
 namespace tiz {
 namespace {
@@ -59,6 +62,20 @@ bool asksToStop(const QEvent& event) {
     return event.type() == QEvent::Close;
 }
 
+/// Qt breaks every line of a message that is wider than 500 pixels. Here a line breaks where the text breaks
+/// it, and only a line wider than this is broken to fit.
+void keepLinesWhole(QMessageBox& box, const QString& text) {
+    constexpr int widestWholeLine = 640; // pixels; with the icon, within Qt's widest box on any usual screen
+    auto* label = box.findChild<QLabel*>("qt_msgbox_label");
+    if (!label)
+        return;
+    int widest = 0;
+    for (const QString& line : text.split('\n'))
+        widest = std::max(widest, label->fontMetrics().horizontalAdvance(line));
+    const QMargins margins = label->contentsMargins();
+    label->setMinimumWidth(std::min(widest + margins.left() + margins.right() + 1, widestWholeLine));
+}
+
 void prepare(QMessageBox& box, const QString& text, const QString& title, Icon icon) {
     constexpr std::array icons{QMessageBox::NoIcon, QMessageBox::Information, QMessageBox::Question,
                                QMessageBox::Warning, QMessageBox::Critical};
@@ -66,6 +83,7 @@ void prepare(QMessageBox& box, const QString& text, const QString& title, Icon i
     box.setWindowTitle(title);
     box.setTextFormat(Qt::PlainText);
     box.setText(text);
+    keepLinesWhole(box, text);
     box.setStyleSheet(
         "QMessageBox { border: 1px solid #8794a6 }"); // all the frame it has without a window manager
     constexpr int titleBarButtons = 110;              // pixels; a narrower box would cut its title off

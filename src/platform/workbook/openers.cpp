@@ -9,13 +9,13 @@
 
 namespace tiz {
 
-QString workbookFileName(const QString& stem, const QString& suffix) {
+QString workbookFileName(const QString& stem) {
     QString name = QString(stem).remove('"').remove('\'').replace('.', '_');
     for (QChar& letter : name) {
         if (letter.category() == QChar::Other_Control || QStringView(u"/\\:*?<>|").contains(letter))
             letter = '-';
     }
-    return name + suffix;
+    return name + ".xlsx";
 }
 
 void OutputWorkbook::showProgress(int percent) const {
@@ -31,8 +31,8 @@ void OutputWorkbook::saveAndOpen() const {
     user_->openFile(path_);
 }
 
-OutputWorkbook xzag(User& user, const QDir& folder, const QString& stem, const QString& suffix) {
-    const QString wanted = folder.absoluteFilePath(workbookFileName(stem, suffix));
+OutputWorkbook xzag(User& user, const QDir& folder, const QString& stem) {
+    const QString wanted = folder.absoluteFilePath(workbookFileName(stem));
     const QString path = findFile(wanted).value_or(wanted);
     checkReplaceable(path);
     user.status("Идет подготовка к выводу в Excel");

@@ -12,9 +12,9 @@ namespace tiz {
 
 class User;
 
-/// The file name for a workbook called after an object: quotes are dropped, "." becomes "_", and whatever
-/// could change the path or is refused by a file system becomes "-".
-QString workbookFileName(const QString& stem, const QString& suffix = ".xlsx");
+/// The .xlsx file name for a workbook called after an object: quotes are dropped, "." becomes "_", and
+/// whatever could change the path or is refused by a file system becomes "-".
+QString workbookFileName(const QString& stem);
 
 /// A workbook on its way to a file of the working folder. Nothing is written until it is saved.
 class OutputWorkbook : public Workbook {
@@ -35,7 +35,7 @@ private:
 
 /// Begins an output workbook. An old file that cannot be replaced is the access Fault already here,
 /// before anything is calculated for the sheets.
-OutputWorkbook xzag(User& user, const QDir& folder, const QString& stem, const QString& suffix = ".xlsx");
+OutputWorkbook xzag(User& user, const QDir& folder, const QString& stem);
 
 /// Asks whether to import, and reads the first sheet of the workbook. Gives nothing when the user declines,
 /// or has been told that the file is missing or damaged.

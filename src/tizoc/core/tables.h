@@ -46,6 +46,7 @@ struct Tables {
 
     // Results of the last calculation.
     Table<BranchEndFlow> potoki{folder, "potoki"};
+    Table<BranchEndFlow> tmp{folder, "tmp"}; ///< the nodes of `tmpuzl`, each followed by its `potoki`
     Table<PowerLosses> poteri{folder, "poteri"};
     Table<LogLine> err_tab{folder, "err_tab"};
     Table<EnergyLosses> poten{folder, "poten"};

@@ -2,8 +2,7 @@
 
 #include "tizoc/core/context.h"
 #include "tizoc/core/reports.h"
-
-#include <algorithm>
+#include "tizoc/results/flow_table.h"
 
 namespace tiz::tizoc {
 namespace {
@@ -47,15 +46,11 @@ std::vector<ReportCell> cellsOf(const BranchEndFlow& end) {
 } // namespace
 
 Report flowReport(const Context& context) {
-    const Table<BranchEndFlow>& potoki = context.tables.potoki;
-    std::vector<Node> nodes = context.tables.tmpuzl.rows();
-    std::ranges::stable_sort(nodes, {}, &Node::angle);
-
     ReportTable table{.columns = flowColumns()};
-    for (const Node& node : nodes) {
+    for (const auto& [node, ends] : flowsByNode(context.tables)) {
         table.add(cellsOf(node), RowStyle::Heading);
-        for (RowId end : potoki.under({node.n_uzl}))
-            table.add(cellsOf(potoki[end]));
+        for (RowId end : ends)
+            table.add(cellsOf(context.tables.potoki[end]));
     }
     Report report =
         landscapeReport(context, "potoki", "Напряжения в узлах и потоки в ветвях", std::move(table));

@@ -177,7 +177,7 @@ TEST_F(WinterPeriod, IsStoredReportedAfterARestartAndDeleted) {
         Window viewer = ui().window(window::periodArchive);
         EXPECT_EQ(viewer.entries("Архив за период:"), QStringList{"с  1.12.2023 по 31. 1.2024"});
         viewer.press("Вывод в Excel");
-        EXPECT_EQ(user().openedFiles.last(), QDir(path()).filePath("Архив РЭС 1-ПС 110-10.xls"));
+        EXPECT_EQ(user().openedFiles.last(), QDir(path()).filePath("Архив РЭС 1-ПС 110-10 за период.xlsx"));
         EXPECT_EQ(workbookTotal("ПС 110/10"), greyTotal);
         EXPECT_EQ(form.text("pmec1"), "декабря");
 

@@ -5,6 +5,8 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QLabel>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
@@ -45,6 +47,23 @@ TEST_F(QtUserTest, EnterAndEscGiveTheSafeAnswer) {
         EXPECT_EQ(user.ask(question), answer);
     }
     EXPECT_TRUE(ui.isOpen("a"));
+}
+
+TEST_F(QtUserTest, AMessageBreaksALineOnlyWhereItWouldNotFit) {
+    const QString sentence = "Будут сформированы наименования для тех ветвей, которые их не имеют.";
+    for (const auto& [text, lines] : std::vector<std::pair<QString, int>>{
+             {sentence + "\nПродолжить?", 2}, {sentence + ' ' + sentence + "\nПродолжить?", 3}}) {
+        int shownLines = 0;
+        QTimer::singleShot(0, [&] {
+            QWidget* box = QApplication::activeModalWidget();
+            const auto* label = box->findChild<QLabel*>("qt_msgbox_label");
+            shownLines = qRound(double(label->height()) / label->fontMetrics().lineSpacing());
+            EXPECT_LE(box->width(), box->screen()->availableGeometry().width());
+            QTest::keyClick(box, Qt::Key_Escape);
+        });
+        user.ask({text});
+        EXPECT_EQ(shownLines, lines) << text.toStdString();
+    }
 }
 
 TEST_F(QtUserTest, StatusWindowsStandSideBySideAndLeaveTheFocus) {

@@ -97,7 +97,7 @@ TEST(WorkbookWriting, ATableOfColumnsIsWideEnoughForItsRowsButNotForTheTitle) {
 
 TEST(WorkbookOpeners, AnObjectNameCannotChangeThePath) {
     EXPECT_EQ(workbookFileName("Потери \"ПС 110/10\" им. д'Арк «1»"), "Потери ПС 110-10 им_ дАрк «1».xlsx");
-    EXPECT_EQ(workbookFileName("..\\c:*?<>|\t", ".xls"), "__-c-------.xls");
+    EXPECT_EQ(workbookFileName("..\\c:*?<>|\t"), "__-c-------.xlsx");
 }
 
 TEST(WorkbookOpeners, AResultIsSavedFilledAndThenOpened) {

@@ -140,7 +140,9 @@ TEST_F(Transfer, AnotherDatabaseWithADamagedTableIsRefusedBeforeACopy) {
 }
 
 TEST_F(Transfer, MergedCataloguesKeepTheLocalRowsAsTheyAre) {
-    tables.kat_tran.edit(1).n_otp = 4;
+    Transformer& own = tables.kat_tran.edit(1); // of a standard rating, with taps set by hand
+    own.n_otp = 4;
+    own.u_otv = 1.5;
     source.tables.kat_lin.append({.name = "Чужой"});
     source.tables.kat_tran.appendAll({{.name = "ТМГ", .unom = 2, .s_tr = 400},
                                       {.name = "ТМГ", .unom = 1, .s_tr = 320},
@@ -152,6 +154,7 @@ TEST_F(Transfer, MergedCataloguesKeepTheLocalRowsAsTheyAre) {
     EXPECT_EQ(wireCatalogue(tables.kat_lin).find("Чужой")->mat_prov, Material::Aluminium);
     EXPECT_EQ(tables.kat_tran.count(), transformers + 2);
     EXPECT_EQ(tables.kat_tran[1].n_otp, 4);
+    EXPECT_EQ(tables.kat_tran[1].u_otv, 1.5);
     EXPECT_EQ(transformerCatalogue(tables.kat_tran, 2).find("ТМГ")->u_otv, 2.5);
     EXPECT_EQ(transformerCatalogue(tables.kat_tran, 1).find("ТМГ")->u_otv, 0);
 }

@@ -1,5 +1,6 @@
 #include "tiz10/core/forms/object_tree_view.h"
 
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QStyledItemDelegate>
 
@@ -27,6 +28,15 @@ public:
 
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
         return QStyledItemDelegate::sizeHint(option, index) + QSize(0, rowPadding);
+    }
+
+    /// Esc closes the form before the editor sees the key, but it asks the editor first whether it wants the
+    /// key for itself. So it drops the rename then: Esc cancels it, and the half-typed name is not stored.
+    bool eventFilter(QObject* editor, QEvent* event) override {
+        if (event->type() == QEvent::ShortcutOverride &&
+            static_cast<const QKeyEvent*>(event)->key() == Qt::Key_Escape)
+            emit closeEditor(static_cast<QWidget*>(editor), RevertModelCache);
+        return QStyledItemDelegate::eventFilter(editor, event);
     }
 
     void setModelData(QWidget* editor, QAbstractItemModel*, const QModelIndex& index) const override {

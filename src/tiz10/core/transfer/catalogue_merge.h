@@ -12,7 +12,7 @@ void dropRepeatedWires(Table<Wire>& kat_lin);
 void mergeWires(Table<Wire>& kat_lin, const std::vector<Wire>& arriving);
 
 /// Marks count within their voltage class, and rows without a class are dropped. Arriving units of the
-/// standard ratings get the standard taps.
+/// standard ratings get the standard taps; the catalogue's own rows keep the taps that the user set.
 void mergeTransformers(Table<Transformer>& kat_tran, const std::vector<Transformer>& arriving);
 
 } // namespace tiz::tiz10

@@ -12,6 +12,7 @@ namespace {
 
 constexpr double highCurrentDensity = 2;      ///< A/mm²
 constexpr double excessiveCurrentDensity = 5; ///< A/mm²
+constexpr char energyMask[] = "99999999.999"; ///< thousand kWh, shown to the kWh as a calculation leaves them
 
 QColor densityColour(double density) {
     if (density > excessiveCurrentDensity)
@@ -61,7 +62,7 @@ Control& FeederForm::headSection() {
     return group(
         "Головной участок",
         {fields({{"Энергия, отпущенная в фидер по головному участку, тыс.кВт·ч",
-                  field(feeder_(&Feeder::enerp), Mask::notNegative())},
+                  field(feeder_(&Feeder::enerp), Mask::notNegative(energyMask))},
                  {"Отключен, дней", checked(field(feeder_(&Feeder::podkl), Mask::notNegative()))}}),
          flag("Энергия на головном участке неизвестна", &Feeder::kol_uch),
          row({flag("Последовательный фидер", &Feeder::sost).tip("Фидер, подсоединенный к другому фидеру"),
@@ -75,7 +76,7 @@ Control& FeederForm::lowVoltageSupply() {
         "Отпуск в сеть 0,4 кВ",
         {row({radioColumn(sources, feeder_(&Feeder::ras_doli)), stretch(),
               fields({{"Энергия, отпущенная в сеть 0,4 кВ, тыс.кВт.ч",
-                       field(feeder_(&Feeder::ener04), Mask::notNegative())},
+                       field(feeder_(&Feeder::ener04), Mask::notNegative(energyMask))},
                       {{}, label("заданная"), label("расчетная")},
                       {"Доля энергии, отпускаемой в сеть 0,4 кВ, %",
                        checked(field(feeder_(&Feeder::dola04), Mask::notNegative("999.99")).width(10)),

@@ -16,14 +16,15 @@
 namespace tiz::tiz10 {
 namespace {
 
-/// The workbooks of non-standard periods differ from a centre's other workbooks by this suffix alone.
-constexpr const char* periodSuffix = ".xls";
+/// Tells the workbooks of a centre's non-standard periods from the centre's own ones of the same prefix,
+/// which they would otherwise replace.
+constexpr char periodEnding[] = " за период";
 
 /// Begins the workbook named after the object and its parent.
 OutputWorkbook beginWorkbook(Context& context, const QString& prefix, const ObjectPath& object,
-                             const QString& suffix = ".xlsx") {
+                             const QString& ending = {}) {
     const QStringList names = object.names.mid(std::max<qsizetype>(0, object.names.size() - 2));
-    return xzag(context.user, context.folder.path(), prefix + names.join('-'), suffix);
+    return xzag(context.user, context.folder.path(), prefix + names.join('-') + ending);
 }
 
 /// Tells the user how much is done, and appends the sheet to be written next.
@@ -46,7 +47,7 @@ void addLossForms(Workbook& book, const Context& context, const LossSummary& sum
 /// The loss forms, followed by spare sheets for the user.
 void writeTenSheets(Context& context, const QString& prefix, const LossSummary& summary) {
     constexpr std::size_t sheetCount = 10;
-    OutputWorkbook book = beginWorkbook(context, prefix, summary.object, periodSuffix);
+    OutputWorkbook book = beginWorkbook(context, prefix, summary.object, periodEnding);
     addLossForms(book, context, summary);
     while (book.sheets().size() < sheetCount)
         book.addSheet(QString("Лист%1").arg(book.sheets().size() + 1));

@@ -24,10 +24,10 @@ void xcentre(Context& context, const ObjectPath& centre);
 /// "Архив <object>": the three loss forms of archived months.
 void writeMonthArchiveWorkbook(Context& context, const LossSummary& summary);
 
-/// "Потери <district>-<centre>.xls": the three loss forms of a centre's non-standard period.
+/// "Потери <district>-<centre> за период": the three loss forms of a centre's non-standard period.
 void writePeriodWorkbook(Context& context, const LossSummary& summary);
 
-/// "Архив <district>-<centre>.xls": the same for a period of the centre's own archive.
+/// "Архив <district>-<centre> за период": the same for a period of the centre's own archive.
 void writePeriodArchiveWorkbook(Context& context, const LossSummary& summary);
 
 /// "Участки фидера <name>": the sections of a feeder with their results, in the order given.

@@ -4,6 +4,7 @@
 #include "tizoc/core/forms/grid_parts.h"
 #include "tizoc/core/forms/searches.h"
 #include "tizoc/results/flow_report.h"
+#include "tizoc/results/flow_table.h"
 #include "tizoc/results/forms/results_windows.h"
 #include "tizoc/results/limits.h"
 
@@ -111,6 +112,10 @@ void FlowViewer::goToFarEnd(RowId flow) {
     const int farEnd = context_.tables.potoki[flow].nvk;
     nodes_.findFirst([farEnd](const Node& node) { return node.n_uzl == farEnd; });
     nodes_.focus();
+}
+
+void FlowViewer::onOpen() {
+    buildFlowTable(context_.tables);
 }
 
 void FlowViewer::onActivate() {

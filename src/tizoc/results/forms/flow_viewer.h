@@ -6,7 +6,8 @@
 
 namespace tiz::tizoc {
 
-/// The window `grres`: the nodes as the last power flow left them, and the flows at the current one.
+/// The window `grres`: the nodes as the last power flow left them, and the flows at the current one. Its
+/// opening builds the table `tmp` of the same.
 class FlowViewer : public Form {
 public:
     FlowViewer(Shell& shell, Context& context);
@@ -16,6 +17,7 @@ private:
     void declareFlows();
     Control& buttons();
     void goToFarEnd(RowId flow);
+    void onOpen() override;
     void onActivate() override;
 
     Context& context_;

@@ -62,7 +62,7 @@ TEST_F(Navigator, EnteringEmptiesTheBufferAndAnOpenLineFormLocksTheCommands) {
     EXPECT_EQ(buttons(), "-++--+-");
 }
 
-TEST_F(Navigator, EscStoresTheNameBeingTypedAndEndsTheProgram) {
+TEST_F(Navigator, EscCancelsTheRenameAndEndsTheProgram) {
     select(line);
     navigator().press(renameButton);
     ui().type("Садовая");
@@ -70,7 +70,21 @@ TEST_F(Navigator, EscStoresTheNameBeingTypedAndEndsTheProgram) {
 
     EXPECT_TRUE(shell().hasEnded());
     restart();
-    EXPECT_EQ(tree().last(), "....Садовая");
+    EXPECT_EQ(tree().last(), "....Линия 1");
+}
+
+TEST_F(Navigator, EnterOrACommandStoresTheNameBeingTyped) {
+    select(line);
+    navigator().press(renameButton);
+    ui().type("Садовая");
+    ui().key("Return");
+    select(feeder);
+    navigator().press(renameButton);
+    ui().type("Ф-102");
+    navigator().press(copyButton);
+
+    restart();
+    EXPECT_THAT(tree().mid(3), ElementsAre("...Ф-102", "....Садовая"));
 }
 
 TEST_F(Navigator, DeletingSelectsTheParentAndKeepsTheTreeOpen) {

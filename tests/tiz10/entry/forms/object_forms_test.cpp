@@ -132,6 +132,25 @@ TEST_F(ObjectForms, FeederWithABadFactorStaysOpenButLetsTheProgramEnd) {
     EXPECT_EQ(rowOf(tables().uch_fid, feeder).dl, 7);
 }
 
+TEST_F(ObjectForms, FeederRoundsTheCalculatedEnergiesOnlyOnTheScreen) {
+    shell().run([this] {
+        Feeder& row = rowOf(tables().fider, feeder);
+        row.enerp = 1234.56789;
+        row.ener04 = 578.828422;
+    });
+    Window form = open(feeder, window::feeder);
+    const QString supply = "Энергия, отпущенная в фидер по головному участку, тыс.кВт·ч";
+    const QString lowVoltage = "Энергия, отпущенная в сеть 0,4 кВ, тыс.кВт.ч";
+    EXPECT_EQ(form.text(supply), "1234.568");
+    EXPECT_EQ(form.text(lowVoltage), "578.828");
+    form.escape();
+    EXPECT_EQ(rowOf(tables().fider, feeder).enerp, 1234.56789);
+    EXPECT_EQ(rowOf(tables().fider, feeder).ener04, 578.828422);
+
+    open(feeder, window::feeder).enter(lowVoltage, "12,5");
+    EXPECT_EQ(rowOf(tables().fider, feeder).ener04, 12.5);
+}
+
 TEST_F(ObjectForms, FeederAllowsOneSchemeWindowAndClosesItsWindows) {
     Window form = open(feeder, window::feeder);
     form.press("Информация о линиях 0.4 кВ");

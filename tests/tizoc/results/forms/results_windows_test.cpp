@@ -1,5 +1,6 @@
 #include "shared/months.h"
 #include "support/printers.h"
+#include "support/python.h"
 #include "tizoc/core/forms/later_windows.h"
 #include "tizoc/results/forms/results_windows.h"
 #include "tizoc/support/builders.h"
@@ -66,6 +67,37 @@ TEST_F(ResultWindows, ViewerSortsSearchesAndPrintsByAngle) {
     const ReportTable table = ui().user.previews.at(0).tables.at(0);
     EXPECT_THAT((QStringList{table.text(0, 2), table.text(1, 2), table.text(2, 2), table.text(3, 2)}),
                 ElementsAre("Узел 3", "Узел 2", "К третьему", "Узел 1"));
+}
+
+TEST_F(ResultWindows, ViewerLeavesItsNodesAndFlowsInTmpForAnOutsideReader) {
+    const auto readTmp = [this] {
+        return runPython(R"(
+import dbfread
+for row in dbfread.DBF(sys.argv[1], ignore_missing_memofile=True):
+    print(*(row[name] for name in 'N_UZL NVK NAMEV NPL POTOK_P POT_P GEN_Q TOK'.split()), sep='|'))",
+                         {dir.filePath("tmp.dbf")});
+    };
+    // Stored order, node numbers and angles each give another order: the angles count.
+    std::vector<Node> nodes{balancingNode(3, 110, 115), loadNode(1, 110, 1.5, 0.5), loadNode(2)};
+    nodes[0].angle = 0.02;
+    nodes[0].p_gen = 2;
+    nodes[1].angle = 0.05;
+    nodes[1].umod = 112;
+    nodes[2].angle = -0.01;
+    viewerOf(nodes, {{.n_uzl = 3, .nvk = 1, .namev = "К первому", .npl = 1, .potok_p = 1.5, .tok = 7.5},
+                     {.n_uzl = 1, .nvk = 3, .namev = "К третьему", .npl = 1, .potok_p = -1.5, .pot_p = 20}});
+    const QString headings[] = {"0|2|Узел 2|0|0.0|0.0|-0.01|110.0", "0|3|Узел 3|0|0.0|2.0|0.02|115.0",
+                                "0|1|Узел 1|0|1.5|0.0|0.05|112.0"};
+    EXPECT_THAT(readTmp().split('\n'),
+                ElementsAre(headings[0], headings[1], "3|1|К первому|1|1.5|0.0|0.0|7.5", headings[2],
+                            "1|3|К третьему|1|-1.5|20.0|0.0|0.0"));
+
+    arrange([this] { tables().potoki.clear(); });
+    press("Напряжения и потоки"); // the open viewer keeps what it was opened with
+    EXPECT_THAT(readTmp().split('\n'), testing::SizeIs(5));
+    ui().window(window::flowViewer).escape();
+    press("Напряжения и потоки");
+    EXPECT_THAT(readTmp().split('\n'), ElementsAre(headings[0], headings[1], headings[2]));
 }
 
 TEST_F(ResultWindows, OneClickReachesASearchBoxOfTheInactiveViewer) {
