@@ -62,9 +62,7 @@ bool hasCurrentStructure(const Context& context) {
         return false;
     if (context.tables.kat_lin.fieldNames().contains("IDOP"))
         return true;
-    context.user.tell(
-        outdatedStructure +
-        "\nВ таблице kat_lin нет поля IDOP.\nНеобходимо обновить структуру cогласно п. 3.4 Руководства");
+    context.user.tell(outdatedStructure + "\nНеобходимо обновить структуру cогласно п. 3.4 Руководства");
     return false;
 }
 

@@ -7,8 +7,6 @@
 #include "tizoc/core/registers.h"
 #include "tizoc/core/settings.h"
 
-#include <optional>
-
 namespace tiz::tizoc {
 
 namespace {
@@ -39,13 +37,10 @@ void takeSettings(Context& context) {
     context.period.pnday = context.period.pkol_day;
 }
 
-/// What shows the tables to be older than the program, if anything.
-std::optional<QString> outdatedPart(const Tables& tables) {
-    if (!tables.potsum.fieldNames().contains("SUM_OTQ"))
-        return "В таблице potsum нет поля SUM_OTQ.";
-    if (tables.name_r.recordCount() < fewestRegisterRecords)
-        return QString("В таблице name_r меньше %1 записей.").arg(fewestRegisterRecords);
-    return std::nullopt;
+/// Whether the tables are as new as the program.
+bool isCurrent(const Tables& tables) {
+    return tables.potsum.fieldNames().contains("SUM_OTQ") &&
+           tables.name_r.recordCount() >= fewestRegisterRecords;
 }
 
 } // namespace
@@ -60,11 +55,10 @@ bool isWorkingFolder(const QString& path, User& user) {
 bool hasCurrentStructure(const Context& context) {
     if (!hasSoundTables(context.folder, context.user))
         return false;
-    const std::optional<QString> outdated = outdatedPart(context.tables);
-    if (outdated)
-        context.user.tell(outdatedStructure + '\n' + *outdated +
-                          "\nНеобходимо обновить структуру cогласно п. 3.4.3 Руководства");
-    return !outdated;
+    if (isCurrent(context.tables))
+        return true;
+    context.user.tell(outdatedStructure + "\nНеобходимо обновить структуру cогласно п. 3.4.3 Руководства");
+    return false;
 }
 
 void ms_name(Context& context, const StepRunner& run) {
