@@ -11,7 +11,6 @@ namespace tiz::tizoc {
 namespace {
 
 using testing::ElementsAre;
-using testing::HasSubstr;
 
 struct StartUp : testing::Test, TestFolder {};
 
@@ -24,7 +23,8 @@ TEST_F(StartUp, RefusesAFolderWithoutTheMarkerTable) {
 TEST_F(StartUp, RefusesARegisterOf149RecordsAndCompletesOneOf150) {
     tables.name_r.replaceAll(std::vector<RegisterRow>(149));
     EXPECT_FALSE(hasCurrentStructure(context));
-    EXPECT_THAT(user.messages.join("").toStdString(), HasSubstr("базы данных неактуальна"));
+    EXPECT_THAT(user.messages, ElementsAre("Cтруктура базы данных неактуальна!\n"
+                                           "Необходимо обновить структуру cогласно п. 3.4.3 Руководства"));
 
     tables.name_r.appendBlank();
     ASSERT_TRUE(hasCurrentStructure(context));

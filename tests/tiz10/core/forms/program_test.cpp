@@ -41,7 +41,8 @@ TEST_F(WholeProgram, RefusesAnOutdatedFolderUnchanged) {
     const auto before = filesOf(path());
 
     EXPECT_FALSE(restart());
-    EXPECT_THAT(user().messages, ElementsAre(HasText("Cтруктура базы данных неактуальна!\n")));
+    EXPECT_THAT(user().messages, ElementsAre("Cтруктура базы данных неактуальна!\n"
+                                             "Необходимо обновить структуру cогласно п. 3.4 Руководства"));
     quit();
     EXPECT_TRUE(filesOf(path()) == before);
 }
