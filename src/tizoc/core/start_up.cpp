@@ -19,11 +19,12 @@ void dropKeylessRows(Table<Row>& table, int Row::*key) {
     table.pack();
 }
 
-/// A working copy is only made by a calculation, so a folder may come without it.
+/// A working copy is only made by a calculation, and a scratch table by the work that needs it, so a folder
+/// may come without them.
 template <class Row>
-void provide(const Folder& folder, const Table<Row>& workingCopy) {
-    if (!Folder::hasTable(folder.path(), workingCopy.name()))
-        replaceFile(folder.tablePath(workingCopy.name()), tableFileOf<Row>({}));
+void provide(const Folder& folder, const Table<Row>& table) {
+    if (!Folder::hasTable(folder.path(), table.name()))
+        replaceFile(folder.tablePath(table.name()), tableFileOf<Row>({}));
 }
 
 void takeSettings(Context& context) {
@@ -76,6 +77,7 @@ void ms_name(Context& context, const StepRunner& run) {
     run([&] {
         provide(context.folder, tables.tmpuzl);
         provide(context.folder, tables.tmpvtv);
+        provide(context.folder, tables.tmp);
     });
     run([&] { completeRegisters(tables.name_r); });
     run([&] { takeSettings(context); });

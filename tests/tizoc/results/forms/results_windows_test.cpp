@@ -98,6 +98,13 @@ for row in dbfread.DBF(sys.argv[1], ignore_missing_memofile=True):
     ui().window(window::flowViewer).escape();
     press("Напряжения и потоки");
     EXPECT_THAT(readTmp().split('\n'), ElementsAre(headings[0], headings[1], headings[2]));
+
+    ui().window(window::flowViewer).escape();
+    quit();
+    ASSERT_TRUE(QFile::remove(dir.filePath("tmp.dbf"))); // a folder made before the table was left behind
+    ASSERT_TRUE(restart());
+    press("Напряжения и потоки");
+    EXPECT_THAT(readTmp().split('\n'), ElementsAre(headings[0], headings[1], headings[2]));
 }
 
 TEST_F(ResultWindows, OneClickReachesASearchBoxOfTheInactiveViewer) {
