@@ -6,6 +6,7 @@
 #include "tizoc/core/last_flow.h"
 #include "tizoc/core/reports.h"
 
+#include <initializer_list>
 #include <utility>
 
 namespace tiz::tizoc {
