@@ -46,7 +46,8 @@ int main(int argc, char** argv) {
                                                        {"headers-tizoc", damagedTizocHeaders},
                                                        {"feeders", faultyFeeders},
                                                        {"power-flow", faultyMainNetworks},
-                                                       {"imported-values", importedValues}};
+                                                       {"imported-values", importedValues},
+                                                       {"tizoc-imports", valuesThroughTizocImports}};
     if (argc != 4 || !trials.contains(argv[1])) {
         std::cerr << "usage: stress TRIAL FIRST LAST, where TRIAL is one of\n";
         for (const auto& [name, prepare] : trials)

@@ -37,4 +37,8 @@ Trial faultyMainNetworks();
 // Negative and non-numeric values come in by every import of tiz10, and never reach a result.
 Trial importedValues();
 
+// Texts and negative numbers in the fields of every import of tizoc: a text is refused, a number is taken and
+// calculated with.
+Trial valuesThroughTizocImports();
+
 } // namespace tiz::stress

@@ -49,7 +49,11 @@ bool fitsColumns(User& user, const ImportedSheet& sheet, int lastRow,
     }
     if (2 * strangeHeadings > headings)
         return refuse(user, "В файле нет нужной таблицы: заголовки столбцов не совпадают.");
+    return holdsNumbers(user, sheet, lastRow, columns) && givesRequiredNumbers(user, sheet, lastRow, columns);
+}
 
+bool holdsNumbers(User& user, const ImportedSheet& sheet, int lastRow,
+                  const std::vector<ExpectedColumn>& columns) {
     for (int row = 2; row <= lastRow; ++row) {
         for (int column = 1; column <= std::ssize(columns); ++column) {
             const ImportedCell cell = sheet.row(row)[column];
@@ -60,7 +64,7 @@ bool fitsColumns(User& user, const ImportedSheet& sheet, int lastRow,
                                         .arg(cell.text()));
         }
     }
-    return givesRequiredNumbers(user, sheet, lastRow, columns);
+    return true;
 }
 
 bool givesRequiredNumbers(User& user, const ImportedSheet& sheet, int lastRow,

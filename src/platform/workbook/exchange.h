@@ -100,6 +100,11 @@ bool fitsColumns(User& user, const ImportedSheet& sheet, int lastRow,
 bool givesRequiredNumbers(User& user, const ImportedSheet& sheet, int lastRow,
                           const std::vector<ExpectedColumn>& columns);
 
+/// Whether every numeric column holds numbers, or texts that spell them, or nothing, from row 2 down to
+/// `lastRow`. Tells the user of the first text that is no number.
+bool holdsNumbers(User& user, const ImportedSheet& sheet, int lastRow,
+                  const std::vector<ExpectedColumn>& columns);
+
 /// Takes the cells of a sheet row, from the column `first` on, into `row`.
 template <class Row>
 void readExchangeRow(const ImportedRow& cells, const ExchangeColumns<Row>& columns, Row& row,

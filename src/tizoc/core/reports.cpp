@@ -3,6 +3,7 @@
 #include "platform/report/report_layout.h"
 #include "shared/message_report.h"
 #include "tizoc/core/context.h"
+#include "tizoc/core/last_flow.h"
 
 namespace tiz::tizoc {
 
@@ -61,6 +62,13 @@ Report landscapeReport(const Context& context, const QString& layout, const QStr
                                          .title = title,
                                          .orientation = PageOrientation::Landscape,
                                          .tables = {std::move(table)}});
+}
+
+std::optional<Report> failedFlowReport(const Context& context, const QString& layout, const QString& title) {
+    const QString note = flowFailureNote(context.tables);
+    if (note.isEmpty())
+        return std::nullopt;
+    return landscapeReport(context, layout, title, textLines({note}));
 }
 
 Report nodeReport(const Context& context, const std::vector<Node>& nodes) {

@@ -4,6 +4,7 @@
 #include "tizoc/core/rows/branch.h"
 #include "tizoc/core/rows/node.h"
 
+#include <optional>
 #include <vector>
 
 namespace tiz::tizoc {
@@ -13,6 +14,9 @@ struct Context;
 /// A landscape report of one table, headed with the object and the current period.
 Report landscapeReport(const Context& context, const QString& layout, const QString& title,
                        ReportTable table);
+
+/// A report of flow results that says only that there are none, when the last power flow was not solved.
+std::optional<Report> failedFlowReport(const Context& context, const QString& layout, const QString& title);
 
 /// The layout `uzl`: the given nodes with their total load and generation.
 Report nodeReport(const Context& context, const std::vector<Node>& nodes);

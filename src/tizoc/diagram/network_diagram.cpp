@@ -2,6 +2,7 @@
 
 #include "platform/base/dates.h"
 #include "platform/diagram/prompts.h"
+#include "tizoc/core/last_flow.h"
 #include "tizoc/diagram/edits/three_winding.h"
 #include "tizoc/diagram/layout.h"
 #include "tizoc/diagram/scene/network_scene.h"
@@ -54,7 +55,10 @@ QString NetworkDiagram::caption() const {
         return editorCaption(addMode());
     if (!stage_.scene().view_graf)
         return noDiagramCaption;
-    return context_.scheme.utable.trimmed() + colouringCaption(state_.view.reg_w) + todayText();
+    const QString caption =
+        context_.scheme.utable.trimmed() + colouringCaption(state_.view.reg_w) + todayText();
+    const QString failure = flowFailureNote(context_.tables);
+    return failure.isEmpty() ? caption : caption + ". " + failure;
 }
 
 void NetworkDiagram::build(std::optional<int> found, QPointF newNode) {

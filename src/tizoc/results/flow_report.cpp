@@ -46,14 +46,16 @@ std::vector<ReportCell> cellsOf(const BranchEndFlow& end) {
 } // namespace
 
 Report flowReport(const Context& context) {
+    const QString title = "Напряжения в узлах и потоки в ветвях";
+    if (std::optional<Report> failed = failedFlowReport(context, "potoki", title))
+        return *failed;
     ReportTable table{.columns = flowColumns()};
     for (const auto& [node, ends] : flowsByNode(context.tables)) {
         table.add(cellsOf(node), RowStyle::Heading);
         for (RowId end : ends)
             table.add(cellsOf(context.tables.potoki[end]));
     }
-    Report report =
-        landscapeReport(context, "potoki", "Напряжения в узлах и потоки в ветвях", std::move(table));
+    Report report = landscapeReport(context, "potoki", title, std::move(table));
     report.footer << "Положительный поток направлен от узла в ветвь.";
     return report;
 }

@@ -48,20 +48,20 @@ TEST_F(Workbooks, AnUneditedWorkbookChangesNothingInWhateverOrderItWasWritten) {
 TEST_F(Workbooks, EditedCellsAreDecoded) {
     const Network before = currentNetwork(tables);
     xexpv(context, tables.vtv.ids());
-    edit("Ветви.xlsx", "s['F2'] = 'x'; s['G2'] = 1000; s['H2'] = 150; s['J2'] = 'many'; s['K2'] = None\n"
-                       "s['A3'] = 500; s['A4'] = None; s['J5'] = 1");
+    edit("Ветви.xlsx", "s['F2'] = 'x'; s['G2'] = 1000; s['H2'] = 150; s['J2'] = '12,5'; s['K2'] = None\n"
+                       "s['A3'] = 500; s['A4'] = None; s['J5'] = 'many'");
     ximpv(context);
     const Branch& edited = tables.vtv[1];
     EXPECT_EQ(edited.otkl, 0);
     EXPECT_EQ(edited.n_r, before.branches[0].n_r);
     EXPECT_EQ(edited.unom, "150");
-    EXPECT_EQ(edited.r_vet, before.branches[0].r_vet);
+    EXPECT_EQ(edited.r_vet, 12.5);
     EXPECT_EQ(edited.x_vet, 0);
     EXPECT_EQ(tables.vtv[tables.vtv.find({500})].nvk, before.branches[1].nvk);
     EXPECT_TRUE(tables.vtv[4] == before.branches[3]) << "a row without a key ends the data";
 
     xexpe(context, tables.uzl.ids());
-    edit("ener.xlsx", "s['B2'] = 4711; s['E2'] = 540; s['I2'] = 'no'; s['A3'] = 9999; s['E5'] = 'many'");
+    edit("ener.xlsx", "s['B2'] = 4711; s['E2'] = 540; s['I2'] = 'no'; s['A3'] = 9999; s['E5'] = None");
     ximpe(context);
     EXPECT_EQ(tables.uzl[1].dn_coun, "4711");
     EXPECT_EQ(tables.uzl[1].wp_load, 540);
@@ -115,6 +115,35 @@ TEST_F(Workbooks, ABranchWithoutAnEndChangesNothing) {
     folder.commit();
     EXPECT_TRUE(filesOf(dir.path()) == before);
     EXPECT_THAT(user.messages, ElementsAre("В строке 3, столбце 2 не задан номер.\nДанные не изменены."));
+}
+
+TEST_F(Workbooks, ATextWhereANumberIsDueChangesNothing) {
+    tables.nabor_ti.replaceAll({{"01/01/25", "00:00", 100, 115}});
+    xexpu(context, tables.uzl.ids());
+    xexpv(context, tables.vtv.ids());
+    xexpe(context, tables.uzl.ids());
+    xexpti(context);
+    const int transformerRow = 1 + static_cast<int>(tables.vtv.firstWhere(&Branch::isTransformer));
+    edit("Узлы.xlsx", "s['G3'] = 'много'");
+    edit("Ветви.xlsx", QString("s['I%1'] = 'ВН'").arg(transformerRow));
+    edit("ener.xlsx", "s['E2'] = '1 234,5'");
+    edit("nabor_ti.xlsx", "s['E2'] = '-'");
+    folder.commit();
+    const auto before = filesOf(dir.path());
+
+    ximpu(context);
+    ximpv(context);
+    ximpe(context);
+    ximpti(context);
+    folder.commit();
+    EXPECT_THAT(
+        user.messages,
+        ElementsAre("В строке 3, столбце 7 вместо числа задан текст \"много\".\nДанные не изменены.",
+                    QString("В строке %1, столбце 9 вместо числа задан текст \"ВН\".\nДанные не изменены.")
+                        .arg(transformerRow),
+                    "В строке 2, столбце 5 вместо числа задан текст \"1 234,5\".\nДанные не изменены.",
+                    "В строке 2, столбце 5 вместо числа задан текст \"-\".\nДанные не изменены."));
+    EXPECT_TRUE(filesOf(dir.path()) == before);
 }
 
 TEST_F(Workbooks, AnEmptyTableSaysSo) {

@@ -39,6 +39,14 @@ void cutToLimits(EndFlow& flow) {
 
 } // namespace
 
+bool cutToFlowLimits(Complex& power) {
+    const Complex kept(std::clamp(power.real(), powerLimits.low, powerLimits.high),
+                       std::clamp(power.imag(), powerLimits.low, powerLimits.high));
+    const bool cut = kept != power;
+    power = kept;
+    return cut;
+}
+
 EndFlow flowAt(const Circuit& circuit, int bus, const Link& link, const std::vector<Complex>& phasors) {
     const Element& element = circuit.elements[link.element];
     const double u = circuit.buses[bus].voltage.u;

@@ -18,6 +18,9 @@ struct EndFlow {
     bool overflows = false; ///< a figure was absurd and has been cut to its limit
 };
 
+/// Cuts a power to the limits of a flow, MW and Mvar; true when it had to.
+bool cutToFlowLimits(Complex& power);
+
 /// The flow at the end `link` of node `bus`, for the node voltages `phasors`.
 EndFlow flowAt(const Circuit& circuit, int bus, const Link& link, const std::vector<Complex>& phasors);
 

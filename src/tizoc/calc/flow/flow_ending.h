@@ -14,10 +14,10 @@ enum class FlowEnding {
     Stopped,
     InputErrors,
     TooManyLinks, ///< the ordering made a row too wide
-    // From here on there are flows and losses, if only those of the last iterate.
+    // From here on the run has iterated.
     StepLimit,
     Diverged,
-    // From here on they are valid.
+    // From here on it is solved, and has flows and losses.
     Converged,
     TypesRestored, ///< node types were changed on the way and all given back
     TypesChanged,

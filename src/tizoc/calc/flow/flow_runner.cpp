@@ -3,8 +3,10 @@
 #include "platform/base/numbers.h"
 #include "tizoc/calc/corona/corona_run.h"
 #include "tizoc/core/context.h"
+#include "tizoc/core/last_flow.h"
 #include "tizoc/core/reports.h"
 
+#include <initializer_list>
 #include <utility>
 
 namespace tiz::tizoc {
@@ -49,6 +51,14 @@ std::vector<LogLine> logRows(const QStringList& log) {
     return rows;
 }
 
+/// The figures of a run that was not solved are no results, and those of the run before it are not the
+/// results of the network as it is now.
+void clearFlowResults(Tables& tables) {
+    for (TableBase* table :
+         std::initializer_list<TableBase*>{&tables.tmpuzl, &tables.tmpvtv, &tables.potoki, &tables.poteri})
+        table->clear();
+}
+
 } // namespace
 
 FlowRunner::FlowRunner(Context& context, LossMethod method)
@@ -61,8 +71,6 @@ FlowRunner::~FlowRunner() {
 }
 
 const FlowResult& FlowRunner::run(std::vector<Node> nodes, std::vector<Branch> branches) {
-    if (last_.hasFlows())
-        earlier_ = std::move(last_);
     last_ = {};
     if (acceptsCorrection()) {
         last_ = solvePowerFlow(std::move(nodes), std::move(branches), settings_, *this);
@@ -90,7 +98,7 @@ bool FlowRunner::showsLog() const {
     if (last_.ending == FlowEnding::InputErrors || last_.ending == FlowEnding::TooManyLinks)
         return true;
     // Only methods of a single regime show the log of an iteration.
-    if (!last_.hasFlows() || !hasOneRegime(settings_.method))
+    if (!last_.hasIterated() || !hasOneRegime(settings_.method))
         return false;
     return settings_.method != LossMethod::PlainRun || !last_.usable() || last_.overloaded;
 }
@@ -110,16 +118,18 @@ void FlowRunner::store() {
     if (!hasRun_)
         return;
     Tables& tables = context_.tables;
-    const FlowResult& shown = !last_.hasFlows() && earlier_.hasFlows() ? earlier_ : last_;
-    tables.tmpuzl.replaceAll(shown.nodes);
-    tables.tmpvtv.replaceAll(shown.branches);
+    rememberFlowOutcome(tables, last_.kon());
     if (last_.hasLog())
         tables.err_tab.replaceAll(logRows(last_.log));
-    if (shown.hasFlows()) {
-        tables.potoki.replaceAll(shown.potoki);
-        tables.poteri.replaceAll(shown.poteri);
-        storeCorona(context_, settings_.corona);
+    if (!last_.usable()) {
+        clearFlowResults(tables);
+        return;
     }
+    tables.tmpuzl.replaceAll(last_.nodes);
+    tables.tmpvtv.replaceAll(last_.branches);
+    tables.potoki.replaceAll(last_.potoki);
+    tables.poteri.replaceAll(last_.poteri);
+    storeCorona(context_, settings_.corona);
 }
 
 void FlowRunner::reach(int value) {

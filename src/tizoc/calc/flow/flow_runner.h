@@ -31,9 +31,9 @@ public:
     /// All zeros unless corona is counted (`ras_kor`).
     const CoronaLosses& corona() const { return settings_.corona; }
 
-    /// Closes the run window and leaves the last run in `tmpuzl` and `tmpvtv` and, as far as it got, in
-    /// `err_tab`, `potoki`, `poteri` and `korona`. A last run without flows leaves only its log, if an
-    /// earlier one has them. Does nothing when there was no run.
+    /// Closes the run window and leaves the last run in `tmpuzl`, `tmpvtv`, `potoki`, `poteri` and `korona`,
+    /// its log in `err_tab` and how it ended in the settings record. A last run that was not solved leaves
+    /// its log only, and empties the tables of flow results. Does nothing when there was no run.
     void store();
 
 private:
@@ -47,7 +47,6 @@ private:
     Context& context_;
     FlowSettings settings_;
     FlowResult last_;
-    FlowResult earlier_;   ///< the latest run before it that has flows
     QStringList shownLog_; ///< regimes that fail for the same reason show it once
     bool hasRun_ = false;
     bool correctionAccepted_ = false;

@@ -19,6 +19,8 @@ constexpr double ratioTolerance = 0.3;        ///< of the ratio, against the nom
 constexpr double lineVoltageTolerance = 0.25; ///< of the nominal voltage at a line's start
 constexpr double largeDrop = 15;              ///< %
 constexpr double largeRise = 25;              ///< %
+/// The largest load, generation or shunt power of a node, MW and Mvar: the results hold no larger flow.
+constexpr double largestPower = 9'999'999;
 
 QString ends(const Element& element) {
     return QString("%1 - %2").arg(element.startNumber).arg(element.endNumber);
@@ -34,6 +36,17 @@ void checkBranchCount(const Bus& bus, size_t branches, FlowLog& log) {
         log.add(QString("%1 отключенный узел имеет нагрузку или генерацию").arg(bus.number));
 }
 
+/// A power beyond that would make a solved regime's figures too large to be stored.
+bool fitsResults(Complex power) {
+    return std::abs(power.real()) <= largestPower && std::abs(power.imag()) <= largestPower;
+}
+
+/// The load, generation and shunt of a node, which go into the results as they stand.
+bool hasPowersThatFit(const Bus& bus) {
+    return fitsResults(bus.load) && fitsResults(bus.generation) &&
+           fitsResults(bus.shunt * (bus.unom * bus.unom));
+}
+
 void checkBusRanges(const Bus& bus, bool connected, FlowLog& log) {
     const double voltageLimit = pukk.back();
     if (!isValidDistrict(bus.district))
@@ -47,6 +60,9 @@ void checkBusRanges(const Bus& bus, bool connected, FlowLog& log) {
     else if (bus.classVoltage >= voltageLimit)
         log.error(
             QString("Неверное высшее напряжение подстанции (допустимо до 900 кВ), узел %1").arg(bus.number));
+    if (!hasPowersThatFit(bus))
+        log.error(QString("Неверная нагрузка, генерация или шунт (допустимо до 9999999 МВт, Мвар), узел %1")
+                      .arg(bus.number));
 }
 
 /// A rough figure, %, of the voltage lost on the only branch of a node.

@@ -23,6 +23,18 @@ BranchResults storedForm(const Branch& solved) {
     return results;
 }
 
+/// The branches keep the figures of a solved run only: neither those of a run that was not solved nor those
+/// of the run before it.
+void storeResults(Table<Branch>& vtv, const RowIds& ids, const FlowResult& result) {
+    for (size_t place = 0; place < ids.size(); ++place) {
+        Branch& branch = vtv.edit(ids[place]);
+        static_cast<BranchResults&>(branch) =
+            result.usable() ? storedForm(result.branches[place]) : BranchResults();
+        if (result.hasReadInput())
+            branch.npl = result.branches[place].npl;
+    }
+}
+
 } // namespace
 
 int UR(Context& context) {
@@ -31,14 +43,7 @@ int UR(Context& context) {
     FlowRunner runner(context, LossMethod::PlainRun);
     const FlowResult& result = runner.run(context.tables.uzl.rows(), vtv.rows(ids));
     runner.store();
-    if (!result.hasReadInput())
-        return 0;
-
-    for (size_t place = 0; place < ids.size(); ++place) {
-        Branch& branch = vtv.edit(ids[place]);
-        static_cast<BranchResults&>(branch) = storedForm(result.branches[place]);
-        branch.npl = result.branches[place].npl;
-    }
+    storeResults(vtv, ids, result);
     return result.steps;
 }
 

@@ -72,7 +72,8 @@ FlowEnding calculate(Circuit& circuit, const FlowSettings& settings, FlowProgres
     Newton newton(circuit, settings.loads, std::move(*order));
     const IterationOutcome outcome = iterate(circuit, newton, settings, log, progress);
     result.steps = outcome.steps;
-    if (outcome.ending == FlowEnding::Stopped)
+    // The figures of the last iterate of a run that was not solved mean nothing, in the log as elsewhere.
+    if (outcome.ending < FlowEnding::Converged)
         return outcome.ending;
 
     progress.reach(polzun::full);

@@ -33,7 +33,7 @@ struct FlowResult {
 
     bool hasReadInput() const { return ending >= FlowEnding::NoNodes; }
     bool hasLog() const { return ending >= FlowEnding::Stopped; }
-    bool hasFlows() const { return ending >= FlowEnding::StepLimit; }
+    bool hasIterated() const { return ending >= FlowEnding::StepLimit; }
 };
 
 /// The power flow (`process`): the steady state of a meshed network. It touches no table and shows nothing;

@@ -61,8 +61,10 @@ ReportTable inflowTable(const Row& row) {
 } // namespace
 
 Report powerLossReport(const Context& context) {
-    Report report = landscapeReport(context, "poterip", "Потери мощности в основных сетях",
-                                    lossTable(context.tables.poteri.rows()));
+    const QString title = "Потери мощности в основных сетях";
+    if (std::optional<Report> failed = failedFlowReport(context, "poterip", title))
+        return *failed;
+    Report report = landscapeReport(context, "poterip", title, lossTable(context.tables.poteri.rows()));
     report.footer << "Потери в изоляции КЛ в суммарные потери мощности не входят.";
     for (const Row& row : context.tables.poteri) {
         if (row.n_unom == extraLossesDigit)

@@ -83,18 +83,23 @@ bool writeBranches(const Circuit& circuit, const std::vector<Complex>& phasors, 
     return overflows;
 }
 
-void writeNodes(Circuit& circuit, const std::vector<Complex>& phasors, const FlowSettings& settings,
+/// Writes and books every node. True when a generation had to be cut: a balancing node takes whatever the
+/// shunts at it ask, however absurd.
+bool writeNodes(Circuit& circuit, const std::vector<Complex>& phasors, const FlowSettings& settings,
                 LossLedger& ledger, std::vector<Node>& nodes) {
+    bool overflows = false;
     for (int i = 0; i < circuit.size(); ++i) {
         Bus& bus = circuit.buses[i];
         if (bus.type != BusType::Excluded) {
             const Complex load = settings.loads.reported(bus);
             const Complex current = bus.selfAdmittance * phasors[i] + circuit.neighbourCurrent(i, phasors);
             bus.supply(load + phasors[i] * std::conj(current));
+            overflows |= cutToFlowLimits(bus.generation);
             ledger.bookBus(i, load);
         }
         writeNode(nodes[i], bus, settings);
     }
+    return overflows;
 }
 
 } // namespace
@@ -102,8 +107,8 @@ void writeNodes(Circuit& circuit, const std::vector<Complex>& phasors, const Flo
 void writeResults(Circuit& circuit, const FlowSettings& settings, FlowLog& log, FlowResult& result) {
     const std::vector<Complex> phasors = phasorsOf(circuit);
     LossLedger ledger(circuit);
-    const bool overflows = writeBranches(circuit, phasors, ledger, result);
-    writeNodes(circuit, phasors, settings, ledger, result.nodes);
+    bool overflows = writeBranches(circuit, phasors, ledger, result);
+    overflows |= writeNodes(circuit, phasors, settings, ledger, result.nodes);
     result.poteri = ledger.table(settings);
 
     result.overloaded = reportOverloads(result.branches, log);

@@ -14,6 +14,8 @@ MethodRun::MethodRun(Context& context, LossMethod method)
 
 const FlowResult& MethodRun::book(Network regime, const RegimeWeights& weights) {
     const FlowResult& flow = flow_.run(std::move(regime.nodes), std::move(regime.branches));
+    if (flow.stopped())
+        flow_.store(); // the method ends here
     if (!flow.usable())
         return flow;
 

@@ -13,13 +13,15 @@ namespace tiz::tizoc {
 struct Context;
 
 /// The driver that all loss methods share. A method makes the regimes of the period and books them one by
-/// one. They are solved and added up in memory, so a run that is given up before `finish` changes no result.
+/// one. They are solved and added up in memory, so a run that is given up before `finish` changes no result
+/// of the method. The tables of flow results always show the last power flow, or that it was not solved.
 class MethodRun {
 public:
     /// Makes `method` the current one.
     MethodRun(Context& context, LossMethod method);
 
-    /// Runs the power flow of a regime and, when it is solved, adds its energy losses to the totals.
+    /// Runs the power flow of a regime and, when it is solved, adds its energy losses to the totals. A power
+    /// flow that the user stops ends the method.
     const FlowResult& book(Network regime, const RegimeWeights& weights);
 
     /// Stores the totals and shows the loss report. The user is told when they cover only a part of the

@@ -26,8 +26,21 @@ inline constexpr int largestCardDistrict = 99;
 /// Columns of a name card that hold the node name.
 inline constexpr int cardNameWidth = 16;
 
-/// The network that the cards describe; lines that are no known card are skipped.
-Network parseCards(const QByteArray& file, CodePage namesIn);
+/// A code or field of a card that the reader takes, and that holds something other than a number that fits.
+struct CardMistake {
+    int line;      ///< counted from 1
+    int card;      ///< class and kind, as 201
+    QString place; ///< "поле 4 (колонки 33-40)"
+    QString text;  ///< what it holds, without blanks around it
+    bool whole;    ///< a whole number is due there
+
+    /// What the user is told: the file is not read.
+    QString message() const;
+};
+
+/// The network that the cards describe; lines that are no known card are skipped. A blank code or field
+/// reads 0, and one that holds anything but a number that fits it refuses the whole file.
+std::variant<Network, CardMistake> parseCards(const QByteArray& file, CodePage namesIn);
 
 /// A number that does not fit its columns even without decimals.
 struct CardOverflow {

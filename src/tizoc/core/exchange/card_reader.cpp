@@ -2,6 +2,7 @@
 #include "tizoc/core/text.h"
 
 #include <QByteArrayList>
+#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -13,14 +14,48 @@ namespace {
 constexpr double missingVoltage = 0.1;
 constexpr double lowestReactiveLimit = -99999;
 
-/// One line of the file. Whatever holds no number, or lies beyond the end of the line, reads 0.
+/// Where a code or field stands in a card, and whether it holds a whole number.
+struct CardPlace {
+    int from; ///< the first byte, counted from 0
+    int width;
+    bool whole = false;
+
+    /// As the format describes it: "поле 4 (колонки 33-40)".
+    QString name() const {
+        const QString place = width == codeWidth ? QString("код %1").arg(from / codeWidth - 1)
+                                                 : QString("поле %1").arg(from / fieldWidth);
+        return place + QString(" (колонки %1-%2)").arg(from + 1).arg(from + width);
+    }
+
+    static constexpr int codeWidth = 2;
+    static constexpr int fieldWidth = 8;
+};
+
+constexpr CardPlace code(int n) {
+    return {CardPlace::codeWidth * (n + 1), CardPlace::codeWidth, true};
+}
+constexpr CardPlace field(int n) {
+    return {CardPlace::fieldWidth * n, CardPlace::fieldWidth};
+}
+constexpr CardPlace wholeField(int n) {
+    return {CardPlace::fieldWidth * n, CardPlace::fieldWidth, true};
+}
+
+/// Blanks, or a number in decimals with an optional sign, between blanks.
+bool holdsNumber(const QByteArray& text, bool whole) {
+    static const QRegularExpression decimal(R"(^ *[+-]?(\d+\.?\d*|\.\d+) *$|^ *$)");
+    static const QRegularExpression integer(R"(^ *[+-]?\d+(\.0*)? *$|^ *$)");
+    return (whole ? integer : decimal).match(QString::fromLatin1(text)).hasMatch();
+}
+
+/// One line of the file. It ends at its first comma or carriage return: whatever lies beyond reads 0.
 class Card {
 public:
-    explicit Card(const QByteArray& line) : bytes_(line.left(endOf(line))) {}
+    explicit Card(const QByteArray& line) : line_(upTo('\r', line)), bytes_(upTo(',', line_)) {}
 
     int type() const { return 100 * int(number(0, 2)) + int(number(2, 2)); }
-    int code(int n) const { return int(number(2 + 2 * n, 2)); }
-    double field(int n) const { return number(8 * n, 8); }
+    int code(int n) const { return int(value(tizoc::code(n))); }
+    double field(int n) const { return value(tizoc::field(n)); }
     int wholeField(int n) const { return int(field(n)); }
 
     bool isBranchOrShunt() const { return int(number(0, 2)) == 3 && type() != 302; }
@@ -35,16 +70,62 @@ public:
         return name;
     }
 
-private:
-    static qsizetype endOf(const QByteArray& line) {
-        return std::ranges::find_if(line, [](char c) { return c == ',' || c == '\r'; }) - line.begin();
+    /// What a place holds when that is neither blank nor a number that fits it. A comma within the place
+    /// stands there for a decimal point, which the format does not take; a comma before it ends the card.
+    std::optional<QByteArray> strangeText(const CardPlace& place) const {
+        if (place.from >= bytes_.size())
+            return std::nullopt;
+        const QByteArray text = line_.mid(place.from, place.width);
+        if (holdsNumber(text, place.whole))
+            return std::nullopt;
+        return text.trimmed();
     }
+
+private:
+    static QByteArray upTo(char end, const QByteArray& bytes) {
+        return bytes.left(std::ranges::find(bytes, end) - bytes.begin());
+    }
+    double value(const CardPlace& place) const { return number(place.from, place.width); }
     double number(int from, int width) const {
         return leadingNumber(QString::fromLatin1(bytes_.mid(from, width)));
     }
 
-    QByteArray bytes_;
+    QByteArray line_;  ///< with what follows the end of the card
+    QByteArray bytes_; ///< of the card
 };
+
+/// The codes and fields that the reader takes from a card.
+std::vector<CardPlace> placesRead(const Card& card) {
+    switch (card.type()) {
+    case 102:
+        return {wholeField(3)};
+    case 201:
+        return {code(1),  code(2),  wholeField(1), field(2), field(3), field(4),
+                field(5), field(6), field(7),      field(8), field(9)};
+    case 202:
+        return {wholeField(1), field(2), field(3)};
+    case 290:
+        return {wholeField(1), wholeField(4)};
+    default:
+        break;
+    }
+    if (card.isBranch())
+        return {code(2),  wholeField(1), wholeField(2), field(3), field(4),
+                field(5), field(6),      field(7),      field(8)};
+    if (card.isShunt())
+        return {wholeField(1), wholeField(2), field(3), field(4)};
+    // The end node decides whether a card of class 03 is a branch, a shunt or neither.
+    return card.isBranchOrShunt() ? std::vector{wholeField(2)} : std::vector<CardPlace>{};
+}
+
+std::optional<CardMistake> mistakeIn(const Card& card, int line) {
+    for (const CardPlace& place : placesRead(card)) {
+        if (const auto text = card.strangeText(place))
+            return CardMistake{line, card.type(), place.name(), decodeText(*text, CodePage::Windows1251),
+                               place.whole};
+    }
+    return std::nullopt;
+}
 
 void fillInWhatIsMissing(Node& node) {
     if (node.unom < missingVoltage)
@@ -127,10 +208,20 @@ void addDetail(Node& node, const Card& card, CodePage namesIn) {
 
 } // namespace
 
-Network parseCards(const QByteArray& file, CodePage namesIn) {
+QString CardMistake::message() const {
+    return QString("В строке %1 (карта %2), %3: задано \"%4\" вместо %5.\nИнформация о схеме не изменена.")
+        .arg(line)
+        .arg(card, 4, 10, QChar('0'))
+        .arg(place, text, whole ? "целого числа" : "числа");
+}
+
+std::variant<Network, CardMistake> parseCards(const QByteArray& file, CodePage namesIn) {
     std::vector<Card> cards;
-    for (const QByteArray& line : file.split('\n'))
+    for (const QByteArray& line : file.split('\n')) {
         cards.emplace_back(line);
+        if (const auto mistake = mistakeIn(cards.back(), int(cards.size())))
+            return *mistake;
+    }
 
     Network network = nodesAndBranches(cards);
     const NodeIndex index(network.nodes);

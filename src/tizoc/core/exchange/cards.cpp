@@ -36,7 +36,12 @@ void read_cdu(Context& context) {
     if (path.isEmpty() || !readsWell(user, [&] { file = readFile(path); }))
         return;
 
-    Network network = parseCards(file, CodePage::Windows1251);
+    auto parsed = parseCards(file, CodePage::Windows1251);
+    if (const auto* mistake = std::get_if<CardMistake>(&parsed)) {
+        user.tell(mistake->message());
+        return;
+    }
+    Network network = std::get<Network>(std::move(parsed));
     if (network.nodes.empty()) {
         user.tell("Нет узлов!");
         return;
@@ -46,7 +51,7 @@ void read_cdu(Context& context) {
         return;
     }
     if (user.agrees({"Преобразовать названия из DOS в WINDOWS?", "Вопрос"}))
-        network = parseCards(file, CodePage::Dos866);
+        network = std::get<Network>(parseCards(file, CodePage::Dos866));
 
     replaceNetwork(context, network);
     context.tables.err_tab.clear();

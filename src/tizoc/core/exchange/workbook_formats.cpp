@@ -34,7 +34,7 @@ ExchangeColumn<Row> districtColumn() {
             }};
 }
 
-/// Unlike elsewhere, whatever is no number counts as 0.
+/// Unlike elsewhere, a blank cell counts as 0 rather than leaving the energy as it was.
 ExchangeColumn<Node> energyColumn(const char* heading, double Node::*member, const char* format = "0.000") {
     return {heading, member, [member](Node& node, const ImportedCell& cell) { node.*member = cell.number(); },
             format};
@@ -47,6 +47,13 @@ ExchangeColumn<TelemetrySet> pointColumn(const QString& heading, PointValues Tel
     return {heading.arg(point + 1), [=](const TelemetrySet& set) { return (set.*values)[point]; },
             [=](TelemetrySet& set, const ImportedCell& cell) { cell.readInto((set.*values)[point]); },
             twoDecimals};
+}
+
+/// A line writes no ratio.
+Branch aTransformer() {
+    Branch branch;
+    branch.kt1 = 1;
+    return branch;
 }
 
 } // namespace
@@ -105,7 +112,9 @@ WorkbookFormat<Branch> branchWorkbook() {
                 {"Длина линии/ Число тр-ров", &Branch::dlina, twoDecimals},
                 {"Сечение линии/ Мощность тр-ров", &Branch::s_prov},
             },
-            {4, {exchangeFooter()}}};
+            {4, {exchangeFooter()}},
+            "A",
+            aTransformer()};
 }
 
 WorkbookFormat<Node> energyWorkbook() {

@@ -15,6 +15,7 @@ struct WorkbookFormat {
     ExchangeColumns<Row> columns;
     ExchangeLook look = {};
     const char* numberColumn = "A"; ///< holds a number in any row of data
+    Row sample = {};                ///< a row for which each column that takes numbers writes one
 };
 
 WorkbookFormat<Node> nodeWorkbook();

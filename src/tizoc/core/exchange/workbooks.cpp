@@ -76,6 +76,16 @@ void finishImport(Context& context) {
 
 enum class UnknownKey { Append, Skip };
 
+/// A text where a number is due, or a blank where a number is required, stops the import before it changes
+/// anything.
+template <class Row>
+bool fitsNumbers(Context& context, const ImportedSheet& sheet, int lastRow,
+                 const WorkbookFormat<Row>& format) {
+    const std::vector<ExpectedColumn> expected = expectedColumns(format.columns, format.sample);
+    return holdsNumbers(context.user, sheet, lastRow, expected) &&
+           givesRequiredNumbers(context.user, sheet, lastRow, expected);
+}
+
 template <class Row>
 void importByKey(Context& context, const WorkbookFormat<Row>& format, Table<Row>& table,
                  UnknownKey unknownKey) {
@@ -83,8 +93,7 @@ void importByKey(Context& context, const WorkbookFormat<Row>& format, Table<Row>
     if (!sheet)
         return;
     const std::vector<ImportedRow> rows = sheet->keyedRows();
-    const int lastRow = static_cast<int>(rows.size()) + 1;
-    if (!givesRequiredNumbers(context.user, *sheet, lastRow, expectedColumns(format.columns)))
+    if (!fitsNumbers(context, *sheet, static_cast<int>(rows.size()) + 1, format))
         return;
     for (const ImportedRow& cells : rows) {
         int key = 0;
@@ -140,7 +149,7 @@ void xexpti(Context& context) {
 void ximpti(Context& context) {
     const WorkbookFormat<TelemetrySet> format = telemetryWorkbook();
     const std::optional<ImportedSheet> sheet = sheetToImport(context, format);
-    if (!sheet)
+    if (!sheet || !fitsNumbers(context, *sheet, sheet->lastRow(), format))
         return;
     std::vector<TelemetrySet> sets;
     for (int row = 2; row <= sheet->lastRow(); ++row) {

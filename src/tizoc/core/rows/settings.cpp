@@ -9,7 +9,7 @@ void Settings::declare(Columns& list) const {
     COLUMNS(list, max_qreg, max_neb, iter_ur, priz_bu, cle_uzl, print_s);
     TEXT_COLUMNS(list, 254, sxema);
     TEXT_COLUMNS(list, 80, name_exp);
-    COLUMNS(list, nrn, n_ras, tayr, k_for);
+    COLUMNS(list, nrn, n_ras, tayr, k_for, kon);
 }
 
 } // namespace tiz::tizoc

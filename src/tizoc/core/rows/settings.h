@@ -41,6 +41,7 @@ struct Settings {
     int n_ras = 0;    ///< method whose totals were made last; scheme: the list it belongs to
     double tayr = 0;  ///< the user's exact loss-hours factor τ, per unit
     double k_for = 0; ///< exact squared form factor of the load graph
+    int kon = 0;      ///< how the last power flow ended, a `FlowOutcome`; its results stay only when solved
 
     bool operator==(const Settings&) const = default;
     void declare(Columns& list) const;

@@ -3,6 +3,7 @@
 #include "platform/ui/shell.h"
 #include "tizoc/core/forms/grid_parts.h"
 #include "tizoc/core/forms/searches.h"
+#include "tizoc/core/last_flow.h"
 #include "tizoc/results/flow_report.h"
 #include "tizoc/results/flow_table.h"
 #include "tizoc/results/forms/results_windows.h"
@@ -51,6 +52,7 @@ FlowViewer::FlowViewer(Shell& shell, Context& context)
     declareNodes();
     declareFlows();
     setContent(column({
+        failureNote(),
         nodes_.readOnly(),
         flows_.readOnly(),
         note("Красным цветом выделены значения, нарушающие максимальный предел, зеленым - минимальный"),
@@ -97,6 +99,12 @@ void FlowViewer::declareFlows() {
     flows_.column("Q XX, квар", &Flow::gen_q, "9999999.9");
     flows_.column("Ток, А", &Flow::tok, "999999.9");
     flows_.column("d U,%", &Flow::d_u, "999.99").background(voltageDropBackground);
+}
+
+/// The grids of a power flow that was not solved are empty, and this says why.
+Control& FlowViewer::failureNote() {
+    const auto note = [this] { return flowFailureNote(context_.tables); };
+    return liveLabel(note).bold().colour(Qt::red).visibleWhen([note] { return !note().isEmpty(); });
 }
 
 Control& FlowViewer::buttons() {

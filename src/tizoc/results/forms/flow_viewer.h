@@ -15,6 +15,7 @@ public:
 private:
     void declareNodes();
     void declareFlows();
+    Control& failureNote();
     Control& buttons();
     void goToFarEnd(RowId flow);
     void onOpen() override;

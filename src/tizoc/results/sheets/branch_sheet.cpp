@@ -129,6 +129,8 @@ void drawLines(const SheetTable<Branch>& table) {
 void x_plin(Sheet& sheet, const Context& context) {
     sheet.cell("A1").set(periodLine(context.period.pname_mec)).bold();
     sheet.cell("A2").set("Дата расчета: " + todayText());
+    // A method keeps the figures of the regimes that it solved before its last power flow failed.
+    writeFlowFailure(sheet, context, headingRow);
 
     SheetTable<Branch> table(sheet, firstRow, branchColumns());
     for (const Branch& branch : context.tables.vtv)

@@ -85,6 +85,8 @@ void addDistricts(SheetTable<Row>& table, const std::vector<Row>& rows) {
 
 void x_mf(Sheet& sheet, const Context& context) {
     writeLossTitle(sheet, context, "Потери мощности в основных сетях ", context.period.pname_mec);
+    if (writeFlowFailure(sheet, context, headingRow))
+        return writeFooter(sheet, context, headingRow + 2);
     SheetTable<Row> table(sheet, firstRow, powerColumns());
     addDistricts(table, powerRows(context));
     writeFooter(sheet, context, table.nextRow());

@@ -2,6 +2,7 @@
 
 #include "platform/base/dates.h"
 #include "tizoc/core/context.h"
+#include "tizoc/core/last_flow.h"
 
 namespace tiz::tizoc {
 
@@ -13,6 +14,13 @@ void writeLossTitle(Sheet& sheet, const Context& context, const QString& title, 
     sheet.rows(1, 2).fontSize(12);
     sheet.cell("A1").set(title + context.options.pcenergo).bold();
     sheet.cell("A3").set(periodLine(period)).bold();
+}
+
+bool writeFlowFailure(Sheet& sheet, const Context& context, int row) {
+    const QString note = flowFailureNote(context.tables);
+    if (!note.isEmpty())
+        sheet.cell(row, "A").set(note).bold().colour(palette::red);
+    return !note.isEmpty();
 }
 
 void writeFooter(Sheet& sheet, const Context& context, int row) {

@@ -21,6 +21,9 @@ QString periodLine(const QString& period);
 /// The rows above the headings of a loss sheet: its title with the object's name, and the period.
 void writeLossTitle(Sheet& sheet, const Context& context, const QString& title, const QString& period);
 
+/// Writes into a row that the last power flow left no results; false when it did leave them.
+bool writeFlowFailure(Sheet& sheet, const Context& context, int row);
+
 /// Writes the data file's name and the date into a row.
 void writeFooter(Sheet& sheet, const Context& context, int row);
 

@@ -43,6 +43,13 @@ TEST(FlowInput, ErrorsNameTheNodeOrBranch) {
          {"Неверное номинальное напряжение (допустимо от 0 до 900 кВ), узел 3"}},
         {[](FlowCase& c) { c.nodes[2].u_bal = 900; },
          {"Неверное высшее напряжение подстанции (допустимо до 900 кВ), узел 3"}},
+        // A balancing node takes any load or shunt, and its energies for the period would be no numbers.
+        {[](FlowCase& c) { c.nodes[0].q_load = 1e308; },
+         {"Неверная нагрузка, генерация или шунт (допустимо до 9999999 МВт, Мвар), узел 1"}},
+        {[](FlowCase& c) { c.nodes[0].b_sh = 1e308; },
+         {"Неверная нагрузка, генерация или шунт (допустимо до 9999999 МВт, Мвар), узел 1"}},
+        {[](FlowCase& c) { c.nodes[1].p_gen = -1e7; },
+         {"Неверная нагрузка, генерация или шунт (допустимо до 9999999 МВт, Мвар), узел 2"}},
     };
     for (const auto& [spoil, messages] : cases) {
         FlowCase c = substation();

@@ -103,7 +103,9 @@ TEST(Iteration, AnImpossibleLoadFailsUnlessTypesMayChange) {
 }
 
 TEST(Iteration, MismatchesThatAreNotNumbersFail) {
-    FlowCase c = oneLine({1e200, 0});
+    FlowCase c = oneLine({1, 0}); // a load beyond all reason is refused before the iteration
+    c.settings.loads.set(1, {.a2 = 1e200});
+    c.nodes[1].tip_cxn = 1;
     c.settings.mayChangeTypes = true;
     const FlowResult result = c.solve();
     EXPECT_EQ(result.ending, FlowEnding::Diverged);

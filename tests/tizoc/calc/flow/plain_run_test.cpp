@@ -4,6 +4,7 @@
 #include "tizoc/calc/flow/flow_runner.h"
 #include "tizoc/calc/flow/plain_run.h"
 #include "tizoc/calc/flow/power_loss_report.h"
+#include "tizoc/core/last_flow.h"
 #include "tizoc/support/test_folder.h"
 
 #include <gmock/gmock.h>
@@ -54,26 +55,44 @@ TEST_F(PlainRun, LeavesItsResultsInTheTables) {
     EXPECT_TRUE(powerLossReport(context).plainText().contains("Всего по району | 0.44"));
 }
 
-TEST_F(PlainRun, ARunThatNeverBeganKeepsTheEarlierResults) {
-    run();
-    tables.vtv.edit(1).pot_w = 99;
-    const std::vector<Branch> before = tables.vtv.rows();
+TEST_F(PlainRun, ARunThatIsNotSolvedLeavesNoFiguresNorThoseOfTheRunBefore) {
+    const auto solve = [this] {
+        ASSERT_EQ(run(), FlowOutcome::Done);
+        ASSERT_EQ(tables.potoki.count(), 4);
+        ASSERT_EQ(lastFlowOutcome(tables), FlowOutcome::Done);
+    };
+    const auto expectNoFigures = [this](FlowOutcome kon) {
+        EXPECT_EQ(run(), kon);
+        EXPECT_EQ(lastFlowOutcome(tables), kon);
+        for (const Branch& branch : tables.vtv)
+            EXPECT_EQ(static_cast<const BranchResults&>(branch), BranchResults());
+        for (const TableBase* table : std::initializer_list<const TableBase*>{&tables.potoki, &tables.poteri,
+                                                                              &tables.tmpuzl, &tables.tmpvtv})
+            EXPECT_EQ(table->count(), 0) << table->name();
+        EXPECT_GT(tables.err_tab.count(), 0);
+    };
 
+    solve();
     user.stopWhen = [] { return true; };
-    EXPECT_EQ(run(), FlowOutcome::Stopped);
+    expectNoFigures(FlowOutcome::Stopped);
     user.stopWhen = {};
 
+    solve();
     context.options.pkorr_pl = 1.1;
     user.answers = {Answer::Cancel};
-    EXPECT_EQ(run(), FlowOutcome::Stopped);
+    expectNoFigures(FlowOutcome::Stopped);
 
     context.options.pkorr_ql = 0.9;
+    solve();
     tables.uzl.appendAll(std::vector(1998, loadNode(4)));
-    EXPECT_EQ(run(), FlowOutcome::Failed);
+    expectNoFigures(FlowOutcome::Failed);
     EXPECT_THAT(user.statuses, ElementsAre("Превышено разрешенное количество узлов!"));
     EXPECT_EQ(user.questions.size(), 1) << "factors that add up to 4 raise no question";
-    EXPECT_EQ(tables.vtv.rows(), before);
-    EXPECT_GT(tables.err_tab.count(), 0);
+
+    tables.uzl.remove(tables.uzl.under({4}));
+    solve();
+    context.options.piter_ur = 1;
+    expectNoFigures(FlowOutcome::Failed);
 }
 
 TEST_F(PlainRun, InputErrorsAreShown) {

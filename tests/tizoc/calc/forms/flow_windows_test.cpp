@@ -1,9 +1,14 @@
+#include "platform/diagram/forms/window_names.h"
 #include "platform/ui/main_window.h"
+#include "platform/workbook/xlsx_reader.h"
 #include "support/printers.h"
 #include "tizoc/calc/forms/flow_windows.h"
 #include "tizoc/core/context.h"
+#include "tizoc/core/editing.h"
 #include "tizoc/core/forms/later_windows.h"
+#include "tizoc/core/last_flow.h"
 #include "tizoc/core/registers.h"
+#include "tizoc/core/reports.h"
 #include "tizoc/support/forms/test_program.h"
 
 #include <gtest/gtest.h>
@@ -44,6 +49,52 @@ TEST_F(FlowWindows, ThePlainRunShowsItsWindowAndLeavesLossesThatSurviveARestart)
     press("Потери мощности");
     EXPECT_TRUE(lastPreview().contains("Южные сети, 220 кВ"));
     EXPECT_TRUE(lastPreview().contains("Всего по сети"));
+}
+
+TEST_F(FlowWindows, ARunThatDivergesLeavesNoFiguresAndEveryViewOfThemSaysSo) {
+    arrange([this] {
+        changeAll(tables().uzl, [](Node& node) {
+            node.p_load *= 30;
+            node.q_load *= 30;
+        });
+    });
+    press("Расчет установившегося режима");
+    ASSERT_EQ(context().calculation.kon, FlowOutcome::Failed);
+    const QString log = logReport(context()).plainText();
+    EXPECT_TRUE(log.contains("Расчет УР неосуществим при данных начальных условиях")) << "the log says why";
+    EXPECT_FALSE(log.contains("перегружен")) << "nor does it give figures of the last iterate";
+    EXPECT_FALSE(log.contains("Поступление от бал. узлов"));
+    ASSERT_TRUE(restart());
+
+    const QString note = "Последний расчет УР не сошелся: результатов расчета нет";
+    EXPECT_EQ(lastFlowOutcome(tables()), FlowOutcome::Failed);
+    for (const TableBase* table : std::initializer_list<const TableBase*>{&tables().potoki, &tables().poteri,
+                                                                          &tables().tmpuzl, &tables().tmpvtv})
+        EXPECT_EQ(table->count(), 0) << table->name();
+    EXPECT_TRUE(std::ranges::all_of(tables().vtv, [](const Branch& branch) {
+        return static_cast<const BranchResults&>(branch) == BranchResults();
+    }));
+
+    press("Напряжения и потоки");
+    Window viewer = ui().window(window::flowViewer);
+    EXPECT_TRUE(viewer.shows(note));
+    viewer.press("Печать ");
+    press("Потери мощности");
+    ASSERT_EQ(ui().user.previews.size(), 2u);
+    for (const Report& report : ui().user.previews)
+        EXPECT_EQ(report.tables.at(0).text(0, 0), note) << report.title;
+
+    press("Вывод в Excel");
+    ASSERT_EQ(ui().user.openedFiles.size(), 1);
+    const auto noteIn = [&](int sheet, int row) {
+        return readSheet(ui().user.openedFiles[0], sheet).row(row)["A"].text();
+    };
+    EXPECT_EQ(noteIn(3, 4), note) << "Потери мощности";
+    EXPECT_EQ(noteIn(5, 3), note) << "Потери в ветвях";
+
+    viewer.closeBox();
+    press("Схема сети");
+    EXPECT_TRUE(ui().window(diagram::window::viewer).title().endsWith(". " + note));
 }
 
 TEST_F(FlowWindows, CoronaGroupsAreEditedAndCalculated) {

@@ -3,6 +3,7 @@
 #include "tizoc/calc/telemetry/case_files.h"
 #include "tizoc/calc/telemetry/hourly_method.h"
 #include "tizoc/calc/telemetry/telemetry_sets.h"
+#include "tizoc/core/last_flow.h"
 #include "tizoc/core/registers.h"
 #include "tizoc/core/settings.h"
 #include "tizoc/support/method_fixture.h"
@@ -140,9 +141,10 @@ TEST_F(Telemetry, StoppedHourlyRunTotalsTheSetsSoFarAndSaysSo) {
 
     EXPECT_NEAR(lossRow(tables).sum_pl, 2000, 1e-6);
     EXPECT_TRUE(user.messages.last().contains("100 из 744 ч"));
-    // The viewers get the last solved set, not the stopped one beside the flows of an older calculation.
-    EXPECT_NEAR(tables.tmpuzl[3].umod, 9.96, 0.01);
-    EXPECT_EQ(tables.poteri[1].nom_ras, 8);
+    // The viewers show neither the stopped set nor the one before it as the last power flow.
+    EXPECT_EQ(lastFlowOutcome(tables), FlowOutcome::Stopped);
+    EXPECT_TRUE(tables.tmpuzl.isEmpty());
+    EXPECT_TRUE(tables.poteri.isEmpty());
 }
 
 } // namespace
