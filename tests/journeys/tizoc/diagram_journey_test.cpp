@@ -3,6 +3,7 @@
 #include "platform/diagram/forms/window_names.h"
 #include "platform/diagram/label_text.h"
 #include "support/forms/canvas_driver.h"
+#include "support/label_coverings.h"
 #include "support/printers.h"
 #include "tizoc/core/forms/later_windows.h"
 #include "tizoc/core/registers.h"
@@ -136,6 +137,25 @@ TEST_F(DiagramJourney, ALaidOutNetworkShowsItsRegime) {
     const GridDriver viewer = ui().window(window::flowViewer).grid("tmpuzl");
     EXPECT_EQ(viewer.text(1, "Pн,МВт"), "22.000");
     EXPECT_NEAR(viewer.text(1, "Uрас,кВ").toDouble(), voltage, 0.005);
+}
+
+TEST(DemoDiagram, ShowsEveryRegimeFigureClearOfTheOthers) {
+    TestProgram program(FolderContent::Demo);
+    CanvasDriver mouse(program.ui());
+    program.press("Схема сети");
+    program.ui().tool("УР");
+    program.ui().chooseTool("Режимные параметры");
+    mouse.doubleClick({1300, 120});
+    Window settings = program.ui().window("tool_view");
+    for (const char* flag : {"Марка линий", "Токи по линиям, А", "Перетоки по линиям, МВТ (мвар)",
+                             "Потери по линиям, КВТ (квар)", "Нагрузки узлов, МВТ (мвар)"})
+        if (!settings.isChecked(flag))
+            settings.press(flag);
+    settings.closeBox();
+    for (const char* zoom : {"Масштаб-150%", "Масштаб-100%", "Масштаб-70%", "Масштаб-50%"}) {
+        program.ui().tool(zoom);
+        EXPECT_EQ(labelCoverings(mouse.scene()), QStringList()) << zoom;
+    }
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "tiz10/diagram/scene/scene_draft.h"
 
 #include "platform/base/text.h"
+#include "platform/diagram/label_spacing.h"
 #include "platform/diagram/placement.h"
 
 #include <algorithm>
@@ -161,17 +162,7 @@ void SceneDraft::addBranch(RowId record, const SchemeSection& section, const Bra
     const QPointF base = span > 0 ? QPointF(corner.x(), middleRow) : corner;
     const QPointF shift = QPointF(section.diff_h, section.diff_v) * k;
     const QRectF box = branchLabelBox(base + shift, span, upright, look.label.size, stroke);
-    addBranchLabel(record, section, look,
-                   clearOfNodeLabels(box, route[1].line.x2()).translated(labelOffset(section, zoom_.grid)));
-}
-
-QRectF SceneDraft::clearOfNodeLabels(const QRectF& box, double rightLimit) const {
-    constexpr double gap = 3; // px
-    QRectF moved = box;
-    for (const Label& label : built_.scene.labs)
-        if (label.owner == LabelOwner::Node && label.box.intersects(moved))
-            moved.moveLeft(label.box.right() + gap);
-    return moved.right() <= rightLimit ? moved : box;
+    addBranchLabel(record, section, look, box.translated(labelOffset(section, zoom_.grid)));
 }
 
 void SceneDraft::addBranchLabel(RowId record, const SchemeSection& section, const BranchLook& look,
@@ -199,6 +190,7 @@ void SceneDraft::addToMap(const SchemeSection& section, const Stroke& stroke, Co
 
 BuiltScene SceneDraft::finish() {
     clip(scene().lins, scene().viewport.usable());
+    keepLabelsApart(scene());
     return std::move(built_);
 }
 

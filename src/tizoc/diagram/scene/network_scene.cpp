@@ -1,5 +1,6 @@
 #include "tizoc/diagram/scene/network_scene.h"
 
+#include "platform/diagram/label_spacing.h"
 #include "platform/diagram/placement.h"
 #include "tizoc/core/tables.h"
 #include "tizoc/diagram/scene/coordinate_grid.h"
@@ -18,9 +19,8 @@ constexpr Cell editingRoom{5, 5}; ///< empty cells that the editor's grid and mi
 constexpr int searchMargin = 5;   ///< px
 constexpr int searchSteps = 2;    ///< scroll steps between the window's corner and a found node
 
-constexpr double nodeRounding = 0.8;     ///< corner radius as a share of the node's size
-constexpr QPointF nodeLabelCorner(3, 3); ///< px from the node's centre
-constexpr QSizeF editorLabel(80, labelLineHeight);
+constexpr double nodeRounding = 0.8;        ///< corner radius as a share of the node's size
+constexpr QPointF nodeLabelCorner(3, 3);    ///< px from the node's centre
 constexpr double narrowestBranchLabel = 10; ///< characters
 constexpr double symbolThickness = 0.6;     ///< of a two-winding transformer, as a share of its length
 
@@ -88,6 +88,7 @@ public:
             addToMap(branch, stroke);
         }
         keepSegmentsInWindow();
+        keepLabelsApart(scene_);
         return std::move(scene_);
     }
 
@@ -123,8 +124,9 @@ private:
         return (wanted || !request_.pred_sx) && showsLabel(pr_text, request_.pred_sx);
     }
 
+    /// Every label is as wide as its text, which is short enough at the small levels.
     QSizeF sizeOf(const QStringList& lines, double fewestCharacters = 0) const {
-        return request_.pred_sx ? editorLabel : labelSize(lines, request_.textWidth, fewestCharacters);
+        return labelSize(lines, request_.textWidth, fewestCharacters);
     }
 
     void addNode(const DrawnNode& node) {
@@ -150,8 +152,7 @@ private:
 
     void addNodeLabel(const DrawnNode& node, QPointF centre, const QString& tip) {
         const QStringList lines = texts_.label(node);
-        QRectF box(centre + nodeLabelCorner + labelOffset(node.row, sizes_.grid), sizeOf(lines));
-        box.setWidth(std::min(box.width(), sizes_.widestNodeLabel));
+        const QRectF box(centre + nodeLabelCorner + labelOffset(node.row, sizes_.grid), sizeOf(lines));
         scene_.labs.push_back(
             {box, palette_.ink(node), lines.join('\n'), tip, LabelOwner::Node, node.record});
     }
