@@ -2,6 +2,7 @@
 #include "platform/base/text.h"
 #include "platform/diagram/forms/window_names.h"
 #include "platform/diagram/label_text.h"
+#include "platform/diagram/placement.h"
 #include "support/forms/canvas_driver.h"
 #include "support/label_coverings.h"
 #include "support/printers.h"
@@ -156,6 +157,31 @@ TEST(DemoDiagram, ShowsEveryRegimeFigureClearOfTheOthers) {
         program.ui().tool(zoom);
         EXPECT_EQ(labelCoverings(mouse.scene()), QStringList()) << zoom;
     }
+}
+
+Node inCell(Node node, Cell cell) {
+    putInCell(node, cell);
+    return node;
+}
+
+TEST_F(DiagramJourney, TheToolbarsPowerFlowRedrawsTheDiagramWhenItEnds) {
+    setNetwork(
+        {{inCell(balancingNode(1), {2, 2}), inCell(loadNode(2, 110, 20, 10), {5, 2})}, {line(1, 2, 5, 10)}});
+    press("Схема сети");
+    ui().chooseTool("Режимные параметры");
+    EXPECT_THAT(label(LabelOwner::Node, 2), HasText("U=  0.0 кВ")) << "no regime yet";
+
+    ui().tool("УР");
+    EXPECT_THAT(label(LabelOwner::Node, 2),
+                HasText("U=" + formatFixed(tables().tmpuzl[2].umod, 5, 1) + " кВ"));
+    EXPECT_LT(tables().tmpuzl[2].umod, 115);
+
+    // A load that no network can carry: whatever the run leaves, the diagram shows it and nothing older.
+    arrange([&] { tables().uzl.edit(2).p_load = 1e6; });
+    ui().tool("УР");
+    const QStringList shown = mouse().labelTexts();
+    ui().chooseTool("Режимные параметры"); // draws anew from the tables
+    EXPECT_EQ(shown, mouse().labelTexts());
 }
 
 } // namespace
