@@ -184,5 +184,33 @@ TEST_F(DiagramJourney, TheToolbarsPowerFlowRedrawsTheDiagramWhenItEnds) {
     EXPECT_EQ(shown, mouse().labelTexts());
 }
 
+/// 201 nodes: the balancing node feeds ten 110 kV rings of ten substations, each with a 10 kV bus.
+Network ringsOfSubstations() {
+    Network network{{balancingNode(1, 220, 230)}, {}};
+    for (int ring = 0; ring < 10; ++ring) {
+        const int first = 10 + 20 * ring;
+        network.branches.push_back(transformer(1, first, 0.5, 0.5, 10));
+        for (int node = first; node < first + 20; node += 2) {
+            network.nodes.insert(network.nodes.end(), {loadNode(node, 110), loadNode(node + 1, 10.5, 2, 1)});
+            network.branches.push_back(transformer(node, node + 1, 0.09, 1, 20));
+            network.branches.push_back(line(node, node + 2 < first + 20 ? node + 2 : first, 2, 4));
+        }
+    }
+    return network;
+}
+
+TEST_F(DiagramJourney, ALargeLayoutOpensAtItsBalancingNodeBesideAMapOfTheWhole) {
+    setNetwork(ringsOfSubstations());
+    ui().menu("Работа с БД", "Автоматическое формирование графической схемы");
+    press("Схема сети");
+    EXPECT_NO_THROW(mouse().node(1));
+    EXPECT_GT(cellOf(tables().uzl[tables().uzl.find({1})]).row, 20) << "it lies far down";
+
+    const MiniMap& map = mouse().scene().map;
+    EXPECT_GE(map.cellSize, 3);
+    EXPECT_LE(std::max(map.size.width(), map.size.height()), 400 + 10);
+    EXPECT_GE(map.linm.size(), static_cast<std::size_t>(tables().vtv.count())) << "every branch is on it";
+}
+
 } // namespace
 } // namespace tiz::tizoc

@@ -222,17 +222,17 @@ TEST_F(NetworkScene, IncompleteNetworksAreDrawnAsFarAsTheyGo) {
     EXPECT_TRUE(segments().empty());
 }
 
-TEST_F(NetworkScene, ALargeNetworkLosesNoSymbolButTheTransformersOfItsMap) {
+TEST_F(NetworkScene, ALargeNetworkLosesNoSymbolAndNoBranchOfItsMap) {
     Network network;
     for (int i = 0; i < 1500; ++i)
         network.nodes.push_back(placed(loadNode(i + 1), {i % 50 + 1, i / 50 + 1}));
     network.branches.assign(100, transformer(1, 50, 0.5));
+    network.branches.push_back(line(1, 2)); // one cell long
     setNetwork(network);
     request.view.reg_m = Zoom::Percent25;
     EXPECT_EQ(build().shaps.size(), 1500u);
-    EXPECT_EQ(build().map.linm.size(), 100u);
-    tables.vtv.append(line(1, 50));
-    EXPECT_EQ(build().map.linm.size(), 1u);
+    EXPECT_EQ(build().map.linm.size(), 101u);
+    EXPECT_EQ(build().map.cellSize, 3) << "the map grows, so that its cells stay visible";
 }
 
 } // namespace

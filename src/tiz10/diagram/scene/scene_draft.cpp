@@ -13,10 +13,9 @@ using namespace diagram;
 
 namespace {
 
-constexpr double widestLine = 4;      ///< px
-constexpr Cell editingRoom{5, 5};     ///< empty cells that the editor's mini-map adds
-constexpr int mapMargin = 5;          ///< px
-constexpr double shortestMapSpan = 5; ///< px; a branch smaller both ways is left off the mini-map
+constexpr double widestLine = 4;  ///< px
+constexpr Cell editingRoom{5, 5}; ///< empty cells that the editor's mini-map adds
+constexpr int mapMargin = 5;      ///< px
 
 /// The three runs of a section, moved by its stored offsets at the scale `k`.
 Route routeOf(const SchemeSection& section, QPointF start, QPointF end, double middleRow, double k) {
@@ -180,9 +179,6 @@ void SceneDraft::addToMap(const SchemeSection& section, const Stroke& stroke, Co
     const Cell endCell = cellOfNumber(section.nyzlk);
     const QPointF start = map.point(startCell);
     const QPointF end = map.point(endCell);
-    const QRectF box = QRectF(start, end).normalized();
-    if (box.width() < shortestMapSpan && box.height() < shortestMapSpan)
-        return;
     const double middleRow = map.point(levelEnd(startCell, endCell, Bend::AtUpperNode)).y();
     map.add(routeOf(section, start, end, middleRow, map.offsetScale()), colour,
             section.podkt ? 1 : map.lineWidth(stroke.width));

@@ -24,9 +24,7 @@ constexpr QPointF nodeLabelCorner(3, 3);    ///< px from the node's centre
 constexpr double narrowestBranchLabel = 10; ///< characters
 constexpr double symbolThickness = 0.6;     ///< of a two-winding transformer, as a share of its length
 
-constexpr int mapMargin = 10;          ///< px
-constexpr double shortestMapSpan = 10; ///< px; a branch smaller both ways is left off the mini-map
-constexpr std::size_t mostBranchesInFullMap = 100; ///< the map of a larger network has no transformers
+constexpr int mapMargin = 10; ///< px
 
 /// The drawing of a three-winding transformer, and where in it the midpoint lies, as shares of its size.
 struct StarSymbol {
@@ -100,9 +98,16 @@ private:
         scene_.limits = viewport().limits(network_.extent);
         scene_.view_graf = network_.extent.placed();
         scene_.nodesOnTop = request_.pred_sx;
-        for (const DrawnNode& node : network_.nodes)
-            if (request_.pfind == node.row.n_uzl && node.cell.placed())
+        for (const DrawnNode& node : network_.nodes) {
+            if (!node.cell.placed())
+                continue;
+            if (request_.lookAt == node.row.n_uzl) {
+                const Scroll to = viewport().scrollTo(node.cell, searchMargin, searchSteps);
+                scene_.viewport.scroll = {std::max(to.reg_g, 0), std::max(to.reg_v, 0)};
+            }
+            if (request_.pfind == node.row.n_uzl)
                 scene_.viewport.scroll = viewport().scrollTo(node.cell, searchMargin, searchSteps);
+        }
         const Cell extent = request_.pred_sx ? network_.extent + editingRoom : network_.extent;
         scene_.map = MiniMap(display_.miniMapWidth(), extent, mapMargin, viewport());
         if (request_.pred_sx && request_.view.psetka)
@@ -195,10 +200,6 @@ private:
 
     void addToMap(const DrawnBranch& branch, const Stroke& stroke) {
         MiniMap& map = scene_.map;
-        const QRectF ends = QRectF(map.point(branch.start), map.point(branch.end)).normalized();
-        if (std::max(ends.width(), ends.height()) < shortestMapSpan ||
-            (branch.row.isTransformer() && network_.branches.size() > mostBranchesInFullMap))
-            return;
         map.add(routeOf(branch.row, map.point(branch.start), map.point(branch.end), map.offsetScale(), 0),
                 stroke.colour, map.lineWidth(stroke.width));
     }
