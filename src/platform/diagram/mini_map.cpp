@@ -6,14 +6,21 @@ namespace tiz::diagram {
 namespace {
 
 constexpr double offsetPerCell = 80; ///< px of a stored offset that count as one cell on the map
-constexpr double shortestRun = 9;    ///< px; a run must be longer to be drawn
 constexpr double frameInset = 10;    ///< px by which the frame is smaller than the window
 constexpr double smallestFrame = 30; ///< px
+constexpr double smallestCell = 3;   ///< px, at which the branches of neighbouring nodes are told apart
+constexpr double longestSide = 400;  ///< px that a map may grow to, so as not to hide the diagram
+
+/// That of the user's width, unless the diagram is so large that its cells would be too small to see.
+double cellSizeFor(int width, Cell extent) {
+    const double cells = std::max(extent.column, extent.row) + 1.0;
+    return std::max(width / cells, std::min(smallestCell, longestSide / cells));
+}
 
 } // namespace
 
 MiniMap::MiniMap(int width, Cell extent, int margin, const Viewport& viewport)
-    : cellSize(width / (std::max(extent.column, extent.row) + 1.0)),
+    : cellSize(cellSizeFor(width, extent)),
       size(extent.column * cellSize + margin, extent.row * cellSize + margin),
       window(viewport.capacity().column * cellSize, viewport.capacity().row * cellSize),
       scroll(viewport.scroll) {}
@@ -32,7 +39,7 @@ double MiniMap::lineWidth(double width) const {
 
 void MiniMap::add(const Route& route, Colour colour, double width) {
     for (const Run& run : route)
-        if (run.length() > shortestRun)
+        if (run.length() > 0)
             linm.push_back({run.line, colour, width});
 }
 

@@ -19,7 +19,8 @@ struct MiniMap {
     /// The map of a diagram that is not built yet.
     MiniMap() = default;
     /// An empty map, about `width` pixels along its longer side, of a diagram that reaches to the cell
-    /// `extent`; `margin` pixels are added on the right and below.
+    /// `extent`; `margin` pixels are added on the right and below. A map of a large diagram is larger, so
+    /// that its cells stay a few pixels wide.
     MiniMap(int width, Cell extent, int margin, const Viewport& viewport);
 
     QPointF point(Cell cell) const;
@@ -27,7 +28,7 @@ struct MiniMap {
     double offsetScale() const;
     /// The width on the map of a line that is `width` pixels wide in the window.
     double lineWidth(double width) const;
-    /// Adds the runs of a branch that are long enough to be seen.
+    /// Adds the runs of a branch, each that has a length.
     void add(const Route& route, Colour colour, double width);
 
     QRectF frame() const;

@@ -1,7 +1,5 @@
 #include "platform/diagram/scene.h"
 
-#include "platform/diagram/label_text.h"
-
 namespace tiz::diagram {
 
 void Scene::add(const Route& route, const Stroke& stroke, const QString& tip, RowId record) {
@@ -12,11 +10,14 @@ void Scene::add(const Route& route, const Stroke& stroke, const QString& tip, Ro
 
 QRectF branchLabelBox(QPointF base, double span, double uprightLength, QSizeF size, const Stroke& stroke) {
     constexpr double nudge = 5;      // px to the right of the centre, away from the left node's label
-    constexpr double uprightGap = 9; // px between a vertical run and the label, before the nudge
+    constexpr double uprightGap = 4; // px between a vertical run and the label
+    constexpr double lineGap = 2;    // px between a horizontal run and the label
     if (uprightLength > 0)
-        base += QPointF(-size.width() / 2 - uprightGap, uprightLength / 2 + labelLineHeight);
-    const QPointF above((span - size.width()) / 2 + nudge, -2 * labelLineHeight - stroke.width / 2);
-    return {base + above, size};
+        return {base + QPointF(-size.width() - uprightGap - stroke.width / 2,
+                               (uprightLength - size.height()) / 2),
+                size};
+    return {base + QPointF((span - size.width()) / 2 + nudge, -size.height() - stroke.width / 2 - lineGap),
+            size};
 }
 
 } // namespace tiz::diagram

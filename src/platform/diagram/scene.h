@@ -51,6 +51,7 @@ struct Label {
     LabelOwner owner = LabelOwner::Node;
     RowId record = 0; ///< the owner's row; 0 for a label that cannot be moved or hidden
     bool selected = false;
+    QPointF spacing = {}; ///< px by which it was moved off what it would cover; a drag starts from there
 };
 
 /// The symbol of a transformer.
@@ -82,8 +83,9 @@ struct Scene {
     void add(const Route& route, const Stroke& stroke, const QString& tip, RowId record);
 };
 
-/// The box of a branch's label before the user's offsets: over the middle of a horizontal stretch that
-/// starts at `base` and is `span` long, or, when `uprightLength` is given, beside a vertical run from `base`.
+/// The box of a branch's label before the user's offsets: just over the middle of a horizontal stretch that
+/// starts at `base` and is `span` long, or, when `uprightLength` is given, to the left of the middle of a
+/// vertical run down from `base`. However many lines it has, it keeps clear of its branch.
 QRectF branchLabelBox(QPointF base, double span, double uprightLength, QSizeF size, const Stroke& stroke);
 
 } // namespace tiz::diagram

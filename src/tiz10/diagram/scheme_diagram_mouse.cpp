@@ -213,8 +213,9 @@ void SchemeDiagram::dropFrame(QPointF point) {
 
 void SchemeDiagram::dropLabel(QPointF point) {
     if (const Label label = stage_.dropLabel(point); label.record != noRow)
-        withEditor(
-            [&](auto editor) { editor.moveLabel(label, stage_.viewport().unzoomed(stage_.travel(point))); });
+        withEditor([&](auto editor) {
+            editor.moveLabel(label, stage_.viewport().unzoomed(stage_.travel(point) + label.spacing));
+        });
 }
 
 void SchemeDiagram::turnWheel(std::size_t node, int turn) {

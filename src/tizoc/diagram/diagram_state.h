@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace tiz::tizoc {
 
 /// What the next click or drag in the editor adds.
@@ -24,6 +26,7 @@ struct DiagramState {
     bool psector = true; ///< dragging a segment moves all segments of its branch
     bool kl_shm = false; ///< some scene has had a node without a cell
     diagram::Scroll scroll;
+    std::optional<int> lookAt; ///< a node that the next scene scrolls to
     NewElementDefaults defaults;
 };
 

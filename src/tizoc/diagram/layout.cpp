@@ -72,20 +72,24 @@ void place(UndoJournal& journal, Table<Node>& uzl, Placing placing) {
 
 } // namespace
 
-void graf(Context& context) {
+std::optional<int> graf(Context& context) {
     Tables& tables = context.tables;
     if (!context.user.agrees({"Существующая графическая схема будет изменена\nПродолжить?"}))
-        return;
-    if (tables.uzl.isEmpty() || tables.vtv.isEmpty())
-        return context.user.notice(tables.uzl.isEmpty() ? noNodes : noBranches);
+        return std::nullopt;
+    if (tables.uzl.isEmpty() || tables.vtv.isEmpty()) {
+        context.user.notice(tables.uzl.isEmpty() ? noNodes : noBranches);
+        return std::nullopt;
+    }
 
-    const std::vector<Cell> cells = layOutInLevels({tables.uzl.rows(), tables.vtv.rows()});
+    const std::vector<Node> nodes = tables.uzl.rows();
+    const std::vector<Cell> cells = layOutInLevels({nodes, tables.vtv.rows()});
     auto cell = cells.begin();
     changeAll(tables.uzl, [&](Node& node) {
         putInCell(node, *cell++);
         node.bus_s = laidOutBus;
     });
     changeAll(tables.vtv, straighten);
+    return nodes[layoutRoot(nodes)].n_uzl;
 }
 
 std::optional<int> graf0(Context& context, UndoJournal& journal, const std::function<int()>& askStart) {

@@ -202,8 +202,9 @@ private:
     int column_ = origin.column;
 };
 
-/// The last balancing node, or else the first node.
-Place firstRoot(const std::vector<Node>& nodes) {
+} // namespace
+
+std::size_t layoutRoot(const std::vector<Node>& nodes) {
     Place root = 0;
     for (Place place = 0; place < nodes.size(); ++place)
         if (nodes[place].tip_uz == NodeType::Balancing)
@@ -211,13 +212,11 @@ Place firstRoot(const std::vector<Node>& nodes) {
     return root;
 }
 
-} // namespace
-
 std::vector<Cell> layOutInLevels(const Network& network) {
     if (network.nodes.empty())
         return {};
     const std::vector<Junction> junctions = junctionsOf(network);
-    return Placement(network.nodes, junctions).of(Traversal(junctions).from(firstRoot(network.nodes)));
+    return Placement(network.nodes, junctions).of(Traversal(junctions).from(layoutRoot(network.nodes)));
 }
 
 } // namespace tiz::tizoc

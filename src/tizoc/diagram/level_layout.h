@@ -12,4 +12,7 @@ namespace tiz::tizoc {
 /// transformers hang below their node. A node that is never reached gets no cell; two may get the same.
 std::vector<diagram::Cell> layOutInLevels(const Network& network);
 
+/// The place in the list of the node that the layout starts from: the last balancing node, or else the first.
+std::size_t layoutRoot(const std::vector<Node>& nodes);
+
 } // namespace tiz::tizoc

@@ -8,6 +8,7 @@
 #include "tizoc/diagram/scene/network_scene.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace tiz::tizoc {
 
@@ -69,6 +70,7 @@ void NetworkDiagram::build(std::optional<int> found, QPointF newNode) {
                                  .view = state_.view,
                                  .pred_sx = pred_sx(),
                                  .pfind = found,
+                                 .lookAt = std::exchange(state_.lookAt, std::nullopt),
                                  .pt_sr = context_.options.pt_sr,
                                  .hours = context_.period.hours(),
                                  .textWidth = host_.textWidth}));

@@ -193,8 +193,9 @@ void NetworkDiagram::dropFrame(QPointF point) {
 
 void NetworkDiagram::dropLabel(QPointF point) {
     if (const Label label = stage_.dropLabel(point); label.record != noRow)
-        moveLabel(journal_, context_.tables.uzl, context_.tables.vtv, label,
-                  stage_.viewport().unzoomed(stage_.travel(stage_.viewport().clamped(point))));
+        moveLabel(
+            journal_, context_.tables.uzl, context_.tables.vtv, label,
+            stage_.viewport().unzoomed(stage_.travel(stage_.viewport().clamped(point)) + label.spacing));
 }
 
 void NetworkDiagram::turnWheel(std::size_t node, int turn) {

@@ -3,6 +3,7 @@
 #include "platform/diagram/forms/window_names.h"
 #include "platform/diagram/placement.h"
 #include "support/forms/canvas_driver.h"
+#include "support/label_coverings.h"
 #include "support/printers.h"
 #include "tiz10/core/forms/later_windows.h"
 #include "tiz10/diagram/forms/diagram_windows.h"
@@ -143,6 +144,32 @@ TEST_F(DiagramJourney, PastesIntoAnotherFeederAfterARestart) {
     EXPECT_EQ(shownCells(), (std::map<int, Cell>{{0, {1, 2}}, {1, {2, 2}}, {3, {2, 3}}, {4, {3, 3}}}));
     ui().key("Esc");
     EXPECT_EQ(storedEnds(otherFeeder), (Ends{{0, 1}, {3, 4}, {4, 5}}));
+}
+
+TEST(DemoDiagram, ShowsEveryResultOfAFeederClearOfTheOthers) {
+    TestProgram program(FolderContent::Demo);
+    program.ui().inModal("zp", [](Window& form) { form.press("Расчет потерь"); });
+    program.enter(centre);
+    program.enter({1, 1, 1, 2}); // Ф-102, whose substations stand close together
+    program.ui().window("fid").press("Схема фидера");
+    CanvasDriver mouse(program.ui());
+    mouse.doubleClick({900, 450});
+    Window settings = program.ui().window("tool_view");
+    for (const char* flag : {"Названия узлов", "Марка линий", "Токи по линиям, А", "Названия линий",
+                             "Перетоки по линиям, кВт", "Потери по линиям, кВт"})
+        if (!settings.isChecked(flag))
+            settings.press(flag);
+    settings.closeBox();
+    for (const char* zoom : {"Масштаб-150%", "Масштаб-100%", "Масштаб-70%", "Масштаб-25%"}) {
+        program.ui().tool(zoom);
+        EXPECT_EQ(labelCoverings(mouse.scene()), QStringList()) << zoom;
+    }
+    program.ui().window("sxema").closeBox();
+    program.ui().window("fid").press("Редактор схемы");
+    for (const char* zoom : {"Масштаб-150%", "Масштаб-100%", "Масштаб-70%"}) {
+        program.ui().tool(zoom);
+        EXPECT_EQ(labelCoverings(mouse.scene()), QStringList()) << zoom << " in the editor";
+    }
 }
 
 } // namespace

@@ -2,7 +2,9 @@
 #include "platform/base/text.h"
 #include "platform/diagram/forms/window_names.h"
 #include "platform/diagram/label_text.h"
+#include "platform/diagram/placement.h"
 #include "support/forms/canvas_driver.h"
+#include "support/label_coverings.h"
 #include "support/printers.h"
 #include "tizoc/core/forms/later_windows.h"
 #include "tizoc/core/registers.h"
@@ -136,6 +138,78 @@ TEST_F(DiagramJourney, ALaidOutNetworkShowsItsRegime) {
     const GridDriver viewer = ui().window(window::flowViewer).grid("tmpuzl");
     EXPECT_EQ(viewer.text(1, "Pн,МВт"), "22.000");
     EXPECT_NEAR(viewer.text(1, "Uрас,кВ").toDouble(), voltage, 0.005);
+}
+
+TEST(DemoDiagram, ShowsEveryRegimeFigureClearOfTheOthers) {
+    TestProgram program(FolderContent::Demo);
+    CanvasDriver mouse(program.ui());
+    program.press("Схема сети");
+    program.ui().tool("УР");
+    program.ui().chooseTool("Режимные параметры");
+    mouse.doubleClick({1300, 120});
+    Window settings = program.ui().window("tool_view");
+    for (const char* flag : {"Марка линий", "Токи по линиям, А", "Перетоки по линиям, МВТ (мвар)",
+                             "Потери по линиям, КВТ (квар)", "Нагрузки узлов, МВТ (мвар)"})
+        if (!settings.isChecked(flag))
+            settings.press(flag);
+    settings.closeBox();
+    for (const char* zoom : {"Масштаб-150%", "Масштаб-100%", "Масштаб-70%", "Масштаб-50%"}) {
+        program.ui().tool(zoom);
+        EXPECT_EQ(labelCoverings(mouse.scene()), QStringList()) << zoom;
+    }
+}
+
+Node inCell(Node node, Cell cell) {
+    putInCell(node, cell);
+    return node;
+}
+
+TEST_F(DiagramJourney, TheToolbarsPowerFlowRedrawsTheDiagramWhenItEnds) {
+    setNetwork(
+        {{inCell(balancingNode(1), {2, 2}), inCell(loadNode(2, 110, 20, 10), {5, 2})}, {line(1, 2, 5, 10)}});
+    press("Схема сети");
+    ui().chooseTool("Режимные параметры");
+    EXPECT_THAT(label(LabelOwner::Node, 2), HasText("U=  0.0 кВ")) << "no regime yet";
+
+    ui().tool("УР");
+    EXPECT_THAT(label(LabelOwner::Node, 2),
+                HasText("U=" + formatFixed(tables().tmpuzl[2].umod, 5, 1) + " кВ"));
+    EXPECT_LT(tables().tmpuzl[2].umod, 115);
+
+    // A load that no network can carry: whatever the run leaves, the diagram shows it and nothing older.
+    arrange([&] { tables().uzl.edit(2).p_load = 1e6; });
+    ui().tool("УР");
+    const QStringList shown = mouse().labelTexts();
+    ui().chooseTool("Режимные параметры"); // draws anew from the tables
+    EXPECT_EQ(shown, mouse().labelTexts());
+}
+
+/// 201 nodes: the balancing node feeds ten 110 kV rings of ten substations, each with a 10 kV bus.
+Network ringsOfSubstations() {
+    Network network{{balancingNode(1, 220, 230)}, {}};
+    for (int ring = 0; ring < 10; ++ring) {
+        const int first = 10 + 20 * ring;
+        network.branches.push_back(transformer(1, first, 0.5, 0.5, 10));
+        for (int node = first; node < first + 20; node += 2) {
+            network.nodes.insert(network.nodes.end(), {loadNode(node, 110), loadNode(node + 1, 10.5, 2, 1)});
+            network.branches.push_back(transformer(node, node + 1, 0.09, 1, 20));
+            network.branches.push_back(line(node, node + 2 < first + 20 ? node + 2 : first, 2, 4));
+        }
+    }
+    return network;
+}
+
+TEST_F(DiagramJourney, ALargeLayoutOpensAtItsBalancingNodeBesideAMapOfTheWhole) {
+    setNetwork(ringsOfSubstations());
+    ui().menu("Работа с БД", "Автоматическое формирование графической схемы");
+    press("Схема сети");
+    EXPECT_NO_THROW(mouse().node(1));
+    EXPECT_GT(cellOf(tables().uzl[tables().uzl.find({1})]).row, 20) << "it lies far down";
+
+    const MiniMap& map = mouse().scene().map;
+    EXPECT_GE(map.cellSize, 3);
+    EXPECT_LE(std::max(map.size.width(), map.size.height()), 400 + 10);
+    EXPECT_GE(map.linm.size(), static_cast<std::size_t>(tables().vtv.count())) << "every branch is on it";
 }
 
 } // namespace

@@ -59,6 +59,19 @@ TEST(MiniMap, AFifthOfTheWindowIsOneScrollStep) {
     EXPECT_EQ(map.scrollAt({14, 28}), (Scroll{1, 2}));
 }
 
+TEST(MiniMap, ALargeDiagramGrowsItsMapSoThatItsCellsStayVisible) {
+    const std::tuple<int, Cell, double> cases[] = {
+        {200, {19, 4}, 10},            // the user's width: 200 px over 20 cells
+        {100, {60, 80}, 3},            // 100 px would leave 1.2 px a cell
+        {100, {40, 199}, 2},           // 3 px a cell would be 600 px: it stops at 400
+        {500, {600, 10}, 500.0 / 601}, // the user asked for more than that
+    };
+    for (const auto& [width, extent, cellSize] : cases) {
+        const MiniMap map(width, extent, 5, viewport());
+        EXPECT_DOUBLE_EQ(map.cellSize, cellSize) << width << " px for " << extent.row << " rows";
+    }
+}
+
 TEST(Route, RunsGoFromLeftToRightAndKeepTheirRoles) {
     const Route legs = routeWithLegs({200, 10}, {100, 50}, 4, -2, 30);
     EXPECT_EQ(legs[0].line, QLineF(98, 30, 98, 50));

@@ -5,6 +5,7 @@
 #include "platform/ui/shell.h"
 #include "platform/ui/window_stack.h"
 #include "support/forms/canvas_driver.h"
+#include "support/label_coverings.h"
 
 #include <QAction>
 #include <QDir>
@@ -171,9 +172,12 @@ std::vector<Move> Walker::movesOf(const QString& name) {
     for (const QString& fault : layoutFaults(*form))
         fail(name + " " + fault);
     std::vector<Move> moves = movesIn(ui(), *form);
-    if (form == diagram::DiagramWindow::find(ui().shell()))
+    if (form == diagram::DiagramWindow::find(ui().shell())) {
+        for (const QString& pair : overlappingLabels(CanvasDriver(ui()).scene()))
+            fail(name + " lets two labels overlap: " + pair);
         for (const auto& more : {canvasMoves(ui()), toolbarMoves(ui()), keyMoves(ui())})
             moves.insert(moves.end(), more.begin(), more.end());
+    }
     return moves;
 }
 

@@ -133,7 +133,7 @@ TEST_F(EditingTest, ADropOnATakenCellOrOffTheGridIsRefused) {
 TEST_F(EditingTest, OffsetsAreStoredInPixelsOfTheNormalZoom) {
     editor->zoomTo(Zoom::Percent150);
     const auto bend = [&](QPointF onLine) {
-        drag(onLine - QPointF(20, 8), onLine + QPointF(20, 8));
+        drag(onLine + QPointF(-20, 8), onLine + QPointF(20, -8)); // from below, where no label is
         drag(onLine, onLine + QPointF(15, 30));
     };
     state.psector = false;
@@ -146,10 +146,12 @@ TEST_F(EditingTest, OffsetsAreStoredInPixelsOfTheNormalZoom) {
     EXPECT_EQ(offsets(1), (std::array{0.0, 20.0, 0.0}));
     EXPECT_EQ(offsets(2), (std::array{10.0, 20.0, 10.0}));
 
+    // The label has stepped off its node's bus; the offset keeps it where it is dropped.
+    const QPointF spacing = scene().labs[0].spacing;
     const QPointF label = scene().labs[0].box.center();
     drag(label, label + QPointF(30, 0));
     click(label + QPointF(30, 0), Qt::RightButton);
-    EXPECT_EQ(nodes()[1].text_h, 20);
+    EXPECT_EQ(nodes()[1].text_h, (30 + spacing.x()) / 1.5);
     EXPECT_EQ(nodes()[1].pr_text, 1);
 }
 

@@ -1,3 +1,4 @@
+#include "support/label_coverings.h"
 #include "support/printers.h"
 #include "tiz10/diagram/layout.h"
 #include "tiz10/diagram/scene/feeder_scene.h"
@@ -131,15 +132,57 @@ TEST_F(FeederSceneTest, ASideBranchBendsAtItsEndNodeAndItsLabelFollows) {
     const Scene built = scene();
     EXPECT_EQ(built.lins[2].line, QLineF(230, 170, 230, 290));
     EXPECT_EQ(built.lins[3].line, QLineF(230, 290, 410, 290));
-    EXPECT_EQ(labelOf(built, LabelOwner::Branch, side).box.top(), 290 - 28 - 0.5);
+    EXPECT_EQ(labelOf(built, LabelOwner::Branch, side).box.bottom(), 290 - 0.5 - 2); // half the line, a gap
 }
 
-TEST_F(FeederSceneTest, ASectionsLabelStepsAsideForItsNodesLabelAndStillFollowsADrag) {
-    request.display = {.nodeVoltages = true, .marks = true};
+TEST_F(FeederSceneTest, ASectionsLabelStandsOverItsLineHoweverTallAndFollowsADrag) {
+    FeederSection& first = sections.edit(line);
+    first.i_rab = 0.6, first.p_rab = 125.4, first.dp = 3.5, first.dpx = 0.5;
+    request.display = {.marks = true, .currents = true, .flows = true, .losses = true};
     const QRectF box = labelOf(scene(), LabelOwner::Branch, line).box;
-    EXPECT_GT(box.left(), labelOf(scene(), LabelOwner::Node, 1).box.right());
-    sections.edit(line).text_h = -10;
-    EXPECT_EQ(labelOf(scene(), LabelOwner::Branch, line).box, box.translated(-10, 0));
+    EXPECT_EQ(box.height(), 5 * 14);
+    EXPECT_EQ(box.bottom(), 170 - 1.2 - 2); // the line is 2.4 px wide
+    for (const Label& other : scene().labs)
+        EXPECT_FALSE(other.owner == LabelOwner::Node && other.box.intersects(box))
+            << other.text.toStdString();
+
+    sections.edit(line).text_v = 40; // down below the line, where nothing stands
+    EXPECT_EQ(labelOf(scene(), LabelOwner::Branch, line).box.top(), box.top() + 40);
+}
+
+TEST(FeederLabels, NoneCoversAnotherOrASymbolAtAnyZoomInAnyMode) {
+    // A trunk with a substation at every node, a side line with its own, and a parallel copy of one line.
+    Table<FeederSection> sections;
+    sections.appendAll({wire(0, 1), wire(1, 2), wire(2, 3), wire(3, 4), wire(3, 5), wire(1, 2),
+                        transformer(1, 6), transformer(2, 7), transformer(3, 8), transformer(4, 9),
+                        transformer(5, 10), transformer(5, 11)});
+    for (const RowId id : sections.ids()) {
+        FeederSection& section = sections.edit(id);
+        section.name = section.name1 = "Участок";
+        section.s_tran = section.isTransformer() ? 160 : 70;
+        section.u_rab = section.isTransformer() ? 0.402 : 10.2;
+        section.i_rab = section.isTransformer() ? 4 : 1.5;
+        section.p_rab = 1783, section.q_rab = 880, section.dp = 3.3, section.dq = 1.4;
+        section.dpx = 0.35, section.dqx = 2.8;
+    }
+    Table<FeederNode> nodes;
+    graf(sections, nodes, {1, 1, 1, 1}, 10, Layout::Rebuild);
+    const FeederSupply supply{.unom = 10, .umax = 10.5, .umin = 10.2, .k_min = 0.3};
+    const DisplaySettings everything{.nodeNames = true,
+                                     .nodeVoltages = true,
+                                     .marks = true,
+                                     .currents = true,
+                                     .sectionNames = true,
+                                     .flows = true,
+                                     .losses = true};
+    for (const DisplaySettings& display : {DisplaySettings{}, everything})
+        for (const bool editing : {false, true})
+            for (const Zoom zoom : {Zoom::Percent150, Zoom::Percent100, Zoom::Percent70, Zoom::Percent25}) {
+                const SceneRequest request{
+                    .form = {1356, 600}, .reg_m = zoom, .pred_sx = editing, .display = display};
+                EXPECT_EQ(labelCoverings(sxema(nodes, sections, supply, request).scene), QStringList())
+                    << "zoom " << static_cast<int>(zoom) << (editing ? " in the editor" : "");
+            }
 }
 
 TEST_F(FeederSceneTest, OnlyTheWindowIsDrawnAndASearchScrollsIt) {

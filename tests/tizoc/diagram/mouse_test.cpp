@@ -110,11 +110,14 @@ TEST_F(Gestures, DeletingAFragmentTakesEveryBranchOfItsNodes) {
 }
 
 TEST_F(Gestures, LabelsMoveAndHideUndoablyButABusStaysStretched) {
+    // The label has stepped off its node's symbol; the offset keeps it where it is dropped.
+    const QPointF spacing = scene().labs[0].spacing;
     const QPointF label = scene().labs[0].box.center();
     drag(label, label + QPointF(7, 40));
     drag(label + QPointF(7, 40), {}, Qt::RightButton);
     editor.turnWheel(0, +1);
-    EXPECT_EQ(std::tuple(node(1).text_h, node(1).text_v, node(1).pr_text), std::tuple(7, 40, 1));
+    EXPECT_EQ(std::tuple(node(1).text_h, node(1).text_v, node(1).pr_text),
+              std::tuple(7 + spacing.x(), 40 + spacing.y(), 1));
     editor.undo();
     editor.undo();
     EXPECT_EQ(std::tuple(node(1).text_v, node(1).pr_text, node(1).bus_s), std::tuple(0, 0, 1));

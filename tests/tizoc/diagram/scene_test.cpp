@@ -1,3 +1,4 @@
+#include "support/label_coverings.h"
 #include "tizoc/diagram/diagram_fixture.h"
 #include "tizoc/diagram/scene/display_settings.h"
 #include "tizoc/diagram/scene/network_scene.h"
@@ -178,6 +179,39 @@ TEST_F(NetworkScene, TheEditorShowsNamesHiddenLabelsAndTheGrid) {
     EXPECT_EQ(segments().size(), 10u + 7 + 1) << "the grid reaches five cells beyond (5, 2)";
 }
 
+TEST_F(NetworkScene, NoLabelCoversAnotherOrASymbolAtAnyZoomInAnyMode) {
+    // Two circuits of one line, and a transformer under the first node whose label is as long as a mark.
+    Branch circuit = line(1, 2, 5, 12);
+    circuit.marka = "АС-150", circuit.dlina = 22, circuit.tok = 30, circuit.potok_p = 5, circuit.pot_p = 0.2;
+    Branch step = transformer(1, 3, 0.05, 1, 20);
+    step.marka = "ТДЦТН-125000/220-С", step.tok = 171, step.potok_pm = 48, step.pot_p = 0.3;
+    setNetwork({{placed(balancingNode(1, 220), {2, 2}), placed(loadNode(2, 220), {5, 2}),
+                 placed(loadNode(3, 10.5), {2, 3})},
+                {circuit, circuit, step}});
+    tables.uzl.edit(1).bus_s = tables.uzl.edit(2).bus_s = 2;
+    showOnly({Shown::NodeNames, Shown::Voltages, Shown::Marks, Shown::Currents, Shown::Flows, Shown::Losses});
+    for (const bool editing : {false, true})
+        for (const Zoom zoom : {Zoom::Percent150, Zoom::Percent100, Zoom::Percent70, Zoom::Percent50}) {
+            request.pred_sx = editing, request.view.reg_m = zoom;
+            EXPECT_EQ(labelCoverings(build()), QStringList())
+                << "zoom " << static_cast<int>(zoom) << (editing ? " in the editor" : "");
+        }
+}
+
+TEST_F(NetworkScene, TheEditorsLabelsAreAsWideAsTheirText) {
+    join(line(1, 2));
+    tables.vtv.edit(1).name_vet = "Связь с подстанцией Северная";
+    tables.uzl.edit(1).name_uz = "Северо-Западная";
+    showOnly({Shown::NodeNames});
+    request.pred_sx = true;
+    for (const Zoom zoom : {Zoom::Percent100, Zoom::Percent50}) {
+        request.view.reg_m = zoom;
+        for (const Label& label : build().labs)
+            EXPECT_EQ(label.box.width(), labelSize({label.text}, characterCount).width())
+                << label.text.toStdString();
+    }
+}
+
 TEST_F(NetworkScene, IncompleteNetworksAreDrawnAsFarAsTheyGo) {
     setNetwork({{placed(loadNode(1), {2, 2}), placed(loadNode(2), {5, 2}), loadNode(3)}, {}});
     EXPECT_EQ(build().shaps.size(), 2u);
@@ -188,17 +222,17 @@ TEST_F(NetworkScene, IncompleteNetworksAreDrawnAsFarAsTheyGo) {
     EXPECT_TRUE(segments().empty());
 }
 
-TEST_F(NetworkScene, ALargeNetworkLosesNoSymbolButTheTransformersOfItsMap) {
+TEST_F(NetworkScene, ALargeNetworkLosesNoSymbolAndNoBranchOfItsMap) {
     Network network;
     for (int i = 0; i < 1500; ++i)
         network.nodes.push_back(placed(loadNode(i + 1), {i % 50 + 1, i / 50 + 1}));
     network.branches.assign(100, transformer(1, 50, 0.5));
+    network.branches.push_back(line(1, 2)); // one cell long
     setNetwork(network);
     request.view.reg_m = Zoom::Percent25;
     EXPECT_EQ(build().shaps.size(), 1500u);
-    EXPECT_EQ(build().map.linm.size(), 100u);
-    tables.vtv.append(line(1, 50));
-    EXPECT_EQ(build().map.linm.size(), 1u);
+    EXPECT_EQ(build().map.linm.size(), 101u);
+    EXPECT_EQ(build().map.cellSize, 3) << "the map grows, so that its cells stay visible";
 }
 
 } // namespace

@@ -88,6 +88,7 @@ Control& FeederSectionDialog::load() {
     const Binding kind = section_(&FeederSection::tip_nagr);
     const auto givenAs = [this](int code) { return [this, code] { return section_->tip_nagr == code; }; };
     const auto limitLoadFactor = [this] { section_.edit().nagr = std::min(section_->nagr, 1.0); };
+    // Whatever the kind, the group keeps its size, and so the dialog its place.
     return group(
         "Вид задания нагрузки",
         {
@@ -96,27 +97,34 @@ Control& FeederSectionDialog::load() {
             radio("Пропорциональное распредел.", kind, LoadKind::Proportional),
             fields({
                 {"Энергия, тыс.кВт·ч", field(section_(&FeederSection::nagr), Mask::notNegative())
-                                           .visibleWhen(givenAs(LoadKind::Energy))},
+                                           .visibleWhen(givenAs(LoadKind::Energy))
+                                           .keepPlace()},
                 {"Коэффициент загрузки,о.е.", field(section_(&FeederSection::nagr), Mask::notNegative())
-                                                  .visibleWhen(givenAs(LoadKind::LoadFactor))},
+                                                  .visibleWhen(givenAs(LoadKind::LoadFactor))
+                                                  .keepPlace()},
             }),
             checkBox("Учет на стороне ВН", section_(&FeederSection::uchet_top))
-                .visibleWhen(givenAs(LoadKind::Energy)),
+                .visibleWhen(givenAs(LoadKind::Energy))
+                .keepPlace(),
         });
 }
 
 Control& FeederSectionDialog::individualSettings() {
+    Control& graphNumber = field(section_(&FeederSection::tip_graf), "999").visibleWhen([this] {
+        return section_->ind_graf && !hasOwnFillFactor();
+    });
+    Control& fillFactor =
+        field(section_(&FeederSection::k_zapol), Mask::notNegative("9.99")).visibleWhen([this] {
+            return hasOwnFillFactor();
+        });
+    // The centre's way of giving graphs decides which of the two the tick can show; room is kept for it.
+    (pgraphic_ <= GraphMode::FillFactor ? fillFactor : graphNumber).keepPlace();
     return fields({
         {checkBox("Индивидуальный tgФ", section_(&FeederSection::ind_tg)),
          field(section_(&FeederSection::tg_tp)).visibleWhen([this] { return section_->ind_tg; }).keepPlace()},
         {checkBox("Индивидуальный график", section_(&FeederSection::ind_graf))},
-        {"Номер типового графика", field(section_(&FeederSection::tip_graf), "999").visibleWhen([this] {
-             return section_->ind_graf && !hasOwnFillFactor();
-         })},
-        {"Коэф-т заполнения графика ",
-         field(section_(&FeederSection::k_zapol), Mask::notNegative("9.99")).visibleWhen([this] {
-             return hasOwnFillFactor();
-         })},
+        {"Номер типового графика", graphNumber},
+        {"Коэф-т заполнения графика ", fillFactor},
     });
 }
 

@@ -1,6 +1,7 @@
 #include "tiz10/diagram/scene/scene_draft.h"
 
 #include "platform/base/text.h"
+#include "platform/diagram/label_spacing.h"
 #include "platform/diagram/placement.h"
 
 #include <algorithm>
@@ -12,10 +13,9 @@ using namespace diagram;
 
 namespace {
 
-constexpr double widestLine = 4;      ///< px
-constexpr Cell editingRoom{5, 5};     ///< empty cells that the editor's mini-map adds
-constexpr int mapMargin = 5;          ///< px
-constexpr double shortestMapSpan = 5; ///< px; a branch smaller both ways is left off the mini-map
+constexpr double widestLine = 4;  ///< px
+constexpr Cell editingRoom{5, 5}; ///< empty cells that the editor's mini-map adds
+constexpr int mapMargin = 5;      ///< px
 
 /// The three runs of a section, moved by its stored offsets at the scale `k`.
 Route routeOf(const SchemeSection& section, QPointF start, QPointF end, double middleRow, double k) {
@@ -161,17 +161,7 @@ void SceneDraft::addBranch(RowId record, const SchemeSection& section, const Bra
     const QPointF base = span > 0 ? QPointF(corner.x(), middleRow) : corner;
     const QPointF shift = QPointF(section.diff_h, section.diff_v) * k;
     const QRectF box = branchLabelBox(base + shift, span, upright, look.label.size, stroke);
-    addBranchLabel(record, section, look,
-                   clearOfNodeLabels(box, route[1].line.x2()).translated(labelOffset(section, zoom_.grid)));
-}
-
-QRectF SceneDraft::clearOfNodeLabels(const QRectF& box, double rightLimit) const {
-    constexpr double gap = 3; // px
-    QRectF moved = box;
-    for (const Label& label : built_.scene.labs)
-        if (label.owner == LabelOwner::Node && label.box.intersects(moved))
-            moved.moveLeft(label.box.right() + gap);
-    return moved.right() <= rightLimit ? moved : box;
+    addBranchLabel(record, section, look, box.translated(labelOffset(section, zoom_.grid)));
 }
 
 void SceneDraft::addBranchLabel(RowId record, const SchemeSection& section, const BranchLook& look,
@@ -189,9 +179,6 @@ void SceneDraft::addToMap(const SchemeSection& section, const Stroke& stroke, Co
     const Cell endCell = cellOfNumber(section.nyzlk);
     const QPointF start = map.point(startCell);
     const QPointF end = map.point(endCell);
-    const QRectF box = QRectF(start, end).normalized();
-    if (box.width() < shortestMapSpan && box.height() < shortestMapSpan)
-        return;
     const double middleRow = map.point(levelEnd(startCell, endCell, Bend::AtUpperNode)).y();
     map.add(routeOf(section, start, end, middleRow, map.offsetScale()), colour,
             section.podkt ? 1 : map.lineWidth(stroke.width));
@@ -199,6 +186,7 @@ void SceneDraft::addToMap(const SchemeSection& section, const Stroke& stroke, Co
 
 BuiltScene SceneDraft::finish() {
     clip(scene().lins, scene().viewport.usable());
+    keepLabelsApart(scene());
     return std::move(built_);
 }
 

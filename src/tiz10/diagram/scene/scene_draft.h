@@ -115,8 +115,6 @@ private:
     /// The end of a line that its middle is level with. That is the one that `bend` names, unless the line
     /// would then run into a third node, and seem to leave from there, while the other end's row is free.
     diagram::Cell levelEnd(diagram::Cell start, diagram::Cell end, Bend bend) const;
-    /// Moves a section's label to the right of the node labels that it would cover, if there is room.
-    QRectF clearOfNodeLabels(const QRectF& box, double rightLimit) const;
     void addBranchLabel(RowId record, const SchemeSection& section, const BranchLook& look,
                         const QRectF& box);
     void addToMap(const SchemeSection& section, const diagram::Stroke& stroke, diagram::Colour colour);

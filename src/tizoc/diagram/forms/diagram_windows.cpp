@@ -54,7 +54,12 @@ void addDiagramWindows(Shell& shell, Context& context) {
     };
     addOpener(diagram::window::viewer, DiagramMode::View);
     addOpener(diagram::window::editor, DiagramMode::Edit);
-    shell.addCommand(window::layOut, [&context] { graf(context); });
+    // A new layout opens where it starts, at the balancing node, which may lie far down.
+    shell.addCommand(window::layOut, [&shell, &context, state] {
+        state->lookAt = graf(context);
+        if (const auto diagram = openDiagram<NetworkDiagram>(shell); diagram && state->lookAt)
+            diagram->startAnew();
+    });
     addCompanion<SearchForm, NetworkDiagram>(shell, window::search);
     addCompanion<DisplaySettingsForm, NetworkDiagram>(shell, diagram::window::displaySettings);
     addToolbar(shell, context, *state, window::search);

@@ -58,8 +58,13 @@ void addModeTools(DiagramTools& tools, Shell& shell, const DiagramState& state) 
 }
 
 void addResultTools(DiagramTools& tools, Shell& shell, DiagramState& state) {
-    QAction& powerFlow =
-        tools.add(ShownIn::Viewer, {}, "УР", [&shell] { shell.open(window::powerFlow); }).entry();
+    // The run replaces the figures that the diagram shows, or leaves none after a failure.
+    const auto runPowerFlow = [&shell] {
+        shell.open(window::powerFlow);
+        if (const auto diagram = openDiagram<NetworkDiagram>(shell))
+            diagram->refresh();
+    };
+    QAction& powerFlow = tools.add(ShownIn::Viewer, {}, "УР", runPowerFlow).entry();
     powerFlow.setIcon({});
     powerFlow.setToolTip("Расчет установившегося режима");
     tools.addList(ShownIn::Viewer, {"Схемные параметры", "Названия и районы", "Режимные параметры"},

@@ -1,5 +1,6 @@
 #include "tizoc/diagram/scene/network_scene.h"
 
+#include "platform/diagram/label_spacing.h"
 #include "platform/diagram/placement.h"
 #include "tizoc/core/tables.h"
 #include "tizoc/diagram/scene/coordinate_grid.h"
@@ -18,15 +19,12 @@ constexpr Cell editingRoom{5, 5}; ///< empty cells that the editor's grid and mi
 constexpr int searchMargin = 5;   ///< px
 constexpr int searchSteps = 2;    ///< scroll steps between the window's corner and a found node
 
-constexpr double nodeRounding = 0.8;     ///< corner radius as a share of the node's size
-constexpr QPointF nodeLabelCorner(3, 3); ///< px from the node's centre
-constexpr QSizeF editorLabel(80, labelLineHeight);
+constexpr double nodeRounding = 0.8;        ///< corner radius as a share of the node's size
+constexpr QPointF nodeLabelCorner(3, 3);    ///< px from the node's centre
 constexpr double narrowestBranchLabel = 10; ///< characters
 constexpr double symbolThickness = 0.6;     ///< of a two-winding transformer, as a share of its length
 
-constexpr int mapMargin = 10;          ///< px
-constexpr double shortestMapSpan = 10; ///< px; a branch smaller both ways is left off the mini-map
-constexpr std::size_t mostBranchesInFullMap = 100; ///< the map of a larger network has no transformers
+constexpr int mapMargin = 10; ///< px
 
 /// The drawing of a three-winding transformer, and where in it the midpoint lies, as shares of its size.
 struct StarSymbol {
@@ -88,6 +86,7 @@ public:
             addToMap(branch, stroke);
         }
         keepSegmentsInWindow();
+        keepLabelsApart(scene_);
         return std::move(scene_);
     }
 
@@ -99,9 +98,16 @@ private:
         scene_.limits = viewport().limits(network_.extent);
         scene_.view_graf = network_.extent.placed();
         scene_.nodesOnTop = request_.pred_sx;
-        for (const DrawnNode& node : network_.nodes)
-            if (request_.pfind == node.row.n_uzl && node.cell.placed())
+        for (const DrawnNode& node : network_.nodes) {
+            if (!node.cell.placed())
+                continue;
+            if (request_.lookAt == node.row.n_uzl) {
+                const Scroll to = viewport().scrollTo(node.cell, searchMargin, searchSteps);
+                scene_.viewport.scroll = {std::max(to.reg_g, 0), std::max(to.reg_v, 0)};
+            }
+            if (request_.pfind == node.row.n_uzl)
                 scene_.viewport.scroll = viewport().scrollTo(node.cell, searchMargin, searchSteps);
+        }
         const Cell extent = request_.pred_sx ? network_.extent + editingRoom : network_.extent;
         scene_.map = MiniMap(display_.miniMapWidth(), extent, mapMargin, viewport());
         if (request_.pred_sx && request_.view.psetka)
@@ -123,8 +129,9 @@ private:
         return (wanted || !request_.pred_sx) && showsLabel(pr_text, request_.pred_sx);
     }
 
+    /// Every label is as wide as its text, which is short enough at the small levels.
     QSizeF sizeOf(const QStringList& lines, double fewestCharacters = 0) const {
-        return request_.pred_sx ? editorLabel : labelSize(lines, request_.textWidth, fewestCharacters);
+        return labelSize(lines, request_.textWidth, fewestCharacters);
     }
 
     void addNode(const DrawnNode& node) {
@@ -150,8 +157,7 @@ private:
 
     void addNodeLabel(const DrawnNode& node, QPointF centre, const QString& tip) {
         const QStringList lines = texts_.label(node);
-        QRectF box(centre + nodeLabelCorner + labelOffset(node.row, sizes_.grid), sizeOf(lines));
-        box.setWidth(std::min(box.width(), sizes_.widestNodeLabel));
+        const QRectF box(centre + nodeLabelCorner + labelOffset(node.row, sizes_.grid), sizeOf(lines));
         scene_.labs.push_back(
             {box, palette_.ink(node), lines.join('\n'), tip, LabelOwner::Node, node.record});
     }
@@ -194,10 +200,6 @@ private:
 
     void addToMap(const DrawnBranch& branch, const Stroke& stroke) {
         MiniMap& map = scene_.map;
-        const QRectF ends = QRectF(map.point(branch.start), map.point(branch.end)).normalized();
-        if (std::max(ends.width(), ends.height()) < shortestMapSpan ||
-            (branch.row.isTransformer() && network_.branches.size() > mostBranchesInFullMap))
-            return;
         map.add(routeOf(branch.row, map.point(branch.start), map.point(branch.end), map.offsetScale(), 0),
                 stroke.colour, map.lineWidth(stroke.width));
     }

@@ -25,10 +25,11 @@ struct SceneRequest {
     QSize form{1356, 658}; ///< the drawing area, px
     diagram::Scroll scroll = {};
     ViewChoices view = {};
-    bool pred_sx = false;          ///< for the editor, which shows no results
-    std::optional<int> pfind = {}; ///< number of a node to scroll to and to draw in red
-    double pt_sr = 20;             ///< air temperature, °C
-    double hours = 0;              ///< of the period, for powers shown as energies
+    bool pred_sx = false;           ///< for the editor, which shows no results
+    std::optional<int> pfind = {};  ///< number of a node to scroll to and to draw in red
+    std::optional<int> lookAt = {}; ///< number of a node to scroll to, as to the start of a new layout
+    double pt_sr = 20;              ///< air temperature, °C
+    double hours = 0;               ///< of the period, for powers shown as energies
     diagram::TextWidth textWidth = diagram::characterCount;
 };
 

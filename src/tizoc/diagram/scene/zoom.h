@@ -15,17 +15,16 @@ struct ZoomLevel {
     double specialNode; ///< a generating, supported or balancing node
     double plainNode;
     double transformer;
-    double widestNodeLabel;
     int gridStep;     ///< cells between two lines of the coordinate grid
     int scrollFactor; ///< the scroll position follows a change of zoom in the ratio of these
 };
 
 inline constexpr std::array<ZoomLevel, 5> zoomLevels{{
-    {{120, 90, 1.5}, 12, 8, 30, 120, 1, 160},
-    {{80, 60, 1}, 8, 6, 20, 80, 1, 120},
-    {{60, 45, 0.75}, 6, 4, 15, 60, 1, 80},
-    {{40, 30, 0.5}, 4, 4, 12, 40, 2, 60},
-    {{24, 18, 0.33}, 4, 4, 12, 30, 3, 40},
+    {{120, 90, 1.5}, 12, 8, 30, 1, 160},
+    {{80, 60, 1}, 8, 6, 20, 1, 120},
+    {{60, 45, 0.75}, 6, 4, 15, 1, 80},
+    {{40, 30, 0.5}, 4, 4, 12, 2, 60},
+    {{24, 18, 0.33}, 4, 4, 12, 3, 40},
 }};
 
 constexpr const ZoomLevel& sizesAt(Zoom level) {

@@ -163,6 +163,22 @@ TEST_F(DiagramWindowsTest, TheSectionDialogFollowsTheKindOfItsSection) {
     EXPECT_EQ(context().preferences.pmarkp, "AC- 35");
 }
 
+TEST_F(DiagramWindowsTest, TheSectionDialogKeepsItsSizeAndPlaceWhileItsContentChanges) {
+    for (const int graphs : {GraphMode::FillFactor, GraphMode::HourlyGraphs}) {
+        tables().zentr.edit(tables().zentr.ids()[0]).tip_graph = graphs;
+        open("R_FID");
+        Window dialog = rightClick(mouse.scene().pic[0].box.center(), "vv_vtv");
+        const QRect opened = dialog.frame().geometry();
+        for (const char* control :
+             {"Индивидуальный график", "Коэффициент загрузки", "Пропорциональное распредел.", "Энергия",
+              "Индивидуальный tgФ", "Индивидуальный график"}) {
+            dialog.press(control);
+            EXPECT_EQ(dialog.frame().geometry(), opened) << control << ", graphs " << graphs;
+        }
+        ui().window("rsxem").closeBox();
+    }
+}
+
 TEST_F(DiagramWindowsTest, ATransformersOwnDailyGraphTakesAnyNumberUnchecked) {
     tables().zentr.edit(tables().zentr.ids()[0]).tip_graph = GraphMode::HourlyGraphs;
     open(window::feederDiagramEditor);

@@ -1,0 +1,99 @@
+#include "platform/diagram/label_spacing.h"
+
+#include <gtest/gtest.h>
+
+namespace tiz::diagram {
+namespace {
+
+/// A window of 7 × 7 cells of 180 × 120 px: 1260 × 840 px.
+Scene emptyScene() {
+    Scene scene;
+    scene.viewport = {{1270, 914}, {180, 120, 1}, {}};
+    return scene;
+}
+
+Label label(QRectF box, LabelOwner owner = LabelOwner::Branch, RowId record = 1) {
+    return {box, c_black, "text", {}, owner, record};
+}
+
+const QRectF box(100, 100, 60, 28);
+
+TEST(LabelSpacing, AParallelCopyStepsAsideJustFarEnough) {
+    Scene scene = emptyScene();
+    scene.labs = {label(box, LabelOwner::Branch, 1), label(box, LabelOwner::Branch, 2)};
+    keepLabelsApart(scene);
+    EXPECT_EQ(scene.labs[0].box, box);
+    const QPointF moved = scene.labs[1].box.topLeft() - box.topLeft();
+    EXPECT_EQ(moved.x(), 0);
+    EXPECT_EQ(std::abs(moved.y()), 28 + 2); // its height and the gap
+}
+
+TEST(LabelSpacing, TheLabelOfANodeKeepsItsPlaceAndABranchsGivesWay) {
+    Scene scene = emptyScene();
+    scene.labs = {label(box.translated(10, 10), LabelOwner::Branch), label(box, LabelOwner::Node)};
+    keepLabelsApart(scene);
+    EXPECT_EQ(scene.labs[1].box, box);
+    EXPECT_FALSE(scene.labs[0].box.intersects(box));
+}
+
+TEST(LabelSpacing, NoLabelCoversASymbol) {
+    Scene scene = emptyScene();
+    scene.shaps.push_back({QRectF(120, 110, 8, 8)});
+    scene.pic.push_back({QRectF(300, 300, 32, 80)});
+    scene.labs = {label(box, LabelOwner::Node), label(QRectF(280, 320, 60, 14)),
+                  label(QRectF(500, 500, 60, 14))};
+    keepLabelsApart(scene);
+    EXPECT_FALSE(scene.labs[0].box.intersects(scene.shaps[0].box));
+    EXPECT_FALSE(scene.labs[1].box.intersects(scene.pic[0].box));
+    EXPECT_EQ(scene.labs[2].box, QRectF(500, 500, 60, 14)); // it was clear of everything
+}
+
+TEST(LabelSpacing, OfTwoEqualMovesTheOneThatCrossesNoLineIsTaken) {
+    // Up and down are as near; a line lies on one side.
+    for (const double lineY : {90.0, 145.0}) {
+        Scene scene = emptyScene();
+        scene.lins.push_back({QLineF(0, lineY, 400, lineY), {}, {}, 7});
+        scene.labs = {label(box, LabelOwner::Node), label(box)};
+        keepLabelsApart(scene);
+        EXPECT_EQ(scene.labs[1].box.top(), lineY < box.top() ? box.bottom() + 2 : box.top() - 30) << lineY;
+    }
+}
+
+TEST(LabelSpacing, ALabelStaysInTheWindow) {
+    Scene scene = emptyScene();
+    const QRectF corner(0, 0, 60, 28);
+    scene.labs = {label(corner, LabelOwner::Node), label(corner)};
+    keepLabelsApart(scene);
+    EXPECT_TRUE(QRectF(0, 0, 1260, 840).contains(scene.labs[1].box));
+    EXPECT_FALSE(scene.labs[1].box.intersects(corner));
+}
+
+TEST(LabelSpacing, TheGridsNumbersComeFirstAndBlankHandlesAreLeftAlone) {
+    Scene scene = emptyScene();
+    const QRectF number(55, 30, 18, 15);
+    scene.labs = {label(number.translated(5, 5)), label(number, LabelOwner::Branch, 0),
+                  label(number.translated(2, 0), LabelOwner::Branch, 0), label(number)};
+    scene.labs[3].text = " ";
+    keepLabelsApart(scene);
+    EXPECT_EQ(scene.labs[1].box, number);
+    EXPECT_FALSE(scene.labs[2].box.intersects(number)) << "the second of two numbers gives way";
+    EXPECT_EQ(scene.labs[3].box, number);
+    EXPECT_FALSE(scene.labs[0].box.intersects(scene.labs[1].box) ||
+                 scene.labs[0].box.intersects(scene.labs[2].box));
+}
+
+TEST(LabelSpacing, ALabelWithNoRoomNearItIsLeftOutAndShownOnHoverOverItsOwner) {
+    Scene scene = emptyScene();
+    for (double x = 0; x < 1260; x += 34)
+        for (double y = 0; y < 840; y += 20)
+            scene.labs.push_back(label({x, y, 30, 16}, LabelOwner::Node));
+    const std::size_t crowd = scene.labs.size();
+    scene.lins.push_back({QLineF(600, 420, 700, 420), {}, "Ветвь 1-2", 1});
+    scene.labs.push_back({{600, 400, 60, 28}, c_black, " I=5 A", "Ветвь 1-2", LabelOwner::Branch, 1});
+    keepLabelsApart(scene);
+    EXPECT_EQ(scene.labs.size(), crowd);
+    EXPECT_EQ(scene.lins[0].tip, "Ветвь 1-2\n I=5 A");
+}
+
+} // namespace
+} // namespace tiz::diagram
