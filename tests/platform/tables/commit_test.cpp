@@ -321,5 +321,22 @@ TEST(FolderLock, KeepsASecondProgramOutAndIsTakenOverOnceItIsKilled) {
     EXPECT_FALSE(faultOf([&] { Folder folder(place.path()); }));
 }
 
+TEST(WorkingFolder, IsTheSameWhicheverSeparatorsItsPathHas) {
+    const TempFolder place; // with Cyrillic letters and blanks, and under Windows a drive letter
+    const QString path = place.filePath("Сети 2026 г/Район №1");
+    QDir().mkpath(path);
+    {
+        Folder folder(QDir::toNativeSeparators(path));
+        Table<Item> table(folder, "first");
+        folder.createTables();
+        table.append(item("Ёлка"));
+        folder.commit();
+        EXPECT_EQ(faultKindOf([&] { Folder second(path); }), Fault::Kind::AccessDenied);
+    }
+    Folder folder(path);
+    const Table<Item> table(folder, "first");
+    EXPECT_THAT(namesOf(table), ElementsAre("Ёлка"));
+}
+
 } // namespace
 } // namespace tiz

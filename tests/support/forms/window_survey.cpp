@@ -9,11 +9,13 @@
 #include "support/forms/driver.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTest>
@@ -209,8 +211,18 @@ std::vector<Move> keyMoves(Driver& ui) {
 
 QStringList layoutFaults(const Form& form) {
     QStringList faults;
-    if (!form.frame().showsWholeContent())
-        faults << "does not fit the screen";
+    // At 125 % display scaling the screen of 1366×768 leaves about 1080×450 pixels of the windows, and a
+    // large form scrolls; its controls must still show whole.
+    const bool scaled = qApp->devicePixelRatio() > 1;
+    if (!scaled && !form.frame().showsWholeContent()) {
+        const QScrollArea* scroller = form.frame().findChild<QScrollArea*>();
+        const QSize needed = scroller->widget()->minimumSizeHint();
+        faults << QString("does not fit the screen: its content needs %1×%2 pixels, and has %3×%4")
+                      .arg(needed.width())
+                      .arg(needed.height())
+                      .arg(scroller->width())
+                      .arg(scroller->height());
+    }
     for (const QWidget* widget : form.frame().findChildren<QWidget*>()) {
         if (!widget->isVisible())
             continue;
