@@ -66,7 +66,7 @@ int work(const QStringList& arguments) {
     if (arguments.size() != 5 || !works.contains(arguments[2]))
         return EXIT_FAILURE;
     works.at(arguments[2])(arguments[3], arguments[4]);
-    return EXIT_SUCCESS;
+    std::_Exit(EXIT_SUCCESS); // as a killed process, with no checks at the exit: those are for the trial
 }
 
 } // namespace
