@@ -312,9 +312,9 @@ private:
 TEST(FolderLock, KeepsASecondProgramOutAndIsTakenOverOnceItIsKilled) {
     const TempFolder place;
     Holder holder(place.path());
-    EXPECT_EQ(faultKindOf([&] { Folder second(place.path()); }), Fault::Kind::AccessDenied);
+    EXPECT_EQ(faultKindOf([&] { Folder second(place.path()); }), Fault::Kind::InUse);
     age(place.filePath("folder.lock"));
-    EXPECT_EQ(faultKindOf([&] { Folder second(place.path()); }), Fault::Kind::AccessDenied);
+    EXPECT_EQ(faultKindOf([&] { Folder second(place.path()); }), Fault::Kind::InUse);
 
     holder.kill();
     ASSERT_TRUE(QFile::exists(place.filePath("folder.lock")));
@@ -331,7 +331,7 @@ TEST(WorkingFolder, IsTheSameWhicheverSeparatorsItsPathHas) {
         folder.createTables();
         table.append(item("Ёлка"));
         folder.commit();
-        EXPECT_EQ(faultKindOf([&] { Folder second(path); }), Fault::Kind::AccessDenied);
+        EXPECT_EQ(faultKindOf([&] { Folder second(path); }), Fault::Kind::InUse);
     }
     Folder folder(path);
     const Table<Item> table(folder, "first");
