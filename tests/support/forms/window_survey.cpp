@@ -148,8 +148,9 @@ bool isCutDisplay(const QWidget& widget) {
     return edit->fontMetrics().horizontalAdvance(edit->text()) > room;
 }
 
-/// The first cell of each column whose text does not fit, and the columns that only a scroll bar reaches.
-QStringList cutCells(const GridView& view) {
+/// The first cell of each column whose text does not fit, and, unless the grid `mayScroll`, the columns that
+/// only a scroll bar reaches.
+QStringList cutCells(const GridView& view, bool mayScroll) {
     QStringList faults;
     const GridModel& cells = view.cells();
     const auto* painter = static_cast<const CellPainter*>(view.itemDelegate());
@@ -159,7 +160,7 @@ QStringList cutCells(const GridView& view) {
             continue;
         const ColumnRules& rules = cells.rules(column);
         const int left = view.horizontalHeader()->sectionViewportPosition(column);
-        if (!view.scrollsSideways() &&
+        if (!mayScroll && !view.scrollsSideways() &&
             (left < 0 || left + view.columnWidth(column) > view.viewport()->width() + 1))
             hidden << rules.heading();
         if (rules.kind == ColumnRules::Kind::CheckBox || rules.kind == ColumnRules::Kind::Button)
@@ -212,7 +213,7 @@ std::vector<Move> keyMoves(Driver& ui) {
 QStringList layoutFaults(const Form& form) {
     QStringList faults;
     // At 125 % display scaling the screen of 1366×768 leaves about 1080×450 pixels of the windows, and a
-    // large form scrolls; its controls must still show whole.
+    // large form or grid scrolls; its controls and cells must still show whole.
     const bool scaled = qApp->devicePixelRatio() > 1;
     if (!scaled && !form.frame().showsWholeContent()) {
         const QScrollArea* scroller = form.frame().findChild<QScrollArea*>();
@@ -232,7 +233,7 @@ QStringList layoutFaults(const Form& form) {
         else if (isCutDisplay(*widget))
             faults << "cuts the value " + widget->property("text").toString();
         else if (const auto* grid = dynamic_cast<const GridView*>(widget))
-            faults << cutCells(*grid);
+            faults << cutCells(*grid, scaled);
     }
     return faults;
 }
