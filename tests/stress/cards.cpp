@@ -38,12 +38,16 @@ Trial killedCardImport() {
 
     TestFolder start(FolderContent::Demo);
     start.folder.commit();
-    return killing(start.dir.path(), [source](const QString& path) {
-        Folder folder(path);
-        ScriptedUser user;
-        Context context(folder, user);
-        importCards(context, user, source->filePath("cards.txt"));
+    return killing(start.dir.path(), [source](const QString& folder) {
+        return ownWork("import-cards", {folder, source->filePath("cards.txt")});
     });
+}
+
+void importCardFile(const QString& path, const QString& file) {
+    Folder folder(path);
+    ScriptedUser user;
+    Context context(folder, user);
+    importCards(context, user, file);
 }
 
 Trial damagedCards() {

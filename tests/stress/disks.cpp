@@ -28,11 +28,13 @@
 #include <climits>
 #include <iostream>
 
+#ifdef Q_OS_LINUX
 #include <fcntl.h>
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
+#endif
 
 namespace tiz::stress {
 namespace {
@@ -250,6 +252,8 @@ private:
     const Files tizoc_ = demoFiles<tizoc::TestFolder>();
 };
 
+#ifdef Q_OS_LINUX
+
 /// A tmpfs of a few megabytes, mounted in a mount namespace of the process's own, so that nothing of it
 /// outlives the run.
 class SmallDisk {
@@ -292,6 +296,19 @@ private:
     QTemporaryDir point_;
     bool mounted_ = false;
 };
+
+#else
+
+/// Only Linux mounts one for a process of its own.
+class SmallDisk {
+public:
+    static std::unique_ptr<SmallDisk> mount() { return nullptr; }
+    QString path() const { return {}; }
+    void leave(qint64) {}
+    void empty() {}
+};
+
+#endif
 
 /// Stands in for a small disk where none can be mounted: it has room for so many more bytes.
 class FillingDisk : public Disk {

@@ -4,16 +4,15 @@
 #include "platform/tables/folder.h"
 #include "platform/tables/journal.h"
 #include "stress/dice.h"
+#include "stress/folder_watch.h"
 #include "support/temp_folder.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
+#include <QThread>
 #include <climits>
-
-#include <poll.h>
-#include <sys/inotify.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace tiz::stress {
 namespace {
@@ -26,35 +25,25 @@ struct Progress {
     int operations = INT_MAX;
 };
 
-/// Counts what other processes do to the files of a folder.
-class FolderWatch {
-public:
-    explicit FolderWatch(const QString& path) {
-        inotify_add_watch(events_.fd, QFile::encodeName(path),
-                          IN_CREATE | IN_MODIFY | IN_CLOSE_WRITE | IN_MOVED_TO | IN_DELETE);
-    }
-    FolderWatch(const FolderWatch&) = delete;
-    ~FolderWatch() { close(events_.fd); }
+void start(QProcess& process, const Command& command) {
+    process.setStandardOutputFile(QProcess::nullDevice());
+    process.start(command.program, command.arguments);
+    if (!process.waitForStarted())
+        throw std::runtime_error("cannot start " + command.program.toStdString());
+}
 
-    /// Waits a millisecond at most.
-    bool sawOperation() {
-        char event[3 * sizeof(inotify_event)]; // room for one event with its name, but not for two
-        return poll(&events_, 1, 1) > 0 && read(events_.fd, event, sizeof event) > 0;
-    }
+/// Whether the process has ended; does not wait.
+bool hasEnded(QProcess& process) {
+    return process.state() == QProcess::NotRunning || process.waitForFinished(0);
+}
 
-private:
-    pollfd events_{.fd = inotify_init(), .events = POLLIN};
-};
-
-pid_t startProcess(const Work& work, const QString& folder) {
-    const pid_t process = fork();
-    if (process < 0)
-        throw std::runtime_error("cannot start a process");
-    if (process == 0) {
-        [&]() noexcept { work(folder); }();
-        std::_Exit(EXIT_SUCCESS);
-    }
-    return process;
+/// A killed process has stopped at once: its folder stays as it is.
+void checkStopped(const QString& folder) {
+    constexpr int patienceMs = 100;
+    const Files left = filesOf(folder);
+    QThread::msleep(patienceMs);
+    if (filesOf(folder) != left)
+        throw std::runtime_error("the folder changed after its process was killed");
 }
 
 /// Lets the work run to its end, or kills it at `limit`.
@@ -62,19 +51,25 @@ Progress run(const Work& work, const QString& folder, Progress limit = {}) {
     FolderWatch watch(folder);
     QElapsedTimer clock;
     clock.start();
-    const pid_t process = startProcess(work, folder);
+    QProcess process;
+    start(process, work(folder));
     Progress reached{0, 0};
-    int status = 0;
+    bool killed = false;
     for (bool ended = false; !ended;) {
-        if (reached.milliseconds >= limit.milliseconds || reached.operations >= limit.operations)
-            kill(process, SIGKILL);
+        if (!killed &&
+            (reached.milliseconds >= limit.milliseconds || reached.operations >= limit.operations)) {
+            process.kill();
+            killed = true;
+        }
         if (watch.sawOperation())
             ++reached.operations;
         else
-            ended = waitpid(process, &status, WNOHANG) == process;
+            ended = hasEnded(process);
         reached.milliseconds = static_cast<int>(clock.elapsed());
     }
-    if (status != 0 && WTERMSIG(status) != SIGKILL)
+    if (killed)
+        checkStopped(folder);
+    else if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
         throw std::runtime_error("the process failed by itself");
     return reached;
 }
@@ -87,7 +82,7 @@ void fill(const TempFolder& folder, const Files& files) {
 /// A lock that its process had no time to sign is taken over after a second, sooner than a user is back.
 void waitForNamelessLock(const TempFolder& folder) {
     if (const QFile lock(folder.filePath("folder.lock")); lock.exists() && lock.size() == 0)
-        sleep(2);
+        QThread::sleep(2);
 }
 
 /// Without the date in the header of a table, so that a run may pass midnight.
@@ -98,6 +93,10 @@ Files undated(Files files) {
 }
 
 } // namespace
+
+Command ownWork(const QString& name, const QStringList& arguments) {
+    return {QCoreApplication::applicationFilePath(), QStringList{"work", name} + arguments};
+}
 
 Trial killing(const QString& start, const Work& work) {
     const Files before = filesOf(start);

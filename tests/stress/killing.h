@@ -2,13 +2,24 @@
 
 #include "stress/trials.h"
 
+#include <QStringList>
+
 namespace tiz::stress {
 
-/// Work that opens the working folder at a path and changes it.
-using Work = std::function<void(const QString& folder)>;
+/// A program to start, with its arguments.
+struct Command {
+    QString program;
+    QStringList arguments;
+};
 
-/// Each case runs `work` in a process of its own on a copy of the folder `start`, and sends it SIGKILL: one
-/// in four after a random time, the others after a random number of its file operations.
+/// The command of a process that opens the working folder at a path and changes it.
+using Work = std::function<Command(const QString& folder)>;
+
+/// This program, doing one of its works: `stress work NAME ARGUMENT...`.
+Command ownWork(const QString& name, const QStringList& arguments);
+
+/// Each case runs `work` on a copy of the folder `start` and kills its process, as the system's own task
+/// manager does: one in four after a random time, the others after a random number of its file operations.
 Trial killing(const QString& start, const Work& work);
 
 } // namespace tiz::stress

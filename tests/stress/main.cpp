@@ -5,21 +5,50 @@
 #include "stress/trials.h"
 
 #include <QCoreApplication>
+#include <QStringList>
+#include <chrono>
+#include <condition_variable>
 #include <iostream>
 #include <map>
-
-#include <unistd.h>
+#include <mutex>
+#include <thread>
 
 namespace {
 
 using namespace tiz::stress;
 
-/// A case that takes longer hangs, and the alarm ends the program.
-constexpr unsigned longestSeconds = 120;
+/// Ends the program when a case takes longer than that: it hangs.
+class Deadline {
+public:
+    explicit Deadline(std::chrono::seconds limit)
+        : watch_([this, limit] {
+              std::unique_lock lock(mutex_);
+              if (!met_.wait_for(lock, limit, [this] { return done_; })) {
+                  std::cout << "FAILED: hangs" << std::endl;
+                  std::_Exit(EXIT_FAILURE);
+              }
+          }) {}
+    Deadline(const Deadline&) = delete;
+    ~Deadline() {
+        {
+            const std::lock_guard lock(mutex_);
+            done_ = true;
+        }
+        met_.notify_one();
+        watch_.join();
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable met_;
+    bool done_ = false;
+    std::thread watch_;
+};
 
 bool passes(const Trial& trial, int number) {
+    constexpr std::chrono::seconds longest(120);
     std::cout << number << ' ' << std::flush; // so that a crash shows its case
-    alarm(longestSeconds);
+    const Deadline deadline(longest);
     Dice dice(number);
     try {
         std::cout << trial(dice).toStdString() << '\n';
@@ -30,10 +59,23 @@ bool passes(const Trial& trial, int number) {
     }
 }
 
+/// `stress work NAME FOLDER FILE`: what a trial kills.
+int work(const QStringList& arguments) {
+    const std::map<QString, void (*)(const QString&, const QString&)> works = {
+        {"load-data-set", loadDataSet}, {"import-cards", importCardFile}};
+    if (arguments.size() != 5 || !works.contains(arguments[2]))
+        return EXIT_FAILURE;
+    works.at(arguments[2])(arguments[3], arguments[4]);
+    std::_Exit(EXIT_SUCCESS); // as a killed process, with no checks at the exit: those are for the trial
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     const QCoreApplication application(argc, argv);
+    const QStringList arguments = QCoreApplication::arguments();
+    if (arguments.value(1) == "work")
+        return work(arguments);
     const std::map<std::string, Trial (*)()> trials = {{"kill-calculation", killedCalculation},
                                                        {"kill-data-set", killedDataSetLoad},
                                                        {"kill-cards", killedCardImport},

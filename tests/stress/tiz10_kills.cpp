@@ -5,8 +5,6 @@
 #include <QCoreApplication>
 #include <QProcess>
 
-#include <unistd.h>
-
 namespace tiz::stress {
 namespace {
 
@@ -42,11 +40,7 @@ void withFile(const QString& path, const QString& file, const std::function<void
 Trial killedCalculation() {
     const TempFolder start;
     generateFeeders(start, 20);
-    return killing(start.path(), [](const QString& folder) {
-        if (std::freopen("/dev/null", "w", stdout))
-            execl(qPrintable(benchProgram()), "tiz10_bench", qPrintable(folder), nullptr);
-        std::abort();
-    });
+    return killing(start.path(), [](const QString& folder) { return Command{benchProgram(), {folder}}; });
 }
 
 Trial killedDataSetLoad() {
@@ -56,9 +50,12 @@ Trial killedDataSetLoad() {
 
     const TestFolder start(FolderContent::Demo);
     return killing(start.dir.path(), [source](const QString& folder) {
-        withFile(folder, source->filePath("set.RS"),
-                 [](Context& context) { read_inf(context, Archive::Load, [] {}); });
+        return ownWork("load-data-set", {folder, source->filePath("set.RS")});
     });
+}
+
+void loadDataSet(const QString& folder, const QString& file) {
+    withFile(folder, file, [](Context& context) { read_inf(context, Archive::Load, [] {}); });
 }
 
 } // namespace tiz::stress

@@ -16,6 +16,10 @@ Trial killedCalculation();
 Trial killedDataSetLoad();
 Trial killedCardImport();
 
+// What the killed processes do, each started as `stress work NAME FOLDER FILE`.
+void loadDataSet(const QString& folder, const QString& file);
+void importCardFile(const QString& folder, const QString& file);
+
 // A damaged file is read or refused, and what was read can be stored.
 Trial damagedTables();
 Trial damagedWorkbooks();

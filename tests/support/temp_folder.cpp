@@ -6,6 +6,8 @@
 
 namespace tiz {
 
+TempFolder::TempFolder() : dir_(QDir::tempPath() + "/Папка для проверки XXXXXX") {}
+
 std::map<QString, QByteArray> filesOf(const QString& folder) {
     std::map<QString, QByteArray> files;
     for (const QFileInfo& file : QDir(folder).entryInfoList(QDir::Files))

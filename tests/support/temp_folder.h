@@ -6,9 +6,12 @@
 
 namespace tiz {
 
-/// An empty folder that goes away with the object.
+/// An empty folder that goes away with the object. Its name has Cyrillic letters and blanks, as the working
+/// folders of users often have.
 class TempFolder {
 public:
+    TempFolder();
+
     QString path() const { return dir_.path(); }
     QString filePath(const QString& name) const { return dir_.filePath(name); }
 

@@ -185,6 +185,9 @@ void Frame::fit() {
     }
     wanted_.setHeight(std::max(wanted_.height(), leastHeightAt(wanted_.width())));
     const QSize size = wanted_.boundedTo(room.size());
+    // Where the room is too low, wrapped text scrolls with the rest rather than squeezing the controls.
+    const bool cramped = size.height() < wanted_.height();
+    body_->setMinimumHeight(cramped ? leastHeightAt(size.width()) - around({}).height() : 0);
     if (anchor_)
         return setGeometry(QStyle::alignedRect(Qt::LeftToRight, anchor_, size, room));
     setGeometry({{std::max(graspablePart - size.width(), std::min(x(), room.width() - graspablePart)),

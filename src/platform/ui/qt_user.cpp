@@ -1,19 +1,18 @@
 #include "platform/ui/qt_user.h"
 
+#include "platform/base/documents.h"
 #include "platform/report/forms/report_preview.h"
 #include "platform/ui/file_columns.h"
 #include "platform/ui/status_board.h"
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QDesktopServices>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
-#include <QUrl>
 
 #include <algorithm>
 
@@ -214,7 +213,7 @@ void QtUser::preview(const Report& report, Preview mode) {
 
 void QtUser::openFile(const QString& path) {
     if (QFileInfo::exists(path))
-        QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+        openDocument(path);
 }
 
 QString QtUser::choose(QFileDialog& dialog, const QString& button) {

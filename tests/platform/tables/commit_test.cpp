@@ -7,7 +7,10 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QProcess>
+#include <QThread>
 
 #include <filesystem>
 
@@ -258,12 +261,21 @@ TEST(FolderLock, KeepsASecondWriterOutButNotAReader) {
     EXPECT_EQ(faultKindOf([&] { reader.folder.commit(); }), Fault::Kind::NotWritable);
 }
 
+/// Makes a lock file old. Windows lets nobody change the time of a file that a program holds open, so such a
+/// lock has to age for real: the folder takes one over after a second.
+void age(const QString& lock) {
+    std::error_code heldOpen;
+    std::filesystem::last_write_time(lock.toStdU16String(),
+                                     std::chrono::file_clock::now() - std::chrono::hours(1), heldOpen);
+    if (heldOpen)
+        QThread::msleep(1500);
+}
+
 TEST(FolderLock, WhenOldIsTakenOverOnlyIfNobodyHoldsIt) {
     const TempFolder place;
     const QString lock = place.filePath("folder.lock");
     const auto opensLater = [&] {
-        std::filesystem::last_write_time(lock.toStdU16String(),
-                                         std::chrono::file_clock::now() - std::chrono::hours(1));
+        age(lock);
         return !faultOf([&] { Folder folder(place.path()); });
     };
     for (const char* leftOver : {"", "1\ntiz10\nanother-computer\nits-id\nits-boot\n"}) {
@@ -274,16 +286,56 @@ TEST(FolderLock, WhenOldIsTakenOverOnlyIfNobodyHoldsIt) {
     EXPECT_FALSE(opensLater());
 }
 
-TEST(FolderLock, IsTakenOverFromADeadProcess) {
+/// Another program that has the folder open, until it is killed.
+class Holder {
+public:
+    explicit Holder(const QString& folder) {
+        constexpr int patienceMs = 60'000;
+        program_.start(QCoreApplication::applicationDirPath() + "/hold_folder", {folder});
+        if (!program_.waitForReadyRead(patienceMs) || program_.readLine().trimmed() != "held")
+            ADD_FAILURE() << "hold_folder has not taken the folder: "
+                          << program_.readAllStandardError().toStdString();
+    }
+    Holder(const Holder&) = delete;
+    ~Holder() { kill(); }
+
+    /// As a crash, a power cut or the task manager does, so that its lock file is left behind.
+    void kill() {
+        program_.kill();
+        program_.waitForFinished();
+    }
+
+private:
+    QProcess program_;
+};
+
+TEST(FolderLock, KeepsASecondProgramOutAndIsTakenOverOnceItIsKilled) {
     const TempFolder place;
-    EXPECT_EXIT(
-        {
-            const Folder abandoned(place.path());
-            std::_Exit(0);
-        },
-        testing::ExitedWithCode(0), "");
+    Holder holder(place.path());
+    EXPECT_EQ(faultKindOf([&] { Folder second(place.path()); }), Fault::Kind::InUse);
+    age(place.filePath("folder.lock"));
+    EXPECT_EQ(faultKindOf([&] { Folder second(place.path()); }), Fault::Kind::InUse);
+
+    holder.kill();
     ASSERT_TRUE(QFile::exists(place.filePath("folder.lock")));
     EXPECT_FALSE(faultOf([&] { Folder folder(place.path()); }));
+}
+
+TEST(WorkingFolder, IsTheSameWhicheverSeparatorsItsPathHas) {
+    const TempFolder place; // with Cyrillic letters and blanks, and under Windows a drive letter
+    const QString path = place.filePath("Сети 2026 г/Район №1");
+    QDir().mkpath(path);
+    {
+        Folder folder(QDir::toNativeSeparators(path));
+        Table<Item> table(folder, "first");
+        folder.createTables();
+        table.append(item("Ёлка"));
+        folder.commit();
+        EXPECT_EQ(faultKindOf([&] { Folder second(path); }), Fault::Kind::InUse);
+    }
+    Folder folder(path);
+    const Table<Item> table(folder, "first");
+    EXPECT_THAT(namesOf(table), ElementsAre("Ёлка"));
 }
 
 } // namespace

@@ -1,10 +1,13 @@
 #include "kit_fixture.h"
+#include "platform/base/files.h"
 #include "platform/ui/frame.h"
 #include "platform/ui/main_window.h"
 #include "platform/ui/status_board.h"
+#include "support/document_recorder.h"
 
 #include <QApplication>
 #include <QEvent>
+#include <QFileDialog>
 #include <QLabel>
 #include <QScreen>
 #include <QTest>
@@ -26,6 +29,17 @@ struct QtUserTest : KitFixture {
         throw std::logic_error("The main window has no status board");
     }
     QStringList statusTexts() const { return board().shownTexts(); }
+
+    /// Types the name into the file dialog that is about to open, and accepts it.
+    static void chooseSoon(const QString& name) {
+        QTimer::singleShot(0, [name] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_TRUE(dialog);
+            auto* edit = dialog->findChild<QLineEdit*>("fileNameEdit");
+            edit->setText(name);
+            QTest::keyClick(edit, Qt::Key_Return);
+        });
+    }
 
     static void pressSoon(Qt::Key key) {
         QTimer::singleShot(0, [key] {
@@ -134,6 +148,40 @@ TEST_F(QtUserTest, EscStopsWorkOrEndsAPauseAndClosesNothing) {
         user.pause("Look");
     });
     EXPECT_TRUE(ui.isOpen("a"));
+}
+
+TEST_F(QtUserTest, AFileGoesToTheProgramThatTheSystemHasForItsKindUnlessItIsMissing) {
+    const DocumentRecorder office;
+    QStringList handedOver;
+    const auto open = [&](const QString& name) {
+        replaceFile(place.filePath(name), "content");
+        user.openFile(place.filePath(name));
+        handedOver << QDir::toNativeSeparators(place.filePath(name));
+        EXPECT_EQ(office.documents(handedOver.size()),
+                  handedOver); // one at a time, so that they keep their order
+    };
+    for (const QString name : {"Потери за март.xlsx", "Руководство ТИЗ-10.doc", "sxema.bmp"})
+        open(name);
+    user.openFile(place.filePath("Нет такого.xlsx"));
+    open("Итоги.xlsx");
+}
+
+TEST_F(QtUserTest, FileDialogsGiveNamesWithCyrillicLettersAndBlanksAsTyped) {
+    chooseSoon("Сеть района №5");
+    EXPECT_EQ(user.chooseFileToSave({.extension = "txt", .suggestion = place.path()}),
+              place.filePath("Сеть района №5.txt"));
+
+    replaceFile(place.filePath("Карточки ЦДУ.TXT"), "0");
+    chooseSoon("Карточки ЦДУ.TXT");
+    EXPECT_EQ(user.chooseFileToOpen({.extension = "txt", .suggestion = place.path()}),
+              place.filePath("Карточки ЦДУ.TXT"));
+
+    QDir(place.path()).mkdir("Архив 2026 г");
+    const QString current = QDir::currentPath();
+    QDir::setCurrent(place.path());
+    chooseSoon("Архив 2026 г");
+    EXPECT_EQ(user.chooseFolder("Папка"), place.filePath("Архив 2026 г"));
+    QDir::setCurrent(current);
 }
 
 } // namespace

@@ -16,8 +16,12 @@
 namespace tiz {
 namespace {
 
-/// What a task bar and a title bar leave of 1366×768.
-constexpr QSize mainWindowSize(1366, 705);
+/// What a task bar and a title bar leave of 1366×768, in the pixels of the windows: at 125 % display scaling
+/// (QT_SCALE_FACTOR=1.25) these are larger, and fewer fit.
+QSize mainWindowSize() {
+    constexpr QSize screenPixels(1366, 705);
+    return (QSizeF(screenPixels) / qApp->devicePixelRatio()).toSize();
+}
 
 } // namespace
 
@@ -30,7 +34,7 @@ Driver::Driver(Shell& shell) : shell_(shell) {
         return next;
     };
     shell_.setStandIn({&user, [this](Form& form) { useModal(form); }, nextColour});
-    shell_.mainWindow().resize(mainWindowSize);
+    shell_.mainWindow().resize(mainWindowSize());
     shell_.mainWindow().show();
     settle();
 }

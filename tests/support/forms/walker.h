@@ -14,8 +14,8 @@ namespace tiz {
 /// into every window that opens. It agrees to everything, and reads back the files that it has saved.
 ///
 /// It fails the test when a move leaves a row in `save_err` (as a name that is not wired does), when a
-/// window does not fit the screen, cuts a caption or cannot be closed, and when a diagram shows two labels
-/// that overlap.
+/// window does not fit the screen (at 100 % display scaling; at more it may scroll), cuts a caption or cannot
+/// be closed, and when a diagram shows two labels that overlap.
 class Walker {
 public:
     /// Either program's TestProgram; it is started again whenever a move ends it. `otherFolder` is a second

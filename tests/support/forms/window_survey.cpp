@@ -9,11 +9,13 @@
 #include "support/forms/driver.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTest>
@@ -146,8 +148,9 @@ bool isCutDisplay(const QWidget& widget) {
     return edit->fontMetrics().horizontalAdvance(edit->text()) > room;
 }
 
-/// The first cell of each column whose text does not fit, and the columns that only a scroll bar reaches.
-QStringList cutCells(const GridView& view) {
+/// The first cell of each column whose text does not fit, and, unless the grid `mayScroll`, the columns that
+/// only a scroll bar reaches.
+QStringList cutCells(const GridView& view, bool mayScroll) {
     QStringList faults;
     const GridModel& cells = view.cells();
     const auto* painter = static_cast<const CellPainter*>(view.itemDelegate());
@@ -157,7 +160,7 @@ QStringList cutCells(const GridView& view) {
             continue;
         const ColumnRules& rules = cells.rules(column);
         const int left = view.horizontalHeader()->sectionViewportPosition(column);
-        if (!view.scrollsSideways() &&
+        if (!mayScroll && !view.scrollsSideways() &&
             (left < 0 || left + view.columnWidth(column) > view.viewport()->width() + 1))
             hidden << rules.heading();
         if (rules.kind == ColumnRules::Kind::CheckBox || rules.kind == ColumnRules::Kind::Button)
@@ -209,8 +212,18 @@ std::vector<Move> keyMoves(Driver& ui) {
 
 QStringList layoutFaults(const Form& form) {
     QStringList faults;
-    if (!form.frame().showsWholeContent())
-        faults << "does not fit the screen";
+    // At 125 % display scaling the screen of 1366×768 leaves about 1080×450 pixels of the windows, and a
+    // large form or grid scrolls; its controls and cells must still show whole.
+    const bool scaled = qApp->devicePixelRatio() > 1;
+    if (!scaled && !form.frame().showsWholeContent()) {
+        const QScrollArea* scroller = form.frame().findChild<QScrollArea*>();
+        const QSize needed = scroller->widget()->minimumSizeHint();
+        faults << QString("does not fit the screen: its content needs %1×%2 pixels, and has %3×%4")
+                      .arg(needed.width())
+                      .arg(needed.height())
+                      .arg(scroller->width())
+                      .arg(scroller->height());
+    }
     for (const QWidget* widget : form.frame().findChildren<QWidget*>()) {
         if (!widget->isVisible())
             continue;
@@ -220,7 +233,7 @@ QStringList layoutFaults(const Form& form) {
         else if (isCutDisplay(*widget))
             faults << "cuts the value " + widget->property("text").toString();
         else if (const auto* grid = dynamic_cast<const GridView*>(widget))
-            faults << cutCells(*grid);
+            faults << cutCells(*grid, scaled);
     }
     return faults;
 }

@@ -63,7 +63,7 @@ TEST_F(Transfer, ALoadedSetReplacesTheNetworkAndFillsColumnsOfLaterVersions) {
               std::tuple(2, 1, true));
     EXPECT_EQ(tables.kat_lin.count(), source.tables.kat_lin.count());
     EXPECT_EQ(tables.arx_pot.count(), 1);
-    EXPECT_EQ(tables.comm_inf[settingsRecord].name_bd, sets.filePath("Сеть."));
+    EXPECT_EQ(tables.comm_inf[settingsRecord].name_bd, QDir::toNativeSeparators(sets.filePath("Сеть.")));
 
     load(Archive::Load);
     EXPECT_EQ(tables.arx_pot.count(), 2);
@@ -129,7 +129,9 @@ TEST_F(Transfer, OnlyAnotherWorkingFolderCanBeAdded) {
 
     QFile::remove(source.folder.tablePath("zentr"));
     EXPECT_EQ(openSource()->tree().size(), 3u);
-    EXPECT_THAT(user.messages, ElementsAre("Файл " + source.folder.tablePath("zentr") + " не существует"));
+    EXPECT_THAT(
+        user.messages,
+        ElementsAre("Файл " + QDir::toNativeSeparators(source.folder.tablePath("zentr")) + " не существует"));
 }
 
 TEST_F(Transfer, AnotherDatabaseWithADamagedTableIsRefusedBeforeACopy) {

@@ -1,3 +1,4 @@
+#include "platform/base/files.h"
 #include "tizoc/core/exchange/card_format.h"
 #include "tizoc/core/exchange/cards.h"
 #include "tizoc/support/builders.h"
@@ -223,6 +224,22 @@ TEST(Cards, ANumberThatCannotFitWritesNoFile) {
     save_cdu(work.context, {{loadNode(123456789)}, {}});
     EXPECT_TRUE(work.user.messages.value(0).contains("123456789"));
     EXPECT_FALSE(QFile::exists(work.dir.filePath("cards.txt")));
+}
+
+TEST(Cards, AreWrittenAsDosTextInCodePage1251OnEveryPlatform) {
+    TestFolder work;
+    Node node = loadNode(7, 110, 1.5, 0.5);
+    node.name_uz = "Ёлка №1";
+    work.user.choices = {work.dir.filePath("Карточки сети.txt")};
+    save_cdu(work.context, {{node}, {}});
+    EXPECT_EQ(readFile(work.dir.filePath("Карточки сети.txt")).toStdString(),
+              QByteArray("0201 1 0       7  110.00     1.5     0.5     0.0     0.0  110.00\r\n"
+                         "0202           7  110.00  0.0000     1.5     0.5\r\n"
+                         "7777\r\n"
+                         "0290           7\xA8\xEB\xEA\xE0 \xB9"
+                         "1            1\r\n" // 16 columns of name, 4 of district
+                         "0\r\n")
+                  .toStdString());
 }
 
 } // namespace

@@ -64,7 +64,7 @@ TEST_F(DataSet, AMissingMemberKeepsItsTableAndAShortRegisterIsCompleted) {
     replaceFile(file("a.n"), tableFileOf(demo.tables.name_r.rows(demo.tables.name_r.where(
                                  [](const RegisterRow& row) { return row.n_raion <= 150; }))));
     EXPECT_FALSE(load(DataSetPart::Network));
-    EXPECT_THAT(user.statuses, ElementsAre("Отсутствует файл " + file("a.v")));
+    EXPECT_THAT(user.statuses, ElementsAre("Отсутствует файл " + QDir::toNativeSeparators(file("a.v"))));
     EXPECT_EQ(tables.uzl.count(), demo.tables.uzl.count());
     EXPECT_EQ(tables.vtv[1].name_vet, "Новая");
     EXPECT_EQ(tables.comm_inf[settingsRecord].sxema, file("a.U"));

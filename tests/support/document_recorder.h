@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QStringList>
+#include <QTemporaryDir>
+
+namespace tiz {
+
+/// While it exists, the office program that the system hands documents to is record_document, which notes
+/// their paths: on Linux it is xdg-open, and under Wine tools/windows/test makes it the program of workbooks,
+/// documents and pictures.
+class DocumentRecorder {
+public:
+    DocumentRecorder();
+    DocumentRecorder(const DocumentRecorder&) = delete;
+    DocumentRecorder& operator=(const DocumentRecorder&) = delete;
+    ~DocumentRecorder();
+
+    /// The paths handed over so far, once there are `count` of them, or after half a minute.
+    QStringList documents(qsizetype count) const;
+
+private:
+    QTemporaryDir folder_;
+    QByteArray path_;
+};
+
+} // namespace tiz
