@@ -43,6 +43,17 @@ QStringList warningsOf(const Centre& centre) {
     return warnings;
 }
 
+/// Marks the centre and its feeders as not calculated for the period, with nothing left of their earlier
+/// results, so that no total of the district or the enterprise counts them.
+void leaveOut(Context& context, const KeyChain& centre, const CalculationPeriod& period) {
+    Tables& tables = context.tables;
+    const CentreCase run(context, tables.zentr[tables.zentr.find(centre)], period.kol_day);
+    for (const RowId feeder : tables.fider.under(centre))
+        leaveFeederOut(run, feeder);
+    ras_god(context, centre, period);
+    tables.zentr.edit(tables.zentr.find(centre)).kod_ur = ResultCode::Failed;
+}
+
 } // namespace
 
 void calculateCentre(Context& context, const KeyChain& centre, const CalculationPeriod& period,
@@ -53,7 +64,7 @@ void calculateCentre(Context& context, const KeyChain& centre, const Calculation
         return;
     if (const std::optional<QString> refusal = refusalOf(tables.zentr[id])) {
         appendMessages(tables, {headerOf(tables.zentr[id]), "**** " + *refusal + ". ЦП не рассчитан"});
-        return;
+        return leaveOut(context, centre, period);
     }
     prepare(tables.zentr.edit(id));
     const RowIds feeders = tables.fider.under(centre);

@@ -11,7 +11,9 @@ enum class CentreReport { Preview, None };
 
 /// Calculates every feeder of a supply centre with its 0.4 kV lines, by the centre's method: `balgraf` for
 /// hourly graphs, otherwise `balans`, the average-load method. Appends its messages to `err_inf`, then rolls
-/// the centre up, unless it has no feeders. A faulty feeder is logged and left out.
+/// the centre up, unless it has no feeders. A faulty feeder is logged and left out. So is a centre whose
+/// inputs its form refuses, with all of its feeders; nothing of their earlier results is left to count in a
+/// total.
 void calculateCentre(Context& context, const KeyChain& centre, const CalculationPeriod& period,
                      CentreReport report = CentreReport::None);
 

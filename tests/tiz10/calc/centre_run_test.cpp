@@ -380,6 +380,7 @@ TEST_P(SpoiltFeeder, IsLoggedAndLeavesTheNextFeederAndTheTablesSound) {
         for (const FeederSection& collapsed : tables.uch_fid.rows(tables.uch_fid.under(feederKey)))
             EXPECT_THAT((std::array{collapsed.p_rab, collapsed.u_rab, collapsed.dp, collapsed.dw}), Each(0));
     }
+    EXPECT_NEAR(tables.fid04[1].dw, feeder().dwp04, 5e-4) << "the 0.4 kV line holds what its feeder counts";
     EXPECT_EQ(rowOf(tables.fider, next).dwp_sumxx > 0, centre().unom > 0);
     EXPECT_NO_THROW(folder.commit()) << "a number that is not finite cannot be stored";
 }

@@ -1,5 +1,7 @@
 #include "support/printers.h"
+#include "tiz10/calc/centre_run.h"
 #include "tiz10/calc/scheme/feeder_check.h"
+#include "tiz10/calc/totals/roll_up.h"
 #include "tiz10/results/batch_runs.h"
 #include "tiz10/results/feeder_analysis.h"
 #include "tiz10/results/line_summaries.h"
@@ -81,6 +83,64 @@ TEST_F(DistrictReports, BatchRunsLeaveOutACentreThatItsFormRefuses) {
                 EXPECT_THAT(log, Contains(message));
             EXPECT_EQ(rowOf(tables.zentr, spoilt).dwps > 0, calculated);
             EXPECT_EQ(rowOf(tables.fider, childOf(spoilt, 1)).dwps > 0, calculated);
+        }
+    }
+}
+
+/// The figures that a calculation gives an object, without its supplies, which are inputs too.
+std::vector<double> lossesOf(const LossResults& row) {
+    return {row.dwp_sumt, row.dwp_suml, row.dwp_sum, row.dwp_sumxx, row.dw_izol, row.dwps,    row.dwps1,
+            row.dwp04,    row.w_stor,   row.p_sum,   row.dp_sumt,   row.dp_suml, row.dp_sumx, row.dp04};
+}
+
+/// Every total of a run is the sum of what that run calculated: a centre that it leaves out keeps nothing of
+/// its earlier calculation, nor do its feeders, their sections and their 0.4 kV lines. They keep their
+/// entered supplies, as a feeder that is not calculated does.
+TEST_F(DistrictReports, ACentreLeftOutKeepsNoFiguresOfItsEarlierRun) {
+    using testing::Each;
+    const KeyChain spoilt = addCentre(tables, district);
+    for (const KeyChain& key : {centre, spoilt}) {
+        const KeyChain feeder = addFeeder(tables, key, {wire(0, 1), transformer(1, 2)}, [](Feeder& row) {
+            row.enerp = 100, row.ener04 = 60, row.ras_doli = LowVoltageSupply::GivenEnergy;
+        });
+        checkFeederScheme(context, feeder);
+        addLine(tables, feeder, {}, [](Line04& line) { line.nyzlk = 2, line.kol_vo = 2, line.dlina = 0.5; });
+    }
+    const KeyChain feeder = childOf(spoilt, 1);
+    const KeyChain line = childOf(feeder, 1);
+    const std::vector<std::function<void()>> runs{
+        [&] { calculateDistrict(context, district, CentreReport::None); },
+        [&] { calculateEnterprise(context, {1}); },
+        [&] {
+            calculateAndReportCentre(context, spoilt, customPeriod({1, 1, 2025, 10, 1}, 2025));
+        },
+    };
+    for (const auto& run : runs) {
+        rowOf(tables.zentr, spoilt).k_zapol = 0.5;
+        calculateDistrict(context, district, CentreReport::None);
+        ASSERT_GT(rowOf(tables.zentr, spoilt).dwps, 0);
+        ASSERT_GT(rowOf(tables.fid04, line).dw, 0);
+
+        rowOf(tables.zentr, spoilt).k_zapol = -7;
+        run();
+        const Centre& leftOut = rowOf(tables.zentr, spoilt);
+        EXPECT_THAT(lossesOf(leftOut), Each(0));
+        EXPECT_EQ(leftOut.kod_ur, ResultCode::Failed);
+        EXPECT_EQ(leftOut.enerp, 100);
+        const Feeder& itsFeeder = rowOf(tables.fider, feeder);
+        EXPECT_THAT(lossesOf(itsFeeder), Each(0));
+        EXPECT_EQ(itsFeeder.kod_ur, ResultCode::Failed);
+        EXPECT_EQ(std::pair(itsFeeder.enerp, itsFeeder.ener04), std::pair(100.0, 60.0));
+        for (const FeederSection& section : tables.uch_fid.rows(tables.uch_fid.under(feeder)))
+            EXPECT_EQ(section.dw + section.dwx + section.p_rab + section.u_rab, 0);
+        const Line04& itsLine = rowOf(tables.fid04, line);
+        EXPECT_EQ(itsLine.w_ras + itsLine.dw + itsLine.dw1 + itsLine.i_s, 0);
+
+        const Centre& counted = rowOf(tables.zentr, centre);
+        for (const LossSummary& summary : {ras_res(context, district), ras_pes(context, {1}).value()}) {
+            const LossReportRow& total = summary.rows.back();
+            EXPECT_EQ(lossesOf(total), lossesOf(counted)) << qPrintable(total.name);
+            EXPECT_EQ(total.enerp, 200) << qPrintable(total.name);
         }
     }
 }

@@ -20,6 +20,12 @@ void clearResults(FeederCase& c) {
     feeder.unom = c.run.centre.unom;
 }
 
+/// Keeps nothing of an earlier calculation in the feeder's sections and 0.4 kV lines.
+void leaveUncalculated(FeederCase& c) {
+    clearSectionResults(c);
+    clearLineResults(c.run.context.tables.fid04, c.feeder.feederKey());
+}
+
 void switchOff(FeederCase& c) {
     c.log << "* Фидер отключен";
     c.feeder.enerp = c.feeder.ener04 = 0;
@@ -124,11 +130,20 @@ QStringList calculateFeeder(const CentreCase& run, RowId feeder) {
         run.centre.tip_graph == GraphMode::HourlyGraphs ? balgraf(feederCase) : balans(feederCase);
     const bool calculated = calculate(feederCase, *method);
     if (!calculated)
-        clearSectionResults(feederCase);
+        leaveUncalculated(feederCase);
     feederCase.store();
     if (!calculated || !feederCase.log.isEmpty())
         feederCase.log.prepend("--------------------- Фидер - " + name + " --------------------- ");
     return feederCase.log;
+}
+
+void leaveFeederOut(const CentreCase& run, RowId feeder) {
+    FeederCase feederCase(run, feeder);
+    clearResults(feederCase);
+    if (feederCase.feeder.kod_ur != ResultCode::FaultyData)
+        feederCase.feeder.kod_ur = ResultCode::Failed;
+    leaveUncalculated(feederCase);
+    feederCase.store();
 }
 
 } // namespace tiz::tiz10

@@ -8,4 +8,8 @@ namespace tiz::tiz10 {
 /// nothing for a feeder calculated without a remark, otherwise a header with the messages.
 QStringList calculateFeeder(const CentreCase& run, RowId feeder);
 
+/// Marks a feeder that the run passes by as not calculated, with nothing left of its earlier results, so that
+/// no total counts them. Its supplies, which are inputs too, and the verdict on its scheme stay.
+void leaveFeederOut(const CentreCase& run, RowId feeder);
+
 } // namespace tiz::tiz10

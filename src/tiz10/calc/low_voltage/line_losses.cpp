@@ -22,6 +22,10 @@ constexpr double defaultCrossSection = 35; // mm²
 constexpr double largestTangent = 1.5;
 constexpr double lossUncertainty = 0.263; // relative, for every method
 
+void clearResults(Line04& line) {
+    line.dw = line.dw1 = line.dw3 = line.i_s = line.w_ras = line.d_uf = line.d_um = line.d_u04 = 0;
+}
+
 /// A line without a given energy takes a share of what the others leave.
 bool isOpen(const Line04& line) {
     return line.wp == 0;
@@ -81,10 +85,6 @@ private:
         line.kod_ur = ResultCode::Failed;
         clearResults(line);
         leftOut_.insert(&line);
-    }
-
-    static void clearResults(Line04& line) {
-        line.dw = line.dw1 = line.dw3 = line.i_s = line.w_ras = line.d_uf = line.d_um = line.d_u04 = 0;
     }
 
     /// Repairs and checks the line's data, and counts its given energy.
@@ -229,6 +229,11 @@ void calculateAndReportLines(Context& context, const KeyChain& feeder, int pras_
 
     context.user.preview(lineReport(context, feeder, period.pname_mec));
     previewMessages(context, feeder, period.pname_mec);
+}
+
+void clearLineResults(Table<Line04>& lines, const KeyChain& feeder) {
+    for (const RowId id : lines.under(feeder))
+        clearResults(lines.edit(id));
 }
 
 QString missingLinesMessage() {

@@ -27,6 +27,9 @@ void fid04(Context& context, Feeder& feeder, const LowVoltageTask& task, QString
 /// `pras_doli` is the LowVoltageSupply to calculate with.
 void calculateAndReportLines(Context& context, const KeyChain& feeder, int pras_doli);
 
+/// Keeps nothing of an earlier calculation in the 0.4 kV lines of a feeder that is not calculated.
+void clearLineResults(Table<Line04>& lines, const KeyChain& feeder);
+
 /// The remark on a feeder that has a 0.4 kV supply but no lines.
 QString missingLinesMessage();
 
