@@ -148,5 +148,24 @@ TEST_F(MonthArchive, AnnualEnergiesSumTwelveMonthsWithoutTheEntryForTheYear) {
     EXPECT_EQ(rowOf(tables.fider, neighbour).enerp, 7);
 }
 
+/// With the load correction at 1.1 each month archives the entered 100 as 110: a year of them is 1320, which
+/// stands for 1200 entered, and so on for the series feeder (30) and the subscribers' feeders (50).
+TEST_F(MonthArchive, AnnualEnergiesAreEnteredFiguresThatTheNextRunCorrectsOnce) {
+    context.options.pk_nagr = 1.1;
+    for (int month = 1; month <= monthsOfYear; ++month)
+        archive(district, month);
+    formAnnualEnergies(context, district, 2025);
+
+    EXPECT_NEAR(rowOf(tables.fider, feeder).enerp, 1200, 1e-9);
+    EXPECT_NEAR(rowOf(tables.fider, series).enerp, 360, 1e-9);
+    EXPECT_NEAR(rowOf(tables.zentr, centre).ener_stor, 600, 1e-9);
+    EXPECT_NEAR(rowOf(tables.fider, feeder).ener04, 720, 1e-9)
+        << "a given 0.4 kV supply is archived as entered";
+
+    archive(district, wholeYear);
+    EXPECT_NEAR(archived(feeder, "13/2025").enerp, 1320, 1e-9) << "as the twelve months were calculated with";
+    EXPECT_NEAR(archived(centre, "13/2025").ener_stor, 660, 1e-9);
+}
+
 } // namespace
 } // namespace tiz::tiz10

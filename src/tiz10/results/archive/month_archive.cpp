@@ -131,15 +131,18 @@ void formAnnualEnergies(Context& context, const KeyChain& scope, int year) {
         return context.user.pause("В архиве нет данных для всех месяцев выбранного года. "
                                   "Воспользуйтесь блоком расчета потерь для предыдущих месяцев");
 
+    // The archive holds the supplies of feeders and centres as they were calculated with, and the tables as
+    // they are entered. A 0.4 kV supply is archived as the table holds it: as entered where it is given.
+    const Options& options = context.options;
     for (const RowId id : tables.fider.under(scope)) {
         const RowIds months = monthlyRows(archive, tables.fider[id].feederKey(), year);
         Feeder& feeder = tables.fider.edit(id);
-        feeder.enerp = sumOf(archive, months, &Row::enerp);
+        feeder.enerp = options.entered(sumOf(archive, months, &Row::enerp));
         feeder.ener04 = sumOf(archive, months, &Row::ener04);
     }
     for (const RowId id : tables.zentr.under(scope)) {
         const RowIds months = monthlyRows(archive, childOf(tables.zentr[id].centreKey(), ownRow), year);
-        tables.zentr.edit(id).ener_stor = sumOf(archive, months, &Row::ener_stor);
+        tables.zentr.edit(id).ener_stor = options.entered(sumOf(archive, months, &Row::ener_stor));
     }
     announceWhenStored(context, "Годовые энергии сформированы");
 }

@@ -25,7 +25,8 @@ void deleteMonth(Tables& tables, const KeyChain& district, const QString& tag);
 void deriveEarlierMonths(Context& context, const KeyChain& district, int baseMonth, int year);
 
 /// After a question, replaces the supplies entered for the feeders and centres of an enterprise or a district
-/// with their sums over the twelve archived months. An object that was never archived gets 0.
+/// with their sums over the twelve archived months, taken back to entered figures, so that the next
+/// calculation corrects them by `pk_nagr` once. An object that was never archived gets 0.
 void formAnnualEnergies(Context& context, const KeyChain& scope, int year);
 
 } // namespace tiz::tiz10
