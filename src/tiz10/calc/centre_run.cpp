@@ -29,7 +29,7 @@ std::optional<QString> refusalOf(const Centre& centre) {
     if (const QString fault = graphFaults(centre).factor; !fault.isEmpty())
         return withValue(fault, centre.k_zapol);
     if (const std::optional<ImpossibleValue> negative = negativeInput(centre))
-        return "Задано отрицательное значение: " + negative->text();
+        return negativeValueMessage(*negative);
     return std::nullopt;
 }
 

@@ -73,6 +73,11 @@ QString ImpossibleValue::text() const {
     return what + " = " + QString::number(value, 'g', 12);
 }
 
+QString negativeValueMessage(const ImpossibleValue& negative, const QString& holder) {
+    const QString message = "отрицательное значение: " + negative.text();
+    return holder.isEmpty() ? "Задано " + message : holder + " задано " + message;
+}
+
 std::optional<ImpossibleValue> negativeInput(const Centre& centre) {
     return firstNegative<Centre>(centre, {{&Centre::ener_stor, "отпуск в абонентские фидеры"},
                                           {&Centre::k_zapol, "коэффициент заполнения или формы графика"},

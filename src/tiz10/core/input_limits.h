@@ -41,6 +41,10 @@ struct ImpossibleValue {
     QString text() const;
 };
 
+/// What the messages say of a negative input. After `holder`, what holds it: "Участок 0-1 задано
+/// отрицательное значение: длина = -0.85"; by itself: "Задано отрицательное значение: длина = -0.85".
+QString negativeValueMessage(const ImpossibleValue& negative, const QString& holder = {});
+
 // The first of the lengths, loads, energies, counts, shares and factors of the row that is negative. The
 // given energy of a 0.4 kV line may be: such a line generates. A tan φ may be too.
 std::optional<ImpossibleValue> negativeInput(const Centre& centre);

@@ -62,11 +62,10 @@ std::optional<QString> refusalOf(const FeederCase& c) {
     if (!faults.minimum.isEmpty())
         return withValue(faults.minimum, feeder.k_min);
     if (const std::optional<ImpossibleValue> negative = negativeInput(feeder))
-        return "Задано отрицательное значение: " + negative->text();
+        return negativeValueMessage(*negative);
     for (const FeederSection& section : c.sections) {
         if (const std::optional<ImpossibleValue> negative = negativeInput(section))
-            return "Участок " + sectionText(endsOfSection(section)) +
-                   " задано отрицательное значение: " + negative->text();
+            return negativeValueMessage(*negative, "Участок " + sectionText(endsOfSection(section)));
     }
     return std::nullopt;
 }

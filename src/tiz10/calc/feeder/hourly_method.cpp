@@ -101,9 +101,8 @@ public:
                                                                        : noRow);
         for (const RowId id : used) {
             if (const auto negative = id == noRow ? std::nullopt : negativeInput(graphs_[id])) {
-                case_.log << "**** Типовой график номер" + formatFixed(graphs_[id].n_gr, 4) +
-                                 " задано отрицательное значение: " + negative->text() +
-                                 ". Фидер не рассчитан";
+                const QString graph = "Типовой график номер" + formatFixed(graphs_[id].n_gr, 4);
+                case_.log << "**** " + negativeValueMessage(*negative, graph) + ". Фидер не рассчитан";
                 feeder_.kod_ur = ResultCode::Failed;
                 return false;
             }

@@ -63,25 +63,27 @@ public:
     }
 
 private:
-    /// Why the inputs of the line allow no calculation, if they do not: the checks of its form, which other
-    /// roads to the tables pass by. A fill factor of 0 is reported and calculated with, as it always was.
+    /// Why the inputs of the line allow no calculation, if they do not, after the line's name: the checks of
+    /// its form, which other roads to the tables pass by. A fill factor of 0 is reported and calculated with,
+    /// as it always was.
     std::optional<QString> refusalOf(const Line04& line) const {
+        const QString holder = "линия 0,4кВ - " + line.nazv.trimmed() + ":";
         if (const std::optional<ImpossibleValue> negative = negativeInput(line))
-            return "задано отрицательное значение: " + negative->text();
+            return negativeValueMessage(*negative, holder);
         const Table<LineSection>& sections = context_.tables.uch_04;
         for (const RowId id : line.n_sx == LineMethod::Scheme ? sections.under(line.lineKey()) : RowIds{}) {
             if (const std::optional<ImpossibleValue> negative = negativeInput(sections[id]))
-                return "участок " + sectionText(endsOfSection(sections[id])) +
-                       " задано отрицательное значение: " + negative->text();
+                return holder + " " +
+                       negativeValueMessage(*negative, "участок " + sectionText(endsOfSection(sections[id])));
         }
         if (const QString fault = graphFaults(line).factor; !fault.isEmpty() && line.k_zap != 0)
-            return withValue(fault, line.k_zap);
+            return holder + " " + withValue(fault, line.k_zap);
         return std::nullopt;
     }
 
     /// Leaves the line out of the sharing, with nothing calculated for it.
     void leaveOut(Line04& line, const QString& refusal) {
-        log_ << "...**** линия 0,4кВ - " + line.nazv.trimmed() + ": " + refusal + ". Линия не рассчитана";
+        log_ << "...**** " + refusal + ". Линия не рассчитана";
         line.kod_ur = ResultCode::Failed;
         clearResults(line);
         leftOut_.insert(&line);

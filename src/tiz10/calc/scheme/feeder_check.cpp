@@ -127,8 +127,8 @@ QStringList impossibleValues(const Tables& tables, const KeyChain& feeder) {
     QStringList errors;
     for (const FeederSection& section : tables.uch_fid.rows(tables.uch_fid.under(feeder))) {
         if (const std::optional<ImpossibleValue> negative = negativeInput(section))
-            errors << "*** Участок " + sectionText(endsOfSection(section)) +
-                          " задано отрицательное значение: " + negative->text();
+            errors << "*** " +
+                          negativeValueMessage(*negative, "Участок " + sectionText(endsOfSection(section)));
     }
     return errors;
 }

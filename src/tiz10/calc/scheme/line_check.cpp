@@ -76,8 +76,8 @@ QStringList checkLineScheme(Tables& tables, const KeyChain& line) {
         errors = unknownMarks(sections, topology, wireCatalogue(tables.kat_lin));
     for (const LineSection& section : sections) {
         if (const std::optional<ImpossibleValue> negative = negativeInput(section))
-            errors << "Участок " + sectionText({section.nyzln, section.nyzlk}) +
-                          " задано отрицательное значение: " + negative->text();
+            errors << negativeValueMessage(*negative,
+                                           "Участок " + sectionText({section.nyzln, section.nyzlk}));
     }
 
     if (const RowId id = tables.fid04.find(line); id != noRow) {

@@ -41,11 +41,8 @@ bool holdsNoNegative(User& user, const ExchangeSheet<Row>& form, const std::vect
             if (const auto& read = form.columns[column - 1].read)
                 read(cell, rows[row][column]);
             if (const std::optional<ImpossibleValue> negative = negativeInput(cell)) {
-                user.tell(
-                    QString("В строке %1, столбце %2 задано отрицательное значение: %3.\nДанные не изменены.")
-                        .arg(row + firstDataRow)
-                        .arg(column)
-                        .arg(negative->text()));
+                const QString cell = QString("В строке %1, столбце %2").arg(row + firstDataRow).arg(column);
+                user.tell(negativeValueMessage(*negative, cell) + ".\nДанные не изменены.");
                 return false;
             }
         }
