@@ -4,6 +4,7 @@
 #include "tizoc/core/exchange/cards.h"
 #include "tizoc/core/exchange/data_set.h"
 #include "tizoc/core/exchange/transfers.h"
+#include "tizoc/core/last_flow.h"
 #include "tizoc/core/network.h"
 #include "tizoc/core/registers.h"
 #include "tizoc/core/settings.h"
@@ -102,6 +103,21 @@ TEST_F(DataSet, ABranchFileWithoutTheEndsOfItsBranchesChangesNothing) {
     ASSERT_EQ(user.messages.size(), 1);
     EXPECT_TRUE(user.messages[0].contains("a.v") && user.messages[0].contains("нет поля NVK"));
     EXPECT_TRUE(filesOf(dir.path()) == before);
+}
+
+// The results of the last power flow stay in the folder when a set comes in, and so must the word on them.
+TEST_F(DataSet, ASetLeavesTheFolderSayingHowItsLastPowerFlowEnded) {
+    rememberFlowOutcome(demo.tables, FlowOutcome::Failed);
+    demo.folder.commit();
+    demo.user.choices = {file("failed.U")};
+    saveDataSet(demo.context);
+    ASSERT_EQ(readRows<Settings>(file("failed.oi")).at(0).kon, 3);
+
+    EXPECT_TRUE(load(DataSetPart::Network, "failed.U"));
+    EXPECT_EQ(lastFlowOutcome(tables), FlowOutcome::Done);
+    rememberFlowOutcome(tables, FlowOutcome::Failed);
+    EXPECT_TRUE(load(DataSetPart::Everything));
+    EXPECT_EQ(lastFlowOutcome(tables), FlowOutcome::Failed);
 }
 
 TEST_F(DataSet, ANameEndingLikeACompanionDoesNotLoseTheNodes) {

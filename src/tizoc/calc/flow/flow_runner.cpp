@@ -121,6 +121,7 @@ void FlowRunner::store() {
     rememberFlowOutcome(tables, last_.kon());
     if (last_.hasLog())
         tables.err_tab.replaceAll(logRows(last_.log));
+    tables.tmp.clear(); // the results viewer builds it anew from the tables below
     if (!last_.usable()) {
         clearFlowResults(tables);
         return;

@@ -32,8 +32,9 @@ public:
     const CoronaLosses& corona() const { return settings_.corona; }
 
     /// Closes the run window and leaves the last run in `tmpuzl`, `tmpvtv`, `potoki`, `poteri` and `korona`,
-    /// its log in `err_tab` and how it ended in the settings record. A last run that was not solved leaves
-    /// its log only, and empties the tables of flow results. Does nothing when there was no run.
+    /// its log in `err_tab` and how it ended in the settings record; `tmp` of an earlier run is emptied. A
+    /// last run that was not solved leaves its log only, and empties the tables of flow results. Does nothing
+    /// when there was no run.
     void store();
 
 private:

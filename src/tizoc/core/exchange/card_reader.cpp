@@ -5,6 +5,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <cctype>
 
 namespace tiz::tizoc {
 
@@ -71,17 +72,21 @@ public:
     }
 
     /// What a place holds when that is neither blank nor a number that fits it. A comma within the place
-    /// stands there for a decimal point, which the format does not take; a comma before it ends the card.
+    /// stands there for a decimal point, which the format does not take, and so does one that begins it
+    /// before a digit; any other comma before it ends the card.
     std::optional<QByteArray> strangeText(const CardPlace& place) const {
-        if (place.from >= bytes_.size())
-            return std::nullopt;
         const QByteArray text = line_.mid(place.from, place.width);
+        if (place.from > bytes_.size() || (place.from == bytes_.size() && !startsWithDecimalComma(text)))
+            return std::nullopt;
         if (holdsNumber(text, place.whole))
             return std::nullopt;
         return text.trimmed();
     }
 
 private:
+    static bool startsWithDecimalComma(const QByteArray& text) {
+        return text.size() > 1 && text[0] == ',' && std::isdigit(static_cast<unsigned char>(text[1]));
+    }
     static QByteArray upTo(char end, const QByteArray& bytes) {
         return bytes.left(std::ranges::find(bytes, end) - bytes.begin());
     }

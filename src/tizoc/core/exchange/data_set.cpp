@@ -5,6 +5,7 @@
 #include "shared/outside_files.h"
 #include "tizoc/core/context.h"
 #include "tizoc/core/exchange/chosen_file.h"
+#include "tizoc/core/last_flow.h"
 #include "tizoc/core/network.h"
 #include "tizoc/core/registers.h"
 #include "tizoc/core/settings.h"
@@ -174,7 +175,11 @@ bool loadDataSet(Context& context, DataSetPart part) {
     if (nodeFile.isEmpty() || !readsWell(user, [&] { set = readSet(nodeFile, part, context.tables); }))
         return false;
 
+    // The results of the last power flow stay, and so does the note of how it ended, which a set's
+    // settings record brings from the folder where it was saved.
+    const FlowOutcome lastFlow = lastFlowOutcome(context.tables);
     replaceTables(context, set.arrivals);
+    rememberFlowOutcome(context.tables, lastFlow);
     settleAfterLoad(context, nodeFile);
     for (const QString& path : set.missing)
         user.pause("Отсутствует файл " + QDir::toNativeSeparators(path));

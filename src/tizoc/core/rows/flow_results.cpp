@@ -4,9 +4,10 @@ namespace tiz::tizoc {
 
 void BranchEndFlow::declare(Columns& list) const {
     KEY_COLUMNS(list, n_uzl);
-    COLUMNS(list, nvk);
+    REQUIRED_COLUMNS(list, nvk);
     TEXT_COLUMNS(list, 40, namev);
-    COLUMNS(list, npl, potok_p, potok_q, pot_p, pot_q, gen_p, gen_q, tok, d_u);
+    REQUIRED_COLUMNS(list, npl);
+    COLUMNS(list, potok_p, potok_q, pot_p, pot_q, gen_p, gen_q, tok, d_u);
 }
 
 void PowerLosses::declare(Columns& list) const {

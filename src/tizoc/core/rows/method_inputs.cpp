@@ -10,7 +10,7 @@ void CoronaGroup::declare(Columns& list) const {
 }
 
 void Outage::declare(Columns& list) const {
-    COLUMNS(list, n_vtv, e_vtv);
+    REQUIRED_COLUMNS(list, n_vtv, e_vtv);
     TEXT_COLUMNS(list, 82, nazv);
     COLUMNS(list, nzap, date1, hour1, min1, date2, hour2, min2);
 }

@@ -39,6 +39,7 @@ TEST_F(PlainRun, LeavesItsResultsInTheTables) {
     const RowId reversed = tables.vtv.append(backwards);
     backwards.otkl = 0;
     const RowId off = tables.vtv.append(backwards);
+    tables.tmp.append({.n_uzl = 3, .nvk = 1, .potok_p = 5}); // the results viewer's, of an earlier run
 
     ASSERT_EQ(run(), FlowOutcome::Done);
     EXPECT_EQ(context.calculation.pnom_ras, LossMethod::PlainRun);
@@ -51,6 +52,7 @@ TEST_F(PlainRun, LeavesItsResultsInTheTables) {
     EXPECT_EQ(node(3).umod, 10.5);
     EXPECT_NEAR(tables.tmpuzl[3].umod, 9.96, 0.005);
     EXPECT_EQ(tables.potoki.count(), 4);
+    EXPECT_TRUE(tables.tmp.isEmpty()) << "the viewer builds it from this run";
     EXPECT_TRUE(user.previews.empty());
     EXPECT_TRUE(powerLossReport(context).plainText().contains("Всего по району | 0.44"));
 }
@@ -60,14 +62,15 @@ TEST_F(PlainRun, ARunThatIsNotSolvedLeavesNoFiguresNorThoseOfTheRunBefore) {
         ASSERT_EQ(run(), FlowOutcome::Done);
         ASSERT_EQ(tables.potoki.count(), 4);
         ASSERT_EQ(lastFlowOutcome(tables), FlowOutcome::Done);
+        tables.tmp.replaceAll(tables.potoki.rows()); // as the results viewer leaves it
     };
     const auto expectNoFigures = [this](FlowOutcome kon) {
         EXPECT_EQ(run(), kon);
         EXPECT_EQ(lastFlowOutcome(tables), kon);
         for (const Branch& branch : tables.vtv)
             EXPECT_EQ(static_cast<const BranchResults&>(branch), BranchResults());
-        for (const TableBase* table : std::initializer_list<const TableBase*>{&tables.potoki, &tables.poteri,
-                                                                              &tables.tmpuzl, &tables.tmpvtv})
+        for (const TableBase* table : std::initializer_list<const TableBase*>{
+                 &tables.potoki, &tables.poteri, &tables.tmpuzl, &tables.tmpvtv, &tables.tmp})
             EXPECT_EQ(table->count(), 0) << table->name();
         EXPECT_GT(tables.err_tab.count(), 0);
     };

@@ -31,7 +31,14 @@ TEST_F(DemoProgram, RefusesADamagedTableAndChangesNoFile) {
           "поле N_UZL записано дважды"},
          {"uzl", [](const HeaderEdit& h) { return h.retyped(h.indexOf("N_UZL"), 'L'); },
           "поле N_UZL неподходящего типа"},
-         {"vtv", [](const HeaderEdit& h) { return h.removed(h.indexOf("NVK")); }, "нет поля NVK"}},
+         {"vtv", [](const HeaderEdit& h) { return h.removed(h.indexOf("NVK")); }, "нет поля NVK"},
+         // Flows name their branch and its far end, outages the ends of their branch.
+         {"potoki", [](const HeaderEdit& h) { return h.removed(h.indexOf("NPL")); }, "нет поля NPL"},
+         {"tmp", [](const HeaderEdit& h) { return h.renamed(h.indexOf("NVK"), "NVL"); }, "нет поля NVK"},
+         {"linotkl", [](const HeaderEdit& h) { return h.renamed(h.indexOf("N_VTV"), "N_VTW"); },
+          "нет поля N_VTV"},
+         {"linotkl", [](const HeaderEdit& h) { return h.retyped(h.indexOf("E_VTV"), 'C'); },
+          "поле E_VTV неподходящего типа"}},
         [this] {
             const StartSeen seen{restart(), ui().user.messages};
             quit();
