@@ -2,6 +2,10 @@
 """A month's work in the real executables, on a private X display, checked by outside readers.
 
 usage: months_work.py FOLDER_OF_EXECUTABLES [unittest options]
+       months_work.py --wine BUILD_FOLDER/tiz-windows.zip [unittest options]
+
+The second form unpacks the Windows archive into a folder whose path holds Cyrillic letters and a blank, and
+runs its programs under Wine, with the working folders on a drive letter.
 
 The programs are worked through the keyboard, so the key sequences below follow the tab order of the forms.
 Every step waits for a fact and never for a set time: a busy machine makes the run slower, not different.
@@ -13,13 +17,15 @@ import sys
 import tempfile
 import time
 import unittest
-from pathlib import Path
+import zipfile
+from pathlib import Path, PureWindowsPath
 from urllib.parse import unquote
 
 import dbfread
 import openpyxl
 
 PATIENCE = 90  # seconds that a fact may take to come true
+WINDOWS_TOOLS = Path(__file__).resolve().parents[2] / "tools" / "windows"
 
 
 def wait_for(what, fact, pause=0.05):
@@ -33,12 +39,14 @@ def wait_for(what, fact, pause=0.05):
 
 
 class Desktop:
-    """Xvfb with a window manager, and a stand-in for the office program that only notes what it is given."""
+    """Xvfb with a window manager. The programs' launcher furnishes it with a stand-in for the office program,
+    which only notes what it is given in the file `documents`."""
 
     def __init__(self, home, at_end):
+        self.home = home
         self.at_end = at_end
         self.environment = {
-            "PATH": f"{home}:{os.environ['PATH']}",
+            "PATH": os.environ["PATH"],
             "HOME": str(home),
             "XDG_RUNTIME_DIR": str(home),
             "LANG": "C.UTF-8",
@@ -46,8 +54,6 @@ class Desktop:
         }
         self.documents = home / "documents"
         self.documents.touch()
-        (home / "xdg-open").write_text('#!/bin/sh\necho "$1" >>"$HOME/documents"\n')
-        (home / "xdg-open").chmod(0o755)
 
         # Without auto-repeat (-r), a key whose release comes late still counts once.
         server = self.start("Xvfb -displayfd 1 -screen 0 1366x768x24 -r -noreset -nolisten tcp".split(),
@@ -62,6 +68,10 @@ class Desktop:
         process = subprocess.Popen(command, env=self.environment, **options)
         self.at_end(self.stop, process)
         return process
+
+    def run(self, command):
+        subprocess.run(command, env=self.environment, check=True, stdin=subprocess.DEVNULL,
+                       stdout=subprocess.DEVNULL, timeout=PATIENCE)
 
     @staticmethod
     def stop(process):
@@ -78,9 +88,98 @@ class Desktop:
                               encoding="utf-8", errors="replace", timeout=PATIENCE).stdout
 
     def opened(self, suffix):
-        """The documents of a kind that programs have handed to the office program."""
+        """The documents of a kind that programs have handed to the office program, as they named them."""
         addresses = self.documents.read_text(encoding="utf-8", errors="replace").splitlines()
-        return [Path(unquote(address.removeprefix("file://"))) for address in addresses if suffix in address]
+        return [address for address in addresses if suffix in address]
+
+
+class Native:
+    """The programs of a Linux build, from the folder that holds them. The office program is xdg-open."""
+
+    homes = None  # the system's folder of temporary files
+
+    def __init__(self, folder):
+        self.folder = folder
+
+    def furnish(self, desktop):
+        opener = desktop.home / "xdg-open"
+        opener.write_text('#!/bin/sh\necho "$1" >>"$HOME/documents"\n')
+        opener.chmod(0o755)
+        desktop.environment["PATH"] = f"{desktop.home}:{desktop.environment['PATH']}"
+
+    def command(self, name, *arguments):
+        return [self.folder / name, *map(str, arguments)]
+
+    @staticmethod
+    def local_path(address):
+        return Path(unquote(address.removeprefix("file://")))
+
+    @staticmethod
+    def ask_to_end(program):
+        """As the system asks a program to end: by SIGTERM."""
+        program.process.terminate()
+
+
+class Wine:
+    """The programs of the Windows archive, unpacked, under Wine in a prefix of their own, made as the tests
+    of the Windows build make theirs. Documents go to the tests' recorder, which the archive's DLLs serve."""
+
+    def __init__(self, archive, scratch):
+        self.folder = scratch / "Программы ТИЗ"
+        with zipfile.ZipFile(archive) as packed:
+            packed.extractall(self.folder)
+        (self.programs,) = self.folder.iterdir()
+        recorder = self.make_recorder(archive.parent / "bin" / "record_document.exe", scratch / "recorder")
+        self.wine_folder = scratch / "wine"
+        self.prefix = self.wine_folder / "prefix"
+        subprocess.run([WINDOWS_TOOLS / "prefix", "", self.wine_folder, recorder], check=True,
+                       stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL)
+        self.stop_server()  # each desktop starts its own
+        # The tests' homes, and so the working folders, lie on a drive of their own, as on an office computer.
+        self.homes = scratch / "Рабочие папки"
+        self.homes.mkdir()
+        (self.prefix / "dosdevices" / "d:").symlink_to(self.homes)
+
+    def make_recorder(self, program, folder):
+        folder.mkdir()
+        for dll in self.programs.glob("*.dll"):
+            (folder / dll.name).hardlink_to(dll)
+        (folder / program.name).write_bytes(program.read_bytes())
+        return folder / program.name
+
+    def furnish(self, desktop):
+        """Starts a server for the desktop: Wine's own windows then come up on its display, and none of its
+        processes holds the output of the tests."""
+        desktop.environment["TIZ_DOCUMENTS"] = self.windows_path(desktop.documents)
+        subprocess.run(["wineserver", "-p"], env={**desktop.environment, "WINEPREFIX": str(self.prefix)},
+                       check=True, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        desktop.at_end(self.stop_server)
+
+    def stop_server(self):
+        subprocess.run(["wineserver", "-k"], env={**os.environ, "WINEPREFIX": str(self.prefix)})
+
+    def wine(self, *arguments):
+        return [WINDOWS_TOOLS / "wine", "", self.wine_folder, *map(str, arguments)]
+
+    def command(self, name, *arguments):
+        return self.wine(self.programs / f"{name}.exe", *map(self.windows_path, arguments))
+
+    def windows_path(self, argument):
+        """A path in the homes on the drive D:, any other on Z:, which is the whole file system."""
+        if not isinstance(argument, Path):
+            return argument
+        if argument.is_relative_to(self.homes):
+            return str(PureWindowsPath("D:/", argument.relative_to(self.homes)))
+        return str(PureWindowsPath("Z:/", argument))
+
+    def local_path(self, address):
+        path = PureWindowsPath(address)
+        return (self.prefix / "dosdevices" / path.drive.lower()).resolve().joinpath(*path.parts[1:])
+
+    def ask_to_end(self, program):
+        """As Windows asks a program to end: its windows are told to close."""
+        subprocess.run(self.wine("taskkill", "/im", f"{program.name}.exe"), env=program.desktop.environment,
+                       check=True, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, timeout=PATIENCE)
 
 
 class Program:
@@ -88,8 +187,9 @@ class Program:
 
     def __init__(self, desktop, name, title, folder):
         self.desktop = desktop
+        self.name = name
         self.title = title
-        self.process = desktop.start([EXECUTABLES / name], cwd=folder)
+        self.process = desktop.start(PROGRAMS.command(name), cwd=folder)
 
     def press(self, keys):
         self.desktop.xdotool("key", *keys.split())
@@ -128,7 +228,7 @@ class Program:
         """Presses the keys, and reads the workbook that they open."""
         before = len(self.desktop.opened(".xlsx"))
         self.press(keys)
-        path = wait_for("a workbook", lambda: self.desktop.opened(".xlsx")[before:])[0]
+        path = PROGRAMS.local_path(wait_for("a workbook", lambda: self.desktop.opened(".xlsx")[before:])[0])
         self.wait_until_idle()
         sheets = [list(sheet.values) for sheet in openpyxl.load_workbook(path)]
         path.unlink()
@@ -145,14 +245,15 @@ class EitherProgram:
     name = title = manual = None
 
     def setUp(self):
-        home = Path(self.enterContext(tempfile.TemporaryDirectory(ignore_cleanup_errors=True)))
+        home = tempfile.TemporaryDirectory(dir=PROGRAMS.homes, ignore_cleanup_errors=True)
+        home = Path(self.enterContext(home))
         self.desktop = Desktop(home, self.addCleanup)
-        self.folder = home / "work"
+        PROGRAMS.furnish(self.desktop)
+        self.folder = home / "Потери района"
         self.folder.mkdir()
 
     def make_demo_folder(self):
-        subprocess.run([EXECUTABLES / "make_folder", self.name, self.folder, "--demo"], check=True,
-                       stdout=subprocess.DEVNULL)
+        self.desktop.run(PROGRAMS.command("make_folder", self.name, self.folder, "--demo"))
         (self.folder / self.manual).touch()  # F1 needs something to open
 
     def launch(self):
@@ -200,10 +301,10 @@ class EitherProgram:
         first.wait_until_idle()
         self.assertEqual(first.exit_code_after("Escape"), 0)
 
-    def test_a_signal_ends_the_program_in_good_order(self):
+    def test_the_system_ends_the_program_in_good_order(self):
         self.make_demo_folder()
         program = self.start()
-        program.process.terminate()
+        PROGRAMS.ask_to_end(program)
         self.assertEqual(program.process.wait(PATIENCE), 0)
         self.assertNotIn("folder.lock", self.files())
 
@@ -280,8 +381,23 @@ class Tizoc(EitherProgram, unittest.TestCase):
         self.assertEqual(self.table("save_err"), [])
 
 
-if __name__ == "__main__":
-    if len(sys.argv) < 2:
+def main():
+    global PROGRAMS
+    if len(sys.argv) < 2 or sys.argv[1] == "--wine" and len(sys.argv) < 3:
         sys.exit(__doc__)
-    EXECUTABLES = Path(sys.argv.pop(1)).resolve()
-    unittest.main(verbosity=2)
+    if sys.argv[1] != "--wine":
+        PROGRAMS = Native(Path(sys.argv.pop(1)).resolve())
+        return unittest.main(verbosity=2)
+    archive = Path(sys.argv.pop(2)).resolve()
+    sys.argv.pop(1)
+    with tempfile.TemporaryDirectory() as scratch:
+        PROGRAMS = Wine(archive, Path(scratch))
+        try:
+            result = unittest.main(verbosity=2, exit=False).result
+        finally:
+            PROGRAMS.stop_server()
+    sys.exit(not result.wasSuccessful())
+
+
+if __name__ == "__main__":
+    main()

@@ -46,7 +46,7 @@ void setUpApplication() {
         return;
     QApplication::setStyle(new Style);
     QApplication::setPalette(lightPalette());
-    QFont font(QStringList{"Arial", "Liberation Sans"}); // its metric twin, for Linux
+    QFont font(QStringList{"Arial", "Liberation Sans"}); // its metric twin, for Linux and Wine
     font.setPixelSize(fontPixels);
     QApplication::setFont(font);
     QApplication::setQuitOnLastWindowClosed(false);

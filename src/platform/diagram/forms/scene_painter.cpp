@@ -22,7 +22,7 @@ constexpr double textIndent = 2; ///< px before a label's line that does not beg
 
 /// Sizes are in pixels, because the boxes of labels are: 8 and 10 points on a screen of 96 dots per inch.
 QFont labelFont(bool large) {
-    QFont font("Arial");
+    QFont font(QStringList{"Arial", "Liberation Sans"}); // its metric twin, for Linux and Wine
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(large ? 13 : 11);
     return font;
