@@ -3,6 +3,7 @@
 #include "tiz10/calc/low_voltage/phase_columns.h"
 #include "tiz10/calc/numerics/phase_flow.h"
 #include "tiz10/calc/sections.h"
+#include "tiz10/calc/totals/reported_feeder.h"
 #include "tiz10/calc/transformer_taps.h"
 #include "tiz10/core/context.h"
 
@@ -200,7 +201,7 @@ RegulationRow appendSubstation(std::vector<RegulationRow>& rows, RegulationRow s
 }
 
 void appendFeeder(std::vector<RegulationRow>& rows, Tables& tables, const Feeder& feeder,
-                  const Substations& substations) {
+                  double lowVoltageSupply, const Substations& substations) {
     std::map<int, std::vector<Line04>> linesByNode;
     for (const RowId id : tables.fid04.under(feeder.feederKey())) {
         Line04& line = tables.fid04.edit(id);
@@ -209,7 +210,7 @@ void appendFeeder(std::vector<RegulationRow>& rows, Tables& tables, const Feeder
         linesByNode[line.nyzlk].push_back(line);
     }
     RegulationRow total{
-        .kind = Kind::Feeder, .nfid = feeder.nfid, .name = feeder.name, .energy = feeder.ener04};
+        .kind = Kind::Feeder, .nfid = feeder.nfid, .name = feeder.name, .energy = lowVoltageSupply};
     const auto last = substations.lower_bound({feeder.nfid + 1, 0});
     for (auto entry = substations.lower_bound({feeder.nfid, 0}); entry != last; ++entry)
         addShares(total, appendSubstation(rows, entry->second, linesByNode[entry->second.nyzlk]));
@@ -250,7 +251,8 @@ std::optional<VoltageRegulation> u_reg(Context& context, const KeyChain& centre)
     std::vector<Feeder> feeders = tables.fider.rows(tables.fider.under(centre));
     std::ranges::stable_sort(feeders, {}, &Feeder::nfid);
     for (const Feeder& feeder : feeders)
-        appendFeeder(result.rows, tables, feeder, substations);
+        appendFeeder(result.rows, tables, feeder, reportedLowVoltageSupply(feeder, context.options),
+                     substations);
     return result;
 }
 

@@ -158,8 +158,9 @@ TEST_F(CentreRun, UnmeteredSupplyIsDerivedOnceWhateverTheLoadCorrection) {
     addGeneralisedLine();
     calculate();
     EXPECT_NEAR(centre().enerp, 72 * 1.25 + feeder().dwps, 0.002);
-    EXPECT_NEAR(feeder().ener04, 90, 1e-9);
+    EXPECT_NEAR(feeder().ener04, 72, 1e-9) << "stored as entered, like the supply";
     EXPECT_NEAR(tables.fid04[1].w_ras, 90, 1e-9);
+    EXPECT_NEAR(centre().ener04, 90, 1e-9);
 }
 
 TEST_F(CentreRun, TransitIsCountedOrLeftOutWithItsLosses) {

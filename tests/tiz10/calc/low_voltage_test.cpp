@@ -188,6 +188,20 @@ TEST_F(LowVoltage, ConsumptionGetsItsLossesOnTop) {
     EXPECT_NEAR(line().wp, 7.18 + feeder().dwp04, 1e-9);
 }
 
+TEST_F(LowVoltage, ConsumptionIsStoredAsAnEnteredEnergyThatTheNextRunCorrectsOnce) {
+    context.options.pk_nagr = 1.1;
+    feeder().ras_doli = LowVoltageSupply::LineConsumption;
+    add({loaded(span(0, 1, 500), 2400, 2400, 2380, PhaseLoadKind::Energy)});
+    calculateLines();
+    const double supply = 7.18 * 1.1 + feeder().dwp04;
+    EXPECT_NEAR(line().w_ras, supply, 1e-9);
+    EXPECT_NEAR(line().wp, supply / 1.1, 1e-9);
+
+    calculateLines();
+    EXPECT_NEAR(line().w_ras, supply, 1e-9);
+    EXPECT_NEAR(line().wp, supply / 1.1, 1e-9);
+}
+
 TEST_F(LowVoltage, SchemeThatCannotBeCalculatedGivesAMessageAndNoLosses) {
     const std::vector<std::pair<std::vector<LineSection>, QString>> cases{
         {{span(0, 1), span(5, 6)}, " Узел    5 не связан с питающим узлом"},

@@ -15,25 +15,40 @@ namespace {
 using namespace testing;
 
 /// The supplies of the demo's first centre, with the load correction at 1.1. By hand: 206, 729.8 and 372.4
-/// become 226.6, 802.78 and 409.64, together 1439.02; the 210 into subscribers' feeders become 231.
+/// become 226.6, 802.78 and 409.64, together 1439.02; the 210 into subscribers' feeders become 231. Into the
+/// 0.4 kV networks 100, 300 and 200 become 110, 330 and 220, and the second feeder's lines generate 5 more:
+/// together 665.
 struct LoadCorrection : Test, TestFolder {
     LoadCorrection() {
         context.options.pk_nagr = 1.1;
-        for (const double supply : {206.0, 729.8, 372.4})
-            addFeeder(tables, centre, {}, [&](Feeder& row) { row.enerp = supply; });
+        for (const auto& [supply, lowVoltage, generated] :
+             {std::tuple{206.0, 100.0, 0.0}, {729.8, 300.0, 5.0}, {372.4, 200.0, 0.0}}) {
+            addFeeder(tables, centre, {}, [&](Feeder& row) {
+                row.enerp = supply;
+                row.ener04 = lowVoltage;
+                row.gen04 = generated;
+            });
+        }
     }
 
-    /// The supplies of the feeder rows, and the row that stands for their centre.
-    static std::pair<std::vector<double>, LossReportRow> split(const LossSummary& summary, int centreKind) {
-        std::vector<double> supplies;
+    /// The feeder rows, and the row that stands for their centre.
+    static std::pair<std::vector<LossReportRow>, LossReportRow> split(const LossSummary& summary,
+                                                                      int centreKind) {
+        std::vector<LossReportRow> feeders;
         for (const LossReportRow& row : summary.rows) {
             if (row.kod == ReportRowKind::Feeder)
-                supplies.push_back(row.enerp);
+                feeders.push_back(row);
             else if (row.kod == centreKind)
-                return {supplies, row};
+                return {feeders, row};
         }
         ADD_FAILURE() << "no row of the centre";
         return {};
+    }
+
+    static std::vector<double> column(const std::vector<LossReportRow>& rows, double LossReportRow::*figure) {
+        std::vector<double> figures;
+        std::ranges::transform(rows, std::back_inserter(figures), figure);
+        return figures;
     }
 
     /// The row with this caption.
@@ -47,9 +62,12 @@ struct LoadCorrection : Test, TestFolder {
     }
 
     void expectTheFeedersAndTheirCentre(const LossSummary& summary, int centreKind) {
-        const auto [supplies, ofCentre] = split(summary, centreKind);
-        EXPECT_THAT(supplies, Pointwise(DoubleNear(1e-9), {226.6, 802.78, 409.64}));
+        const auto [feeders, ofCentre] = split(summary, centreKind);
+        EXPECT_THAT(column(feeders, &LossReportRow::enerp),
+                    Pointwise(DoubleNear(1e-9), {226.6, 802.78, 409.64}));
+        EXPECT_THAT(column(feeders, &LossReportRow::ener04), Pointwise(DoubleNear(1e-9), {110, 335, 220}));
         EXPECT_NEAR(ofCentre.enerp, 1439.02, 1e-9);
+        EXPECT_NEAR(ofCentre.ener04, 665, 1e-9);
         EXPECT_NEAR(ofCentre.ener_stor, 231, 1e-9);
     }
 

@@ -48,6 +48,7 @@ TEST_F(MonthArchive, StoresTheSuppliesAsTheyWereCalculatedWith) {
     const MonthArchiveRow row = archived(feeder, "13/2025");
     EXPECT_DOUBLE_EQ(row.enerp, 110);
     EXPECT_DOUBLE_EQ(row.enerps, 110);
+    EXPECT_DOUBLE_EQ(row.ener04, 66);
     EXPECT_DOUBLE_EQ(row.p04, 180) << "the calculated share, as the centre's total has it";
     EXPECT_EQ(std::tuple(row.sum_tr, row.sum_lin, row.dwp041), std::tuple(400, 3, 0.5));
     EXPECT_DOUBLE_EQ(archived(series, "13/2025").enerp, 33);
@@ -149,7 +150,8 @@ TEST_F(MonthArchive, AnnualEnergiesSumTwelveMonthsWithoutTheEntryForTheYear) {
 }
 
 /// With the load correction at 1.1 each month archives the entered 100 as 110: a year of them is 1320, which
-/// stands for 1200 entered, and so on for the series feeder (30) and the subscribers' feeders (50).
+/// stands for 1200 entered, and so on for the series feeder (30), the subscribers' feeders (50) and the
+/// 0.4 kV networks (60).
 TEST_F(MonthArchive, AnnualEnergiesAreEnteredFiguresThatTheNextRunCorrectsOnce) {
     context.options.pk_nagr = 1.1;
     for (int month = 1; month <= monthsOfYear; ++month)
@@ -159,8 +161,7 @@ TEST_F(MonthArchive, AnnualEnergiesAreEnteredFiguresThatTheNextRunCorrectsOnce) 
     EXPECT_NEAR(rowOf(tables.fider, feeder).enerp, 1200, 1e-9);
     EXPECT_NEAR(rowOf(tables.fider, series).enerp, 360, 1e-9);
     EXPECT_NEAR(rowOf(tables.zentr, centre).ener_stor, 600, 1e-9);
-    EXPECT_NEAR(rowOf(tables.fider, feeder).ener04, 720, 1e-9)
-        << "a given 0.4 kV supply is archived as entered";
+    EXPECT_NEAR(rowOf(tables.fider, feeder).ener04, 720, 1e-9);
 
     archive(district, wholeYear);
     EXPECT_NEAR(archived(feeder, "13/2025").enerp, 1320, 1e-9) << "as the twelve months were calculated with";

@@ -230,45 +230,46 @@ private:
         return std::min(1.0, ratingAtAverage / (loads > 0 ? loads : head));
     }
 
-    /// Decides the 0.4 kV supply and calculates the lines. All arguments are in thousand kWh: `delivered` is
-    /// the supply less all losses, and `consumers` its part that goes to substations of consumers.
+    /// Decides the 0.4 kV supply and calculates the lines. All arguments are in thousand kWh and include the
+    /// load correction: `delivered` is the supply less all losses, and `consumers` its part that goes to
+    /// substations of consumers.
     void passToLowVoltage(const RadialTree& tree, double supply, double delivered, double consumers) {
-        const bool corrected = decideLowVoltageSupply(supply, delivered, consumers);
-        if (feeder_.ener04 > supply && feeder_.kol_uch)
-            noteDerivedSupply(case_, feeder_.ener04);
-        else if (feeder_.ener04 > supply)
-            logLowVoltageExcess(case_, feeder_.ener04, supply);
+        const double lowVoltage = decideLowVoltageSupply(supply, delivered, consumers);
+        noteLowVoltageSupply(case_, lowVoltage);
+        if (lowVoltage > supply && feeder_.kol_uch)
+            noteDerivedSupply(case_, lowVoltage);
+        else if (lowVoltage > supply)
+            logLowVoltageExcess(case_, lowVoltage, supply);
         if (const double losses = feeder_.dwp_sum + feeder_.dwp_sumxx; losses > supply)
             case_.log << " ** Потери в сети = " + formatFixed(losses, 9, 2).trimmed() +
                              " превышает отпуск в фидер = " + formatFixed(supply, 9, 2).trimmed();
         checkVoltageLoss(case_);
 
-        if (!calculateLines(case_, tree, corrected, [this](double) { return feeder_.k_min; })) {
-            if (feeder_.ener04 > 0)
+        if (!calculateLines(case_, tree, [this](double) { return feeder_.k_min; })) {
+            if (lowVoltage > 0)
                 case_.log << missingLinesMessage();
-        } else if (feeder_.ener04 >= supply && options_.pvel && feeder_.kod_ur == ResultCode::Ok) {
-            noteDerivedSupply(case_, feeder_.ener04 + feeder_.dwp04);
+        } else if (lowVoltage >= supply && options_.pvel && feeder_.kod_ur == ResultCode::Ok) {
+            noteDerivedSupply(case_, lowVoltage + feeder_.dwp04);
         }
     }
 
-    /// Tells whether the 0.4 kV supply now comes from the feeder's, and so includes the load correction.
-    bool decideLowVoltageSupply(double supply, double delivered, double consumers) {
+    /// The 0.4 kV supply to calculate the lines with, like the arguments with the load correction: the given
+    /// energy or share, or what the 6-20 kV network leaves, which also takes the place of a given supply
+    /// that is more than it leaves.
+    double decideLowVoltageSupply(double supply, double delivered, double consumers) {
         constexpr double tolerance = 0.1; // thousand kWh
         const int source = options_.p_tranz ? int{LowVoltageSupply::GivenEnergy} : feeder_.ras_doli;
         const double calculated = energyLeft(delivered, consumers);
         feeder_.dola04a = percent(calculated, supply);
-        if (source == LowVoltageSupply::GivenShare)
-            feeder_.ener04 = supply * feeder_.dola04 / 100;
-
-        const bool tooLarge = feeder_.ener04 > delivered + tolerance;
-        if (tooLarge)
-            case_.log << " *** Заданная энергия, отпущенная в сеть 0.4кВ = " +
-                             formatFixed(feeder_.ener04, 10) +
+        const double given = source == LowVoltageSupply::GivenShare ? supply * feeder_.dola04 / 100
+                                                                    : options_.corrected(feeder_.ener04);
+        if (given > delivered + tolerance) {
+            case_.log << " *** Заданная энергия, отпущенная в сеть 0.4кВ = " + formatFixed(given, 10) +
                              " превышает расчетное значение = " + formatFixed(delivered, 10)
                       << " Расчет потерь будет произведен по расчетному значению";
-        if (tooLarge || source >= LowVoltageSupply::CalculatedShare)
-            feeder_.ener04 = calculated;
-        return tooLarge || source >= LowVoltageSupply::GivenShare;
+            return calculated;
+        }
+        return source >= LowVoltageSupply::CalculatedShare ? calculated : given;
     }
 
     FeederCase& case_;

@@ -66,6 +66,12 @@ void noteDerivedSupply(FeederCase& feederCase, double energy) {
     feederCase.feeder.enerp = feederCase.run.options.entered(energy);
 }
 
+void noteLowVoltageSupply(FeederCase& feederCase, double energy) {
+    const Options& options = feederCase.run.options;
+    if (double& entered = feederCase.feeder.ener04; options.corrected(entered) != energy)
+        entered = options.entered(energy);
+}
+
 double energyLeft(double energy, double taken) {
     constexpr double noise = 1e-9; // thousand kWh
     return energy - taken > noise ? energy - taken : 0;
@@ -82,7 +88,7 @@ void checkVoltageLoss(FeederCase& feederCase) {
                               " %. Проверьте информацию о нагрузках";
 }
 
-bool calculateLines(FeederCase& feederCase, const RadialTree& tree, bool supplyIsCorrected,
+bool calculateLines(FeederCase& feederCase, const RadialTree& tree,
                     const std::function<double(double)>& minimumLoad) {
     const CentreCase& run = feederCase.run;
     Table<Line04>& lines = run.context.tables.fid04;
@@ -98,8 +104,8 @@ bool calculateLines(FeederCase& feederCase, const RadialTree& tree, bool supplyI
         takeBusVoltages(line, byFarEnd[line.nyzlk]);
         line.k_min = minimumLoad(line.k_min);
     }
-    fid04(run.context, feederCase.feeder,
-          {run.wires, run.kol_day, feederCase.feeder.ras_doli, supplyIsCorrected}, feederCase.log);
+    fid04(run.context, feederCase.feeder, {run.wires, run.kol_day, feederCase.feeder.ras_doli},
+          feederCase.log);
     return true;
 }
 

@@ -32,6 +32,11 @@ double ratingStepBelow(double ratingRatio);
 /// one.
 void noteDerivedSupply(FeederCase& feederCase, double energy);
 
+/// Notes the 0.4 kV supply that the calculation has decided, which includes the load correction. It is
+/// stored without it, like a given one, so that the lines and the next run correct it once; a given one
+/// stays exactly as it was entered.
+void noteLowVoltageSupply(FeederCase& feederCase, double energy);
+
 /// What is left of an energy for the 0.4 kV lines: never negative, and free of the noise of subtracting,
 /// which would pass for a supply to which the lines' given energies must be cut.
 double energyLeft(double energy, double taken);
@@ -43,7 +48,7 @@ void checkVoltageLoss(FeederCase& feederCase);
 
 /// Gives each 0.4 kV line the voltages of its substation and the minimum-load factor that `minimumLoad` makes
 /// of its present one, then calculates the lines. Tells whether the feeder has any.
-bool calculateLines(FeederCase& feederCase, const RadialTree& tree, bool supplyIsCorrected,
+bool calculateLines(FeederCase& feederCase, const RadialTree& tree,
                     const std::function<double(double)>& minimumLoad);
 
 } // namespace tiz::tiz10

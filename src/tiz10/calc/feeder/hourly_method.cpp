@@ -230,22 +230,21 @@ private:
     void passToLowVoltage(const PreparedFeeder& prepared) {
         const bool derived = prepared.averageSupply == 0;
         const double supply = derived ? energies_.meteredLoads + energies_.allLosses : case_.supply;
-        if (feeder_.ener04 > supply)
-            logLowVoltageExcess(case_, feeder_.ener04, supply);
+        if (const double given = options_.corrected(feeder_.ener04); given > supply)
+            logLowVoltageExcess(case_, given, supply);
         if (derived && feeder_.kod_ur == ResultCode::Ok)
             noteDerivedSupply(case_, supply);
 
         const int source = options_.p_tranz ? int{LowVoltageSupply::GivenEnergy} : feeder_.ras_doli;
-        const bool isCalculated = source >= LowVoltageSupply::CalculatedShare;
-        const double calculated =
-            energyLeft(options_.corrected(feeder_.enerp), energies_.consumerLoads + energies_.allLosses);
-        feeder_.dola04a = 100 * shareOf(calculated, feeder_.enerp);
+        const double fed = options_.corrected(feeder_.enerp);
+        const double calculated = energyLeft(fed, energies_.consumerLoads + energies_.allLosses);
+        feeder_.dola04a = 100 * shareOf(calculated, fed);
         if (source == LowVoltageSupply::GivenShare)
             feeder_.ener04 = feeder_.enerp * feeder_.dola04 / 100;
-        else if (isCalculated)
-            feeder_.ener04 = calculated;
+        else if (source >= LowVoltageSupply::CalculatedShare)
+            noteLowVoltageSupply(case_, calculated);
         checkVoltageLoss(case_);
-        calculateLines(case_, prepared.model.tree(), isCalculated,
+        calculateLines(case_, prepared.model.tree(),
                        [this](double own) { return own == 0 ? graph_->minimumLoad : own; });
     }
 

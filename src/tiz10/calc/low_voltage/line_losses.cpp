@@ -39,8 +39,7 @@ class FeederLines {
 public:
     FeederLines(Context& context, Feeder& feeder, const LowVoltageTask& task, QStringList& log)
         : context_(context), feeder_(feeder), task_(task), log_(log), options_(context.options),
-          days_(std::max(0.0, task.kol_day - feeder.podkl)),
-          supply_(task.supplyIsCorrected ? feeder.ener04 : options_.corrected(feeder.ener04)) {
+          days_(std::max(0.0, task.kol_day - feeder.podkl)), supply_(options_.corrected(feeder.ener04)) {
         for (const RowId id : context.tables.fid04.under(feeder.feederKey()))
             lines_.push_back(&context.tables.fid04.edit(id));
     }
@@ -206,13 +205,6 @@ private:
     std::set<const Line04*> leftOut_;
 };
 
-/// Whether the last full calculation took the 0.4 kV supply from the corrected supply of the feeder.
-bool hasCorrectedSupply(const Feeder& feeder, const Options& options) {
-    const bool isShareOfCorrected =
-        feeder.ras_doli == LowVoltageSupply::GivenShare && feeder.vid_ras != GraphMode::HourlyGraphs;
-    return !options.p_tranz && (isShareOfCorrected || feeder.ras_doli >= LowVoltageSupply::CalculatedShare);
-}
-
 } // namespace
 
 void fid04(Context& context, Feeder& feeder, const LowVoltageTask& task, QStringList& log) {
@@ -226,7 +218,7 @@ void calculateAndReportLines(Context& context, const KeyChain& feeder, int pras_
     const Catalogue<Wire> wires = wireCatalogue(tables.kat_lin);
     Feeder& row = tables.fider.edit(tables.fider.find(feeder));
     QStringList log;
-    fid04(context, row, {wires, period.kol_day, pras_doli, hasCorrectedSupply(row, context.options)}, log);
+    fid04(context, row, {wires, period.kol_day, pras_doli}, log);
     appendMessages(tables, log);
 
     context.user.preview(lineReport(context, feeder, period.pname_mec));

@@ -12,14 +12,13 @@ struct Context;
 /// What the 0.4 kV calculation needs to know besides the tables.
 struct LowVoltageTask {
     const Catalogue<Wire>& wires;
-    int kol_day = 0;                ///< days of the period
-    int pras_doli = 0;              ///< the feeder's LowVoltageSupply
-    bool supplyIsCorrected = false; ///< the feeder's `ener04` already includes the load correction
+    int kol_day = 0;   ///< days of the period
+    int pras_doli = 0; ///< the feeder's LowVoltageSupply
 };
 
-/// Shares the feeder's 0.4 kV supply among its lines and calculates each by its own method. Stores the lines'
-/// results and puts their totals into `feeder`. Remarks go to `log`, except those on line schemes, which are
-/// written straight to `err_inf`.
+/// Shares the feeder's 0.4 kV supply, its entered `ener04` corrected by `pk_nagr`, among its lines and
+/// calculates each by its own method. Stores the lines' results and puts their totals into `feeder`. Remarks
+/// go to `log`, except those on line schemes, which are written straight to `err_inf`.
 void fid04(Context& context, Feeder& feeder, const LowVoltageTask& task, QStringList& log);
 
 /// The 0.4 kV calculation of one feeder by itself, on the results of its last full calculation: empties the

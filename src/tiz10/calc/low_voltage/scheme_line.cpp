@@ -67,8 +67,10 @@ public:
                      " %. Проверьте информацию о нагрузках");
         renewGeneralisedParameters();
         if (const double supply = regime_.power * hours_ / mega + losses.energy;
-            regime_.isConsumption && supply > line_.w_ras)
-            line_.w_ras = line_.wp = supply;
+            regime_.isConsumption && supply > line_.w_ras) {
+            line_.w_ras = supply;
+            line_.wp = options_.entered(supply);
+        }
         return losses;
     }
 

@@ -22,7 +22,7 @@ LossReportRow reportedFeeder(const Feeder& feeder, const Options& options) {
     auto row = convertRow<LossReportRow>(feeder);
     row.kod = ReportRowKind::Feeder;
     row.enerp = options.p_tranz ? std::exchange(row.w_stor, 0) : options.corrected(feeder.enerp);
-    row.ener04 += feeder.gen04;
+    row.ener04 = reportedLowVoltageSupply(feeder, options);
     row.garp = aboveNorm(feeder.tok_real, feeder.dwp_suml - feeder.dwp_suml1) * attainableLoadSaving;
     row.garxx = aboveNorm(feeder.xx_real, feeder.dwp_sumxx - feeder.dwp_sumxx1) * attainableNoLoadSaving;
     row.sum_lin = feeder.dl_bal;
@@ -30,6 +30,10 @@ LossReportRow reportedFeeder(const Feeder& feeder, const Options& options) {
     row.p04 = feeder.p_sum * feeder.dola04a / 100;
     row.dwp041 = feeder.dp041;
     return row;
+}
+
+double reportedLowVoltageSupply(const Feeder& feeder, const Options& options) {
+    return options.corrected(feeder.ener04) + feeder.gen04;
 }
 
 } // namespace tiz::tiz10

@@ -88,7 +88,8 @@ struct FeederEquivalents {
     void declare(Columns& list) const;
 };
 
-/// A 6-20 kV feeder. Its supply `enerp` and `ener04` are both input and result.
+/// A 6-20 kV feeder. Its supply `enerp` and `ener04` are both input and result, and always entered figures,
+/// without the load correction.
 struct Feeder : FeederKey, FeederStructure, FeederEquivalents, LossResults {
     QString name;
     int dnfid = 0;      ///< dispatcher's number

@@ -132,13 +132,13 @@ void formAnnualEnergies(Context& context, const KeyChain& scope, int year) {
                                   "Воспользуйтесь блоком расчета потерь для предыдущих месяцев");
 
     // The archive holds the supplies of feeders and centres as they were calculated with, and the tables as
-    // they are entered. A 0.4 kV supply is archived as the table holds it: as entered where it is given.
+    // they are entered.
     const Options& options = context.options;
     for (const RowId id : tables.fider.under(scope)) {
         const RowIds months = monthlyRows(archive, tables.fider[id].feederKey(), year);
         Feeder& feeder = tables.fider.edit(id);
         feeder.enerp = options.entered(sumOf(archive, months, &Row::enerp));
-        feeder.ener04 = sumOf(archive, months, &Row::ener04);
+        feeder.ener04 = options.entered(sumOf(archive, months, &Row::ener04));
     }
     for (const RowId id : tables.zentr.under(scope)) {
         const RowIds months = monthlyRows(archive, childOf(tables.zentr[id].centreKey(), ownRow), year);

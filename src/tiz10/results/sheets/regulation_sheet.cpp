@@ -1,8 +1,9 @@
 #include "tiz10/results/sheets/regulation_sheet.h"
 
 #include "platform/workbook/sheet_table.h"
+#include "tiz10/calc/totals/reported_feeder.h"
 #include "tiz10/calc/transformer_taps.h"
-#include "tiz10/core/tables.h"
+#include "tiz10/core/context.h"
 #include "tiz10/results/sheets/sheet_parts.h"
 
 #include <algorithm>
@@ -127,12 +128,15 @@ void x_ru(Sheet& sheet, const ObjectPath& centre, const VoltageRegulation& regul
     writeFooter(sheet, table.nextRow(), regulation);
 }
 
-VoltageRegulation unregulated(const Tables& tables, const KeyChain& centre) {
+VoltageRegulation unregulated(const Context& context, const KeyChain& centre) {
+    const Tables& tables = context.tables;
     const Centre& row = tables.zentr[tables.zentr.find(centre)];
     VoltageRegulation regulation{.actual = {row.umax, row.umin}, .recommended = {row.ur_max, row.ur_min}};
     for (const Feeder& feeder : tables.fider.rows(tables.fider.under(centre)))
-        regulation.rows.push_back(
-            {.kind = Kind::Feeder, .nfid = feeder.nfid, .name = feeder.name, .energy = feeder.ener04});
+        regulation.rows.push_back({.kind = Kind::Feeder,
+                                   .nfid = feeder.nfid,
+                                   .name = feeder.name,
+                                   .energy = reportedLowVoltageSupply(feeder, context.options)});
     std::ranges::stable_sort(regulation.rows, {}, &Row::nfid);
     return regulation;
 }

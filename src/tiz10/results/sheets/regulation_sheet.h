@@ -9,7 +9,8 @@ namespace tiz::tiz10 {
 /// The taps and the voltage deviations of a supply centre's substations and 0.4 kV lines.
 void x_ru(Sheet& sheet, const ObjectPath& centre, const VoltageRegulation& regulation);
 
-/// What the sheet shows of a centre without a calculated transformer: its voltages and its feeders' energies.
-VoltageRegulation unregulated(const Tables& tables, const KeyChain& centre);
+/// What the sheet shows of a centre without a calculated transformer: its voltages and its feeders' 0.4 kV
+/// supplies.
+VoltageRegulation unregulated(const Context& context, const KeyChain& centre);
 
 } // namespace tiz::tiz10

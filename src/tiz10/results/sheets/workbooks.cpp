@@ -112,7 +112,7 @@ void xcentre(Context& context, const ObjectPath& centre) {
     xfid(next(book, 60, "Информация о фидерах"), context, centre);
     const std::optional<VoltageRegulation> regulation = u_reg(context, centre.key);
     x_ru(next(book, 80, "Регулирование напряжения"), centre,
-         regulation ? *regulation : unregulated(context.tables, centre.key));
+         regulation ? *regulation : unregulated(context, centre.key));
     book.saveAndOpen();
 }
 
