@@ -14,8 +14,8 @@ struct Context;
 
 /// The driver that all loss methods share. A method makes the regimes of the period and books them one by
 /// one. They are solved and added up in memory, so a run that is given up before `finish` changes no result
-/// of the method: its totals and the energies of the branches. The tables of flow results and the flows of
-/// `vtv` always show the last power flow, or nothing when it was not solved.
+/// of the method: its totals and the energies of the branches. The tables of flow results always show the
+/// last power flow, or that it was not solved; then `vtv` holds no flows of an earlier run either.
 class MethodRun {
 public:
     /// Makes `method` the current one.
