@@ -3,6 +3,7 @@
 
 #include "tizoc/calc/forms/methods/method_windows.h"
 #include "tizoc/core/forms/later_windows.h"
+#include "tizoc/core/last_flow.h"
 #include "tizoc/support/builders.h"
 #include "tizoc/support/forms/test_program.h"
 #include "tizoc/support/method_fixture.h"
@@ -101,7 +102,17 @@ TEST_F(LossMethodsJourney, OutageOfAParallelLineThenAStoppedRerun) {
         dialog.press("Провести расчеты");
         EXPECT_TRUE(ui().isOpen(window::outages));
     });
-    EXPECT_EQ(tables().vtv.rows(), branches);
+    // The result of the run before stays, without a regime under the note that the last power flow was
+    // stopped.
+    EXPECT_EQ(lastFlowOutcome(tables()), FlowOutcome::Stopped);
+    const std::vector<Branch> kept = tables().vtv.rows();
+    ASSERT_EQ(kept.size(), branches.size());
+    for (size_t place = 0; place < kept.size(); ++place) {
+        EXPECT_EQ(kept[place].pot_w, branches[place].pot_w);
+        EXPECT_EQ(kept[place].potokwp, branches[place].potokwp);
+        EXPECT_EQ(kept[place].potok_p, 0);
+        EXPECT_EQ(kept[place].tok, 0);
+    }
     EXPECT_EQ(lastResult(), result);
     ASSERT_TRUE(restart());
     EXPECT_EQ(lastResult(), result);

@@ -3,6 +3,7 @@
 #include "platform/base/numbers.h"
 #include "tizoc/calc/corona/corona_run.h"
 #include "tizoc/core/context.h"
+#include "tizoc/core/editing.h"
 #include "tizoc/core/last_flow.h"
 #include "tizoc/core/reports.h"
 
@@ -52,11 +53,13 @@ std::vector<LogLine> logRows(const QStringList& log) {
 }
 
 /// The figures of a run that was not solved are no results, and those of the run before it are not the
-/// results of the network as it is now.
-void clearFlowResults(Tables& tables) {
+/// results of the network as it is now. What a loss method made of its earlier regimes, the energies, stays
+/// its result.
+void clearRegime(Tables& tables) {
     for (TableBase* table :
          std::initializer_list<TableBase*>{&tables.tmpuzl, &tables.tmpvtv, &tables.potoki, &tables.poteri})
         table->clear();
+    changeAll(tables.vtv, [](Branch& branch) { branch.clearRegime(); });
 }
 
 } // namespace
@@ -123,7 +126,7 @@ void FlowRunner::store() {
         tables.err_tab.replaceAll(logRows(last_.log));
     tables.tmp.clear(); // the results viewer builds it anew from the tables below
     if (!last_.usable()) {
-        clearFlowResults(tables);
+        clearRegime(tables);
         return;
     }
     tables.tmpuzl.replaceAll(last_.nodes);

@@ -33,8 +33,8 @@ public:
 
     /// Closes the run window and leaves the last run in `tmpuzl`, `tmpvtv`, `potoki`, `poteri` and `korona`,
     /// its log in `err_tab` and how it ended in the settings record; `tmp` of an earlier run is emptied. A
-    /// last run that was not solved leaves its log only, and empties the tables of flow results. Does nothing
-    /// when there was no run.
+    /// last run that was not solved leaves its log only: it empties the tables of flow results and clears the
+    /// flows, power losses and currents of `vtv`, whose energies stay. Does nothing when there was no run.
     void store();
 
 private:

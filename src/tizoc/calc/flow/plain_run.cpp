@@ -24,7 +24,7 @@ BranchResults storedForm(const Branch& solved) {
 }
 
 /// The branches keep the figures of a solved run only: neither those of a run that was not solved nor those
-/// of the run before it.
+/// of the run before it, energies of a loss method included.
 void storeResults(Table<Branch>& vtv, const RowIds& ids, const FlowResult& result) {
     for (size_t place = 0; place < ids.size(); ++place) {
         Branch& branch = vtv.edit(ids[place]);

@@ -14,7 +14,8 @@ struct Context;
 
 /// The driver that all loss methods share. A method makes the regimes of the period and books them one by
 /// one. They are solved and added up in memory, so a run that is given up before `finish` changes no result
-/// of the method. The tables of flow results always show the last power flow, or that it was not solved.
+/// of the method: its totals and the energies of the branches. The tables of flow results always show the
+/// last power flow, or that it was not solved; then `vtv` holds no flows of an earlier run either.
 class MethodRun {
 public:
     /// Makes `method` the current one.
@@ -25,7 +26,7 @@ public:
     const FlowResult& book(Network regime, const RegimeWeights& weights);
 
     /// Stores the totals and shows the loss report. The user is told when they cover only a part of the
-    /// period; when no regime was solved the previous result stays.
+    /// period; when no regime was solved the previous result of the method stays.
     MethodOutcome finish();
 
 private:

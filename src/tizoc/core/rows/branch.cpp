@@ -1,10 +1,22 @@
 #include "tizoc/core/rows/branch.h"
 
+#include <initializer_list>
+
 namespace tiz::tizoc {
 
 void BranchResults::declare(Columns& list) const {
     COLUMNS(list, potok_p, potok_q, potok_pm, potok_qm, potokwp, potokwq, potokwpm, potokwqm, pot_p, pot_q,
             pot_px, pot_qx, pot_w, pot_wq, pot_wx, pot_wqx, tok, gen_p, gen_q);
+}
+
+void BranchResults::clearRegime() {
+    BranchResults energies;
+    for (double BranchResults::*energy :
+         {&BranchResults::potokwp, &BranchResults::potokwq, &BranchResults::potokwpm,
+          &BranchResults::potokwqm, &BranchResults::pot_w, &BranchResults::pot_wq, &BranchResults::pot_wx,
+          &BranchResults::pot_wqx})
+        energies.*energy = this->*energy;
+    *this = energies;
 }
 
 void Branch::declare(Columns& list) const {

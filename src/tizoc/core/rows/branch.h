@@ -32,6 +32,10 @@ struct BranchResults {
     double gen_p = 0;    ///< `pot_px` as the power flow leaves it in the working copy
     double gen_q = 0;    ///< `pot_qx` as the power flow leaves it in the working copy
 
+    /// Keeps the energies of the period, which are a loss method's result, and clears what stands for a
+    /// regime: the flows, the power losses and the current.
+    void clearRegime();
+
     bool operator==(const BranchResults&) const = default;
     void declare(Columns& list) const;
 };

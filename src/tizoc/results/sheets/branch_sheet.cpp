@@ -129,7 +129,9 @@ void drawLines(const SheetTable<Branch>& table) {
 void x_plin(Sheet& sheet, const Context& context) {
     sheet.cell("A1").set(periodLine(context.period.pname_mec)).bold();
     sheet.cell("A2").set("Дата расчета: " + todayText());
-    // A method keeps the figures of the regimes that it solved before its last power flow failed.
+    // The energies are the result of the last loss method, which a failed power flow leaves as it was. Of
+    // the flows and power losses, only those of the regimes that a method solved before its last power flow
+    // failed stand.
     writeFlowFailure(sheet, context, headingRow);
 
     SheetTable<Branch> table(sheet, firstRow, branchColumns());

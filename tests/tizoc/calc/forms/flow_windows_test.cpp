@@ -3,6 +3,7 @@
 #include "platform/workbook/xlsx_reader.h"
 #include "support/printers.h"
 #include "tizoc/calc/forms/flow_windows.h"
+#include "tizoc/calc/forms/methods/method_windows.h"
 #include "tizoc/core/context.h"
 #include "tizoc/core/editing.h"
 #include "tizoc/core/forms/later_windows.h"
@@ -95,6 +96,39 @@ TEST_F(FlowWindows, ARunThatDivergesLeavesNoFiguresAndEveryViewOfThemSaysSo) {
     viewer.closeBox();
     press("Схема сети");
     EXPECT_TRUE(ui().window(diagram::window::viewer).title().endsWith(". " + note));
+}
+
+// The energies are the method's result, which stays; the flows, power losses and currents of the run before
+// would stand under the note that there are none.
+TEST_F(FlowWindows, AMethodWhosePowerFlowDivergesKeepsItsEnergiesButShowsNoFlows) {
+    const auto runAverageLoads = [this] {
+        ui().inModal(window::averageLoads, [](Window& dialog) { dialog.press("Выполнить расчет"); });
+        press("Метод средних нагрузок");
+    };
+    runAverageLoads();
+    ASSERT_EQ(context().calculation.kon, FlowOutcome::Done);
+    const Branch solved = tables().vtv.rows().at(0);
+    ASSERT_GT(solved.pot_w, 0);
+    ASSERT_GT(solved.tok, 0);
+    arrange([this] {
+        changeAll(tables().uzl, [](Node& node) {
+            node.wp_load *= 30;
+            node.wq_load *= 30;
+        });
+    });
+    runAverageLoads();
+    ASSERT_EQ(context().calculation.kon, FlowOutcome::Failed);
+
+    press("Вывод в Excel");
+    ASSERT_EQ(ui().user.openedFiles.size(), 1);
+    const ImportedSheet branches = readSheet(ui().user.openedFiles[0], 5);
+    EXPECT_EQ(branches.row(3)["A"].text(), "Последний расчет УР не сошелся: результатов расчета нет");
+    const ImportedRow& first = branches.row(7);
+    EXPECT_EQ(first["A"].number(), solved.nvn);
+    EXPECT_NEAR(first["J"].number(), solved.pot_w * 0.001, 1e-9) << "energy losses of the method";
+    EXPECT_NEAR(first["F"].number(), solved.potokwp, 1e-9) << "energy carried";
+    for (const char* regime : {"N", "O", "P", "Q", "R", "S", "T", "U", "V", "W", "X"})
+        EXPECT_EQ(first[regime].number(), 0) << regime;
 }
 
 TEST_F(FlowWindows, CoronaGroupsAreEditedAndCalculated) {

@@ -1,12 +1,16 @@
+#include "support/printers.h"
 #include "tizoc/calc/methods/basic_methods.h"
 #include "tizoc/calc/methods/loss_report.h"
 #include "tizoc/calc/methods/scheme_methods.h"
+#include "tizoc/core/last_flow.h"
 #include "tizoc/core/settings.h"
 #include "tizoc/support/method_fixture.h"
 
 #include <gmock/gmock.h>
 
 #include <QFile>
+
+#include <initializer_list>
 
 namespace tiz::tizoc {
 namespace {
@@ -28,8 +32,34 @@ protected:
 
     MethodOutcome run() { return runSchemes(context, SchemeList::AverageLoads); }
 
-    void expectPreviousResult() {
+    /// No power flow has run: the result of method 2 stands whole, with its regime.
+    void expectUntouched() {
         EXPECT_EQ(tables.vtv.rows(), branchesBefore);
+        EXPECT_EQ(lastFlowOutcome(tables), FlowOutcome::Done);
+        EXPECT_FALSE(tables.potoki.isEmpty());
+        expectPreviousTotals();
+    }
+
+    /// A power flow that was not solved leaves the result of method 2, its totals and the energies of its
+    /// branches, but nothing of its regime: no flow, power loss or current, and no table of flow results.
+    void expectPreviousResultWithoutItsRegime(FlowOutcome kon) {
+        EXPECT_EQ(lastFlowOutcome(tables), kon);
+        expectPreviousTotals();
+        ASSERT_EQ(tables.vtv.count(), branchesBefore.size());
+        for (size_t place = 0; place < branchesBefore.size(); ++place) {
+            Branch expected = branchesBefore[place];
+            for (double Branch::*regime : {&Branch::potok_p, &Branch::potok_q, &Branch::potok_pm,
+                                           &Branch::potok_qm, &Branch::pot_p, &Branch::pot_q, &Branch::pot_px,
+                                           &Branch::pot_qx, &Branch::tok, &Branch::gen_p, &Branch::gen_q})
+                expected.*regime = 0;
+            EXPECT_EQ(tables.vtv.rows()[place], expected) << "branch " << place;
+        }
+        for (const TableBase* table : std::initializer_list<const TableBase*>{
+                 &tables.potoki, &tables.poteri, &tables.tmpuzl, &tables.tmpvtv, &tables.tmp})
+            EXPECT_EQ(table->count(), 0) << table->name();
+    }
+
+    void expectPreviousTotals() {
         EXPECT_EQ(lossRow(tables).pot_sum, totalBefore);
         EXPECT_EQ(tables.potsum[1].nom_ras, 2);
         EXPECT_EQ(tables.comm_inf[settingsRecord].n_ras, 2);
@@ -38,6 +68,16 @@ protected:
     std::vector<Branch> branchesBefore;
     double totalBefore = 0;
 };
+
+TEST_F(MethodRuns, StartWithARegimeAndItsEnergiesInTheBranches) {
+    const Branch& line = branchesBefore.at(0);
+    EXPECT_GT(line.pot_w, 0);
+    EXPECT_GT(line.potokwp, 0);
+    EXPECT_GT(line.pot_p, 0);
+    EXPECT_GT(line.potok_p, 0);
+    EXPECT_GT(line.tok, 0);
+    EXPECT_EQ(lastFlowOutcome(tables), FlowOutcome::Done);
+}
 
 TEST_F(MethodRuns, StampTheTotalsAndShowTheReport) {
     EXPECT_EQ(context.period.pname_mec, " за март 2023 г. методом средних нагрузок");
@@ -73,7 +113,7 @@ TEST_F(MethodRuns, RefusedRunKeepsThePreviousResult) {
     EXPECT_THAT(user.statuses,
                 Contains("Сумма заданных дней не соответствует числу дней расчетного периода"));
     EXPECT_EQ(runSchemes(context, SchemeList::TelemetryRegimes), MethodOutcome::Refused);
-    expectPreviousResult();
+    expectUntouched();
 }
 
 TEST_F(MethodRuns, RunStoppedInItsSecondRegimeKeepsThePreviousResult) {
@@ -81,14 +121,14 @@ TEST_F(MethodRuns, RunStoppedInItsSecondRegimeKeepsThePreviousResult) {
     user.stopWhen = [&] { return inSecond; };
     const auto announce = [&](const QString& file) { inSecond = file.endsWith("second.u"); };
     EXPECT_EQ(runSchemes(context, SchemeList::AverageLoads, announce), MethodOutcome::Stopped);
-    expectPreviousResult();
+    expectPreviousResultWithoutItsRegime(FlowOutcome::Stopped);
 }
 
 TEST_F(MethodRuns, FailedPowerFlowKeepsThePreviousResult) {
     tables.uzl.edit(3).wp_load *= 100;
     EXPECT_EQ(runAverageLoads(context, GraphShape::FromFillFactor), MethodOutcome::Finished);
     EXPECT_EQ(context.calculation.kon, FlowOutcome::Failed);
-    expectPreviousResult();
+    expectPreviousResultWithoutItsRegime(FlowOutcome::Failed);
 }
 
 TEST_F(MethodRuns, SayHowManyHoursPartialTotalsCover) {
@@ -109,7 +149,32 @@ TEST_F(MethodRuns, RunWithoutAnyRegimeSaysSoAndKeepsThePreviousResult) {
     tables.comm_inf.edit(3).sxema.clear();
     run();
     EXPECT_TRUE(user.messages.last().contains("Ни один режим не рассчитан"));
-    expectPreviousResult();
+    expectUntouched();
+}
+
+TEST_F(MethodRuns, RunWhosePowerFlowsAllFailSaysSoAndKeepsThePreviousResultWithoutItsRegime) {
+    context.options.piter_ur = 1;
+    EXPECT_EQ(run(), MethodOutcome::Finished);
+    EXPECT_TRUE(user.messages.last().contains("Ни один режим не рассчитан"));
+    expectPreviousResultWithoutItsRegime(FlowOutcome::Failed);
+}
+
+// Regimes solved before the last power flow failed are the method's result, with their flows.
+TEST_F(MethodRuns, RunWhoseLastPowerFlowFailsKeepsTheFlowsOfTheRegimesItSolved) {
+    Network failing = lineAndTransformer();
+    for (Node& node : failing.nodes) {
+        node.p_load *= 100;
+        node.wp_load *= 100;
+    }
+    writeNetworkCase(folder.filePath("second.u"), failing);
+    EXPECT_EQ(run(), MethodOutcome::Finished);
+    EXPECT_EQ(lastFlowOutcome(tables), FlowOutcome::Failed);
+    EXPECT_TRUE(user.messages.last().contains("240 из 744 ч"));
+    const Branch& line = branchesBefore.at(0);
+    EXPECT_NEAR(tables.vtv[1].tok, line.tok, 1e-9) << "the regime of the first scheme is that of method 2";
+    EXPECT_NEAR(tables.vtv[1].potok_p, line.potok_p, 1e-9);
+    EXPECT_NEAR(tables.vtv[1].pot_w, line.pot_w * 10 / 31, 1e-6);
+    EXPECT_TRUE(tables.potoki.isEmpty());
 }
 
 } // namespace
