@@ -205,9 +205,13 @@ int Frame::leastHeightAt(int width) const {
     return layout->minimumHeightForWidth(width - border.width()) + border.height();
 }
 
-void Frame::shrinkToContent() {
+void Frame::forgetMeasures() {
     for (QWidget* inner : body_->findChildren<QWidget*>())
-        inner->updateGeometry(); // the layouts would forget their old sizes only in the event loop
+        inner->updateGeometry();
+}
+
+void Frame::shrinkToContent() {
+    forgetMeasures();
     place(anchor_, {});
 }
 
@@ -241,6 +245,7 @@ void Frame::restoreFocus() {
 }
 
 void Frame::controlsRefreshed() {
+    forgetMeasures();
     fit();
     if (QWidget* awaited = std::exchange(awaitedFocus_, nullptr); awaited && awaited->isEnabled())
         focusOn(*awaited);

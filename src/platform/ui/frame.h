@@ -56,6 +56,10 @@ private:
     QWidget* makeTitleBar(const Action& onCloseBox);
     QSize around(QSize content) const;
     int leastHeightAt(int width) const;
+    /// Makes the layouts measure their content anew, which they would do only in the event loop: a size
+    /// taken in between would mix controls just shown with those just hidden, and the frame never gives up
+    /// what it has grown to.
+    void forgetMeasures();
     void drag(const QMouseEvent& event);
     void restoreFocus();
 
