@@ -244,8 +244,9 @@ void Frame::restoreFocus() {
     enter(*target);
 }
 
-void Frame::controlsRefreshed() {
-    forgetMeasures();
+void Frame::controlsRefreshed(bool shownOrHidden) {
+    if (shownOrHidden)
+        forgetMeasures();
     fit();
     if (QWidget* awaited = std::exchange(awaitedFocus_, nullptr); awaited && awaited->isEnabled())
         focusOn(*awaited);

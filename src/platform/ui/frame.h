@@ -42,8 +42,9 @@ public:
     /// Gives the focus to `widget` now, or when the frame next becomes active.
     void focusOn(QWidget& widget);
     /// Follows the form's refresh: makes room for its controls, and returns the focus to a button that was
-    /// disabled only while the window that it had opened was there.
-    void controlsRefreshed();
+    /// disabled only while the window that it had opened was there. `shownOrHidden` tells that some controls
+    /// came or went.
+    void controlsRefreshed(bool shownOrHidden);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
