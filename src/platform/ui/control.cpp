@@ -177,7 +177,8 @@ void Control::changed() const {
         onChange_();
 }
 
-void Control::refresh() {
+bool Control::refresh() {
+    const bool wasHidden = widget_->isHidden();
     if (visible_)
         widget_->setVisible(visible_());
     const QVariant value = value_.get ? value_.get() : QVariant();
@@ -187,6 +188,7 @@ void Control::refresh() {
         setEditable(editable_ = editable);
     show(value);
     refreshLook();
+    return widget_->isHidden() != wasHidden;
 }
 
 void Control::refreshLook() {

@@ -99,7 +99,8 @@ private:
 
     Control& check(std::function<bool(const QVariant&)> accepts, const QString& complaint);
     bool accepts(const QVariant& value) const;
-    void refresh();
+    /// Brings the widget up to date with its rules and its value; true when that showed or hid it.
+    bool refresh();
     void refreshLook();
 
     Form& form_;

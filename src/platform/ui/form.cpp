@@ -66,9 +66,10 @@ void Form::refresh() {
     for (std::size_t i = 0; i < controls_.size(); ++i)
         controls_[i]->prepare();
     onRefresh();
+    bool shownOrHidden = false;
     for (const auto& control : controls_)
-        control->refresh();
-    frame_->controlsRefreshed();
+        shownOrHidden |= control->refresh();
+    frame_->controlsRefreshed(shownOrHidden);
 }
 
 } // namespace tiz

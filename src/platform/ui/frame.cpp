@@ -187,7 +187,7 @@ void Frame::fit() {
     const QSize size = wanted_.boundedTo(room.size());
     // Where the room is too low, wrapped text scrolls with the rest rather than squeezing the controls.
     const bool cramped = size.height() < wanted_.height();
-    body_->setMinimumHeight(cramped ? leastHeightAt(size.width()) - around({}).height() : 0);
+    body_->setMinimumHeight(cramped ? std::max(0, leastHeightAt(size.width()) - around({}).height()) : 0);
     if (anchor_)
         return setGeometry(QStyle::alignedRect(Qt::LeftToRight, anchor_, size, room));
     setGeometry({{std::max(graspablePart - size.width(), std::min(x(), room.width() - graspablePart)),
@@ -205,9 +205,13 @@ int Frame::leastHeightAt(int width) const {
     return layout->minimumHeightForWidth(width - border.width()) + border.height();
 }
 
-void Frame::shrinkToContent() {
+void Frame::forgetMeasures() {
     for (QWidget* inner : body_->findChildren<QWidget*>())
-        inner->updateGeometry(); // the layouts would forget their old sizes only in the event loop
+        inner->updateGeometry();
+}
+
+void Frame::shrinkToContent() {
+    forgetMeasures();
     place(anchor_, {});
 }
 
@@ -240,7 +244,9 @@ void Frame::restoreFocus() {
     enter(*target);
 }
 
-void Frame::controlsRefreshed() {
+void Frame::controlsRefreshed(bool shownOrHidden) {
+    if (shownOrHidden)
+        forgetMeasures();
     fit();
     if (QWidget* awaited = std::exchange(awaitedFocus_, nullptr); awaited && awaited->isEnabled())
         focusOn(*awaited);

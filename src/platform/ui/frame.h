@@ -42,8 +42,9 @@ public:
     /// Gives the focus to `widget` now, or when the frame next becomes active.
     void focusOn(QWidget& widget);
     /// Follows the form's refresh: makes room for its controls, and returns the focus to a button that was
-    /// disabled only while the window that it had opened was there.
-    void controlsRefreshed();
+    /// disabled only while the window that it had opened was there. `shownOrHidden` tells that some controls
+    /// came or went.
+    void controlsRefreshed(bool shownOrHidden);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -56,6 +57,10 @@ private:
     QWidget* makeTitleBar(const Action& onCloseBox);
     QSize around(QSize content) const;
     int leastHeightAt(int width) const;
+    /// Makes the layouts measure their content anew, which they would do only in the event loop: a size
+    /// taken in between would mix controls just shown with those just hidden, and the frame never gives up
+    /// what it has grown to.
+    void forgetMeasures();
     void drag(const QMouseEvent& event);
     void restoreFocus();
 

@@ -155,20 +155,27 @@ TEST(DemoDiagram, ShowsEveryResultOfAFeederClearOfTheOthers) {
     CanvasDriver mouse(program.ui());
     mouse.doubleClick({900, 450});
     Window settings = program.ui().window("tool_view");
-    for (const char* flag : {"Названия узлов", "Марка линий", "Токи по линиям, А", "Названия линий",
-                             "Перетоки по линиям, кВт", "Потери по линиям, кВт"})
+    for (const char* flag : {"Названия узлов", "Напряжения узлов", "Марка линий", "Токи по линиям, А",
+                             "Названия линий", "Перетоки по линиям, кВт", "Потери по линиям, кВт"})
         if (!settings.isChecked(flag))
             settings.press(flag);
     settings.closeBox();
+    const auto lookEverywhere = [&](const QString& where) {
+        mouse.scrollEverywhere([&] {
+            const diagram::Scroll at = mouse.scene().viewport.scroll;
+            EXPECT_EQ(labelCoverings(mouse.scene()), QStringList())
+                << where << " at " << at.reg_g << ", " << at.reg_v;
+        });
+    };
     for (const char* zoom : {"Масштаб-150%", "Масштаб-100%", "Масштаб-70%", "Масштаб-25%"}) {
         program.ui().tool(zoom);
-        EXPECT_EQ(labelCoverings(mouse.scene()), QStringList()) << zoom;
+        lookEverywhere(zoom);
     }
     program.ui().window("sxema").closeBox();
     program.ui().window("fid").press("Редактор схемы");
     for (const char* zoom : {"Масштаб-150%", "Масштаб-100%", "Масштаб-70%"}) {
         program.ui().tool(zoom);
-        EXPECT_EQ(labelCoverings(mouse.scene()), QStringList()) << zoom << " in the editor";
+        lookEverywhere(QString(zoom) + " in the editor");
     }
 }
 

@@ -148,14 +148,21 @@ TEST(DemoDiagram, ShowsEveryRegimeFigureClearOfTheOthers) {
     program.ui().chooseTool("Режимные параметры");
     mouse.doubleClick({1300, 120});
     Window settings = program.ui().window("tool_view");
-    for (const char* flag : {"Марка линий", "Токи по линиям, А", "Перетоки по линиям, МВТ (мвар)",
-                             "Потери по линиям, КВТ (квар)", "Нагрузки узлов, МВТ (мвар)"})
+    for (const char* flag :
+         {"Напряжения узлов, кВ", "Генерации узлов, МВТ (мвар)", "Нагрузки узлов, МВТ (мвар)", "Марка линий",
+          "Токи по линиям, А", "Перетоки по линиям, МВТ (мвар)", "Потери по линиям, КВТ (квар)",
+          "Параметры линий, Ом (мкСим)", "Коэффициент трансформации"})
         if (!settings.isChecked(flag))
             settings.press(flag);
     settings.closeBox();
+    // Степная and Полевая, where the labels stand closest, lie beyond the first window at 150 %.
     for (const char* zoom : {"Масштаб-150%", "Масштаб-100%", "Масштаб-70%", "Масштаб-50%"}) {
         program.ui().tool(zoom);
-        EXPECT_EQ(labelCoverings(mouse.scene()), QStringList()) << zoom;
+        mouse.scrollEverywhere([&] {
+            const Scroll at = mouse.scene().viewport.scroll;
+            EXPECT_EQ(labelCoverings(mouse.scene()), QStringList())
+                << zoom << " at " << at.reg_g << ", " << at.reg_v;
+        });
     }
 }
 

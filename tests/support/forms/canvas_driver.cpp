@@ -87,4 +87,15 @@ void CanvasDriver::clickMiniMap(QPointF point) {
     driver_.settle();
 }
 
+void CanvasDriver::scrollEverywhere(const std::function<void()>& look) {
+    const Scroll largest = scene().limits;
+    for (int down = 0; down <= largest.reg_v; ++down)
+        for (int across = 0; across <= largest.reg_g; ++across) {
+            // The middle of the place that the frame's corner takes for that position.
+            const QSizeF step = scene().map.window / scrollStepsPerWindow;
+            clickMiniMap({(across + 0.5) * step.width(), (down + 0.5) * step.height()});
+            look();
+        }
+}
+
 } // namespace tiz

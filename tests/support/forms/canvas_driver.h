@@ -2,6 +2,8 @@
 
 #include "platform/diagram/scene.h"
 
+#include <functional>
+
 class QWidget;
 
 namespace tiz {
@@ -27,6 +29,9 @@ public:
     /// Presses the middle button and chooses from the shortcut menu.
     void choose(QPointF point, const QString& entry);
     void clickMiniMap(QPointF point);
+    /// Scrolls, by clicks on the mini-map, to every position from the top left corner to the largest, and
+    /// looks at each.
+    void scrollEverywhere(const std::function<void()>& look);
 
 private:
     QWidget& canvas() const;

@@ -44,7 +44,9 @@ FeederSectionDialog::FeederSectionDialog(Shell& shell, const std::shared_ptr<Sch
         ends(section_(&FeederSection::nyzln), section_(&FeederSection::nyzlk)),
         field(section_(&FeederSection::name)).placeholder("Название участка"),
         markAndState(),
-        row({load(), individualSettings()}).visibleWhen([this] { return !isLine(); }),
+        // A line's dialog keeps the room of a transformer's parts, so that picking the other kind of section
+        // changes neither its size nor its place.
+        row({load(), individualSettings()}).visibleWhen([this] { return !isLine(); }).keepPlace(),
         note("1. Вы можете изменить номера участков в окне информации  об узле. "),
         note(
             "2. Списки выводимых марок проводов и трансформаторов а также их размеры вы можете задать в соответствующих справочниках"),
@@ -76,9 +78,9 @@ Control& FeederSectionDialog::markAndState() {
                          checkBox("Отключен по ВН", section_(&FeederSection::podkt)).visibleWhen([this] {
                              return !isLine() && (section_->podkt || !section_->podkn);
                          }),
-                         checkBox("Отключен по НН", section_(&FeederSection::podkn)).visibleWhen([this] {
-                             return !isLine() && !section_->podkt;
-                         }),
+                         checkBox("Отключен по НН", section_(&FeederSection::podkn))
+                             .visibleWhen([this] { return !isLine() && !section_->podkt; })
+                             .keepPlace(),
                          checkBox("на балансе потребителя", section_(&FeederSection::kbal)),
                      });
     return row({parameters, stretch(), state});

@@ -167,14 +167,20 @@ TEST_F(DiagramWindowsTest, TheSectionDialogKeepsItsSizeAndPlaceWhileItsContentCh
     for (const int graphs : {GraphMode::FillFactor, GraphMode::HourlyGraphs}) {
         tables().zentr.edit(tables().zentr.ids()[0]).tip_graph = graphs;
         open("R_FID");
-        Window dialog = rightClick(mouse.scene().pic[0].box.center(), "vv_vtv");
+        // Opened on a line, it then shows the transformer and its parts, and the line again.
+        Window dialog = rightClick(onHeadSection(), "vv_vtv");
         const QRect opened = dialog.frame().geometry();
+        rightClick(mouse.scene().pic[0].box.center(), "vv_vtv");
+        EXPECT_EQ(dialog.frame().geometry(), opened) << "a transformer after a line, graphs " << graphs;
         for (const char* control :
              {"Индивидуальный график", "Коэффициент загрузки", "Пропорциональное распредел.", "Энергия",
-              "Индивидуальный tgФ", "Индивидуальный график"}) {
+              "Индивидуальный tgФ", "Индивидуальный график", "Отключен по ВН", "Отключен по ВН",
+              "Отключен по НН", "Отключен по НН"}) {
             dialog.press(control);
             EXPECT_EQ(dialog.frame().geometry(), opened) << control << ", graphs " << graphs;
         }
+        rightClick(onHeadSection(), "vv_vtv");
+        EXPECT_EQ(dialog.frame().geometry(), opened) << "a line after a transformer, graphs " << graphs;
         ui().window("rsxem").closeBox();
     }
 }
