@@ -212,10 +212,10 @@ std::vector<Move> keyMoves(Driver& ui) {
 
 QStringList layoutFaults(const Form& form) {
     QStringList faults;
-    // At 125 % display scaling the screen of 1366×768 leaves about 1080×450 pixels of the windows, and a
-    // large form or grid scrolls; its controls and cells must still show whole.
+    // At 125 % display scaling the screen of 1366×768 leaves about 1080×450 pixels of the windows. Every form
+    // must still show all it holds; only a wide grid may scroll sideways there, as long as it cuts no cell.
     const bool scaled = qApp->devicePixelRatio() > 1;
-    if (!scaled && !form.frame().showsWholeContent()) {
+    if (!form.frame().showsWholeContent()) {
         const QScrollArea* scroller = form.frame().findChild<QScrollArea*>();
         const QSize needed = scroller->widget()->minimumSizeHint();
         faults << QString("does not fit the screen: its content needs %1×%2 pixels, and has %3×%4")

@@ -90,25 +90,27 @@ Control& FeederSectionDialog::load() {
     const Binding kind = section_(&FeederSection::tip_nagr);
     const auto givenAs = [this](int code) { return [this, code] { return section_->tip_nagr == code; }; };
     const auto limitLoadFactor = [this] { section_.edit().nagr = std::min(section_->nagr, 1.0); };
+    Control& kinds = column({
+        radio("Энергия", kind, LoadKind::Energy),
+        radio("Коэффициент загрузки", kind, LoadKind::LoadFactor).onChange(limitLoadFactor),
+        radio("Пропорциональное распредел.", kind, LoadKind::Proportional),
+    });
     // Whatever the kind, the group keeps its size, and so the dialog its place.
-    return group(
-        "Вид задания нагрузки",
-        {
-            radio("Энергия", kind, LoadKind::Energy),
-            radio("Коэффициент загрузки", kind, LoadKind::LoadFactor).onChange(limitLoadFactor),
-            radio("Пропорциональное распредел.", kind, LoadKind::Proportional),
-            fields({
-                {"Энергия, тыс.кВт·ч", field(section_(&FeederSection::nagr), Mask::notNegative())
-                                           .visibleWhen(givenAs(LoadKind::Energy))
-                                           .keepPlace()},
-                {"Коэффициент загрузки,о.е.", field(section_(&FeederSection::nagr), Mask::notNegative())
-                                                  .visibleWhen(givenAs(LoadKind::LoadFactor))
-                                                  .keepPlace()},
-            }),
-            checkBox("Учет на стороне ВН", section_(&FeederSection::uchet_top))
-                .visibleWhen(givenAs(LoadKind::Energy))
-                .keepPlace(),
-        });
+    Control& values = column({
+        fields({
+            {"Энергия, тыс.кВт·ч", field(section_(&FeederSection::nagr), Mask::notNegative())
+                                       .visibleWhen(givenAs(LoadKind::Energy))
+                                       .keepPlace()},
+            {"Коэффициент загрузки,о.е.", field(section_(&FeederSection::nagr), Mask::notNegative())
+                                              .visibleWhen(givenAs(LoadKind::LoadFactor))
+                                              .keepPlace()},
+        }),
+        checkBox("Учет на стороне ВН", section_(&FeederSection::uchet_top))
+            .visibleWhen(givenAs(LoadKind::Energy))
+            .keepPlace(),
+    });
+    // The values beside the kinds keep the dialog low enough for a screen at 125 % scaling.
+    return group("Вид задания нагрузки", {row({kinds, values})});
 }
 
 Control& FeederSectionDialog::individualSettings() {

@@ -62,12 +62,14 @@ Control& CentreForm::loadGraph() {
     const auto mode = [this](const QString& caption, int code) -> Control& {
         return radio(caption, centre_(&Centre::tip_graph), code).onChange([this] { check(); });
     };
+    // The factors stand under the method of one line, so that the group is no taller than its methods.
     return group(
         "График нагрузки",
         {row({group("Метод средних нагрузок", {mode("расчет Кф по коэф. заполнения", GraphMode::FillFactor),
                                                mode("точное значение Кф", GraphMode::FormFactor)}),
-              group("Метод расчетных суток", {mode("по cуточным графикам на ТП", GraphMode::HourlyGraphs)})}),
-         graphFactors()});
+              column({group("Метод расчетных суток",
+                            {mode("по cуточным графикам на ТП", GraphMode::HourlyGraphs)}),
+                      graphFactors()})})});
 }
 
 Control& CentreForm::graphFactors() {

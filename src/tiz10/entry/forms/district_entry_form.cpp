@@ -35,7 +35,7 @@ DistrictEntryForm::DistrictEntryForm(Shell& shell, Context& context)
 Control& DistrictEntryForm::centreList() {
     centres_.showRows([this] { return context_.tables.zentr.under(path().districtKey()); });
     centres_.skipFirstColumn();
-    centres_.setVisibleRows(4);
+    centres_.setVisibleRows(2); // at the least: in the largest font, a screen at 125 % has room for no more
     centres_.column("ЦП", &Centre::name).readOnly().width(30);
     centres_.column("Wсоб,т.кВтч", &Centre::ener_stor, Mask::notNegative());
     centres_.column("tg Ф", &Centre::tg_zp, "99.99").background(redFromGreatestTangent(&Centre::tg_zp));
@@ -94,7 +94,7 @@ Control& DistrictEntryForm::transformerList() {
         });
     });
     transformers_.skipFirstColumn();
-    transformers_.setVisibleRows(5);
+    transformers_.setVisibleRows(2); // as the centres
     transformers_.column("Трансформатор", &FeederSection::name).readOnly();
     transformers_.column("W, т. кВт·ч", &FeederSection::nagr, Mask::notNegative());
     return column({label("Данные по трансформаторам с заданной энергией").asTitle(), transformers_});
@@ -140,14 +140,15 @@ Control& DistrictEntryForm::workbooks() {
         });
     };
     const QString write = "Вывести данные в файл ", read = "Считать данные из файла ";
+    // One under another, so that the common values find room beside them at 125 % scaling.
     return fields({
-        {exchange(write, "-фидера", xexpf).tip("Вывод информации по фидерам"),
-         exchange(read, "-фидера", ximpf).tip("Ввод информации по фидерам")},
-        {exchange(write, "-04", xexp04).tip("Вывод информации по линиям 0,4 кВ"),
-         exchange(read, "-04", ximp04).tip("Ввод информации по линиям 0,4 кВ")},
-        {exchange(write, "-ТП", xexptp).tip("Вывод информации по трансформаторам с заданной энергией"),
-         exchange(read, "-ТП", ximptp).tip("Ввод информации по трансформаторам с заданной энергией")},
-        {{}, fontButtons()},
+        {exchange(write, "-фидера", xexpf).tip("Вывод информации по фидерам"), {}},
+        {exchange(read, "-фидера", ximpf).tip("Ввод информации по фидерам"), {}},
+        {exchange(write, "-04", xexp04).tip("Вывод информации по линиям 0,4 кВ"), {}},
+        {exchange(read, "-04", ximp04).tip("Ввод информации по линиям 0,4 кВ"), {}},
+        {exchange(write, "-ТП", xexptp).tip("Вывод информации по трансформаторам с заданной энергией"), {}},
+        {exchange(read, "-ТП", ximptp).tip("Ввод информации по трансформаторам с заданной энергией"),
+         fontButtons()},
     });
 }
 

@@ -36,8 +36,7 @@ FeederForm::FeederForm(Shell& shell, Context& context)
         checked(pages({
             {"Нагрузка головного участка",
              column({identity(), row({headSection(), ownLoadShape()}), lowVoltageSupply()})},
-            {"Обобщенные параметры",
-             column({structure(), group("Эквивалентные параметры", {equivalents()}), lineWorkbook()})},
+            {"Обобщенные параметры", generalisedParameters()},
         })),
         commands(),
     }));
@@ -72,9 +71,12 @@ Control& FeederForm::headSection() {
 Control& FeederForm::lowVoltageSupply() {
     const QStringList sources{"Использовать заданную энергию", "Использовать заданную долю",
                               "Использовать расчетную долю", "Задается потреблением в сети 0,4кВ"};
+    const Binding source = feeder_(&Feeder::ras_doli);
+    const auto option = [&](int code) -> Control& { return radio(sources[code - 1], source, code); };
+    // The options in two columns keep the page low enough for a screen at 125 % scaling.
     return group(
         "Отпуск в сеть 0,4 кВ",
-        {row({radioColumn(sources, feeder_(&Feeder::ras_doli)), stretch(),
+        {row({fields({{option(1), option(2)}, {option(3), option(4)}}), stretch(),
               fields({{"Энергия, отпущенная в сеть 0,4 кВ, тыс.кВт.ч",
                        field(feeder_(&Feeder::ener04), Mask::notNegative(energyMask))},
                       {{}, label("заданная"), label("расчетная")},
@@ -116,26 +118,32 @@ Control& FeederForm::graphFactor() {
                 factor(feeder_(&Feeder::nom_graf), "999", GraphMode::HourlyGraphs)});
 }
 
+/// Read-only figures under titles rather than in boxes, so that the page fits a screen at 125 % scaling.
+Control& FeederForm::generalisedParameters() {
+    return column({label("Состав фидера").asTitle(), structure(),
+                   row({column({label("Эквивалентные параметры").asTitle(), equivalents()}), stretch(),
+                        lineWorkbook()})});
+}
+
 Control& FeederForm::structure() {
     const auto shown = [this](auto member, Mask mask = "9999999") -> Control& {
         return display(feeder_(member), mask).width(10);
     };
-    return group("Состав фидера",
-                 {fields({
-                     {{},
-                      label("всего"),
-                      label("из них отключенных").width(20),
-                      label("в т.ч. на балансе энергосистемы").width(31),
-                      label("из них отключенных")},
-                     {"Суммарная мощность РТ 6-20/0.4 кВ, кВ·A ", shown(&Feeder::st_sum),
-                      shown(&Feeder::st_o), shown(&Feeder::st_bal), shown(&Feeder::st_ob)},
-                     {"Суммарное количество РТ . . . . . . . . .", shown(&Feeder::kol_tr),
-                      shown(&Feeder::kol_tro), shown(&Feeder::kol_trb), shown(&Feeder::kol_trob)},
-                     {"Суммарная длина линий фидера, км ",
-                      shown(&Feeder::dl_sum, "9999.99"),
-                      {},
-                      shown(&Feeder::dl_bal, "9999.99")},
-                 })});
+    return fields({
+        {{},
+         label("всего"),
+         label("из них отключенных").width(20),
+         label("в т.ч. на балансе энергосистемы").width(31),
+         label("из них отключенных")},
+        {"Суммарная мощность РТ 6-20/0.4 кВ, кВ·A ", shown(&Feeder::st_sum), shown(&Feeder::st_o),
+         shown(&Feeder::st_bal), shown(&Feeder::st_ob)},
+        {"Суммарное количество РТ . . . . . . . . .", shown(&Feeder::kol_tr), shown(&Feeder::kol_tro),
+         shown(&Feeder::kol_trb), shown(&Feeder::kol_trob)},
+        {"Суммарная длина линий фидера, км ",
+         shown(&Feeder::dl_sum, "9999.99"),
+         {},
+         shown(&Feeder::dl_bal, "9999.99")},
+    });
 }
 
 Control& FeederForm::equivalents() {
@@ -158,11 +166,11 @@ Control& FeederForm::equivalents() {
 
 Control& FeederForm::lineWorkbook() {
     const QString file = path().pcfd() + " схемы 0,4 кВ.xlsx";
-    return row({button("Вывести данные в файл " + file, [this] { xexpu04(context_, path()); })
-                    .tip("Вывод информации по линиям 0,4 кВ"),
-                button("Cчитать данные из файла " + file, [this] { ximpu04(context_, path()); })
-                    .tip("Ввод информации о схемах линий 0,4 кВ")
-                    .enabledWhen(noLineSchemeOpen())});
+    return column({button("Вывести данные в файл " + file, [this] { xexpu04(context_, path()); })
+                       .tip("Вывод информации по линиям 0,4 кВ"),
+                   button("Cчитать данные из файла " + file, [this] { ximpu04(context_, path()); })
+                       .tip("Ввод информации о схемах линий 0,4 кВ")
+                       .enabledWhen(noLineSchemeOpen())});
 }
 
 Control& FeederForm::commands() {

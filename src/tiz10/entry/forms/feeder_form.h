@@ -17,6 +17,7 @@ private:
     Control& lowVoltageSupply();
     Control& ownLoadShape();
     Control& graphFactor();
+    Control& generalisedParameters();
     Control& structure();
     Control& equivalents();
     Control& lineWorkbook();

@@ -46,8 +46,7 @@ Items FeederSectionsForm::details() {
     const Condition isTransformer = [this] { return section_->isTransformer(); };
     return {row({radioRow({"Линия", "Трансформатор"}, section_(&Section::tip_el)), stretch(),
                  checkBox("На балансе потребителя", section_(&Section::kbal))}),
-            markField(),
-            lineFields().visibleWhen(std::not_fn(isTransformer)),
+            row({markField(), lineFields().keepPlace().visibleWhen(std::not_fn(isTransformer))}),
             column({transformerLoad(), transformerFields()}).keepPlace().visibleWhen(isTransformer),
             stretch(),
             checkBox("Включить автоподстановку", &substitute_)
@@ -75,18 +74,20 @@ Control& FeederSectionsForm::lineFields() {
 Control& FeederSectionsForm::transformerLoad() {
     const Binding kind = section_(&Section::tip_nagr);
     const Action capAtFullLoad = [this] { section_.edit().nagr = std::min(section_->nagr, 1.0); };
-    return group(
-        "Вид задания нагрузки",
-        {row({column({radio("Энергия", kind, LoadKind::Energy),
-                      radio("Коэффициент загрузки", kind, LoadKind::LoadFactor).onChange(capAtFullLoad),
-                      radio("Пропорциональное распределение", kind, LoadKind::Proportional)}),
-              column({liveLabel([this] { return loadCaption(*section_); }).width(26),
-                      field(section_(&Section::nagr), Mask::notNegative()).keepPlace().visibleWhen([this] {
-                          return section_->hasGivenLoad();
-                      }),
-                      checkBox("Учет на стороне ВН", section_(&Section::uchet_top))
-                          .keepPlace()
-                          .visibleWhen([this] { return section_->tip_nagr == LoadKind::Energy; })})})});
+    Control& kinds =
+        column({radio("Энергия", kind, LoadKind::Energy),
+                radio("Коэффициент загрузки", kind, LoadKind::LoadFactor).onChange(capAtFullLoad),
+                radio("Пропорциональное распределение", kind, LoadKind::Proportional)});
+    Control& value =
+        column({liveLabel([this] { return loadCaption(*section_); }).width(26),
+                field(section_(&Section::nagr), Mask::notNegative()).keepPlace().visibleWhen([this] {
+                    return section_->hasGivenLoad();
+                }),
+                checkBox("Учет на стороне ВН", section_(&Section::uchet_top)).keepPlace().visibleWhen([this] {
+                    return section_->tip_nagr == LoadKind::Energy;
+                })});
+    // A title rather than a box of its own keeps the section's box low enough for a screen at 125 % scaling.
+    return column({label("Вид задания нагрузки").asTitle(), row({kinds, value})});
 }
 
 Control& FeederSectionsForm::transformerFields() {

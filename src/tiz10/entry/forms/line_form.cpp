@@ -13,16 +13,15 @@ LineForm::LineForm(Shell& shell, Context& context)
       line_(rowAt(context.tables.fid04, Level::Line)) {
     setContent(column({
         identity(),
-        row({commonData(), methodChoice(), loadShape()}),
+        row({commonData(), column({methodChoice(), note(zeroLengthNote)}), loadShape()}),
         generalisedData(),
         voltageDropData(),
         stretch(),
-        note(zeroLengthNote),
         row({schemeButton("Информация об участках линии", window::openLineSections), stretch(),
              schemeButton("Схема линии 0,4 кВ", window::lineDiagram),
              schemeButton("Редактор схемы", window::lineDiagramEditor)}),
     }));
-    setSize(0, 520); // tall enough for the fields of any method, so that choosing one moves nothing
+    setSize(1050, 470); // large enough for the fields of any method, so that choosing one moves nothing
 }
 
 Control& LineForm::checked(Control& field) {
@@ -89,17 +88,19 @@ Control& LineForm::generalisedData() {
         return field(line_(member), Mask::notNegative("999.99")).width(10);
     };
     const Condition oddShare = [this] { return hasOddHouseholdShare(*line_); };
-    Control& data = fields({
+    Control& lengths = fields({
         {"Длина магистрали, км", length(&Line04::dlina)},
         {"Длина трехфазных ответвлений, км", length(&Line04::dlina3f)},
         {"Длина однофазных ответвлений, км", length(&Line04::dlina1f)},
+    });
+    Control& shares = fields({
         {"Доля населения",
          checked(field(line_(&Line04::d_rasp), Mask::notNegative())).colour(redWhen(oddShare))},
         {"Доля электроэнергии, потребляемая на расстоянии 1-2 пролета от ТП",
          checked(field(line_(&Line04::d_n), Mask::notNegative()))},
     });
     return group("Обобщенные параметры",
-                 {row({radioColumn(kinds, line_(&Line04::tip_lin)), stretch(), data})})
+                 {row({radioColumn(kinds, line_(&Line04::tip_lin)), stretch(), lengths, shares})})
         .visibleWhen(methodIs(LineMethod::Generalised));
 }
 

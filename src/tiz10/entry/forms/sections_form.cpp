@@ -34,11 +34,10 @@ void SectionsForm<Scheme>::arrange(const Layout& layout) {
                                                                    context_.preferences.pnuzl1);
     };
     setContent(column({
-        row({column({pathBox(layout.caption), list_}),
+        row({column({pathBox(layout.caption), list_, note(layout.note)}),
              group("Участок", {nodeFields(), column(layout.details)})}),
         row({searchRow(), stretch(), label(sortingNote),
              button("Отменить сортировку", [this] { list_.unsort(); })}),
-        note(layout.note),
         row({row(layout.rowButtons), stretch(), button("УЗЛЫ", listNodes),
              outputButton("Просмотр", [this] { previewSections(context_, path(), shownSections()); }),
              outputButton("Вывод в Excel", [this, name = layout.workbook] { openFor(path(), name); }),

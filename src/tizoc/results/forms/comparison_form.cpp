@@ -18,14 +18,21 @@ void addParameter(Form& form, Items& line, Parameter<Row>& parameter) {
         line.push_back(form.field(&parameter.diff_range, "9999.99").named(parameter.caption + " ±"));
 }
 
-/// The parameters in two columns of equal length.
+enum class Columns { Two, One };
+
+/// The parameters in two columns of equal length, or in one that lists them in the same order, line by line.
 template <class Row>
-Control& parameterBox(Form& form, const QString& title, Parameters<Row>& parameters) {
-    std::vector<Items> lines(parameters.size() / 2);
-    for (size_t place = 0; Items & line : lines) {
-        addParameter(form, line, parameters[place]);
-        line.push_back(form.label("").width(2));
-        addParameter(form, line, parameters[lines.size() + place++]);
+Control& parameterBox(Form& form, const QString& title, Parameters<Row>& parameters, Columns columns) {
+    const std::size_t half = parameters.size() / 2;
+    std::vector<Items> lines;
+    for (std::size_t place = 0; place < half; ++place) {
+        lines.emplace_back();
+        addParameter(form, lines.back(), parameters[place]);
+        if (columns == Columns::Two)
+            lines.back().push_back(form.label("").width(2));
+        else
+            lines.emplace_back();
+        addParameter(form, lines.back(), parameters[half + place]);
     }
     return form.group(title, {form.fields(lines), form.stretch()});
 }
@@ -36,14 +43,19 @@ ComparisonForm::ComparisonForm(Shell& shell, Context& context, ComparisonChoices
     : Form(shell, "Сравнение режимов", OnTop), list_(regimeList(*this, context.tables.menu_reg)),
       first_(namedRegime(context.tables, baseRegime)), second_(namedRegime(context.tables, 1)) {
     list_.setVisibleRows(6);
-    setContent(column({
-        list_,
+    // The branches in one column beside the choice of regimes and the nodes, so that the form fits a screen
+    // at 125 % scaling.
+    Control& regimesAndNodes = column({
         fields({
             {chooser("Первый режим  >>", first_).tip("Выберите первый режим для сравнения"), nameOf(first_)},
             {chooser("Второй режим  >>", second_), nameOf(second_)},
         }),
         note("Выберите необходимые параметры и задайте диапазон чувствительности для сравнения"),
-        row({parameterBox(*this, "Узлы", choices.nodes), parameterBox(*this, "Ветви", choices.branches)}),
+        parameterBox(*this, "Узлы", choices.nodes, Columns::Two),
+    });
+    setContent(column({
+        list_,
+        row({regimesAndNodes, parameterBox(*this, "Ветви", choices.branches, Columns::One)}),
         row({stretch(), button("СРАВНИТЬ РЕЖИМЫ",
                                [this, &context, &choices] { diffxls(context, first_, second_, choices); })
                             .primary()}),
