@@ -269,6 +269,24 @@ TEST_F(DiagramJourney, TheToolbarsPowerFlowRedrawsTheDiagramWhenItEnds) {
     EXPECT_EQ(shown, mouse().labelTexts());
 }
 
+// The journal holds absolute cells. Were it kept, undoing the placement below after the layout would take
+// from node 2 the cell that the layout gave it, and redoing it would put the node back where the old layout
+// had it: a picture of neither layout.
+TEST_F(DiagramJourney, TheLayoutStartsTheOpenEditorsUndoAnew) {
+    setNetwork({{inCell(balancingNode(1), {2, 2}), loadNode(2)}, {line(1, 2, 5, 10)}});
+    press("Редактор схемы");
+    ui().key("F6");
+    ASSERT_EQ(cellOf(tables().uzl[2]), (Cell{4, 2})) << "two columns right of its neighbour";
+
+    ui().menu("Работа с БД", "Автоматическое формирование графической схемы");
+    // The root stays at (2, 2); the line's level moves eight columns on and follows its parent's row.
+    ASSERT_EQ(cellOf(tables().uzl[2]), (Cell{10, 2}));
+    EXPECT_THROW(ui().tool("Отменить изменения (Ctrl+Z)"), std::exception);
+    ui().key("Ctrl+Z");
+    EXPECT_EQ(cellOf(tables().uzl[2]), (Cell{10, 2}));
+    EXPECT_NO_THROW(mouse().node(2)) << "drawn in its new cell";
+}
+
 /// 201 nodes: the balancing node feeds ten 110 kV rings of ten substations, each with a 10 kV bus.
 Network ringsOfSubstations() {
     Network network{{balancingNode(1, 220, 230)}, {}};
