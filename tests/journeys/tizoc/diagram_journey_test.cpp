@@ -221,6 +221,19 @@ TEST(DemoDiagram, AfterAFailedPowerFlowShowsTheSchemeAndNoFigureUntilAGoodRun) {
     multiplyLoads(30);
     program.ui().tool("УР");
     ASSERT_EQ(lastFlowOutcome(tables), FlowOutcome::Failed);
+    const QSizeF step = mouse.scene().map.window / scrollStepsPerWindow;
+    mouse.clickMiniMap({step.width() / 2, step.height() / 2}); // back to the first window
+    const auto snapshot = [&] {
+        program.ui().tool("Сделать снимок схемы");
+        return QImage(program.context().folder.filePath("sxema.bmp"));
+    };
+    const QImage ofTheRegime = snapshot();
+    program.ui().chooseTool("Схемные параметры");
+    EXPECT_TRUE(ofTheRegime == snapshot()) << "the snapshot shows the colours of the scheme";
+    program.ui().chooseTool("Режимные параметры");
+    ASSERT_GT(mouse.scene().lins.size(), 10u);
+    for (const Segment& segment : mouse.scene().lins)
+        EXPECT_NE(segment.stroke.colour, c_hblue) << "nor a branch as idle";
     const Window viewer = program.ui().window(diagram::window::viewer);
     EXPECT_TRUE(viewer.title().endsWith("Последний расчет УР не сошелся: результатов расчета нет"));
     EXPECT_EQ(regimeFigures(mouse), QStringList());
@@ -228,14 +241,6 @@ TEST(DemoDiagram, AfterAFailedPowerFlowShowsTheSchemeAndNoFigureUntilAGoodRun) {
     for (const char* input : {"Степная", "АС-150;22.0км", "ТДЦТН-125000/220-С", "KT= ", "R="})
         EXPECT_TRUE(labels.contains(input)) << input;
     EXPECT_EQ(nodeColours(mouse), ofTheScheme) << "no node is coloured as under-voltage";
-    for (const Segment& segment : mouse.scene().lins)
-        EXPECT_NE(segment.stroke.colour, c_hblue) << "nor a branch as idle";
-
-    program.ui().tool("Сделать снимок схемы");
-    const QImage snapshot(program.context().folder.filePath("sxema.bmp"));
-    for (const NodeShape& node : mouse.scene().shaps)
-        EXPECT_EQ(snapshot.pixelColor(node.box.center().toPoint()), toQColor(ofTheScheme.at(node.nomer)))
-            << node.nomer;
 
     multiplyLoads(1.0 / 30);
     program.ui().tool("УР");
