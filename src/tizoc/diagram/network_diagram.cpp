@@ -69,6 +69,7 @@ void NetworkDiagram::build(std::optional<int> found, QPointF newNode) {
                                  .scroll = scroll_,
                                  .view = state_.view,
                                  .pred_sx = pred_sx(),
+                                 .solved = isSolved(lastFlowOutcome(context_.tables)),
                                  .pfind = found,
                                  .lookAt = std::exchange(state_.lookAt, std::nullopt),
                                  .pt_sr = context_.options.pt_sr,

@@ -1,12 +1,15 @@
 #include "platform/base/files.h"
 #include "platform/base/text.h"
+#include "platform/diagram/forms/scene_painter.h"
 #include "platform/diagram/forms/window_names.h"
 #include "platform/diagram/label_text.h"
 #include "platform/diagram/placement.h"
 #include "support/forms/canvas_driver.h"
 #include "support/label_coverings.h"
 #include "support/printers.h"
+#include "tizoc/core/editing.h"
 #include "tizoc/core/forms/later_windows.h"
+#include "tizoc/core/last_flow.h"
 #include "tizoc/core/registers.h"
 #include "tizoc/core/settings.h"
 #include "tizoc/diagram/forms/diagram_windows.h"
@@ -14,6 +17,7 @@
 #include "tizoc/support/forms/test_program.h"
 
 #include <QImage>
+#include <QRegularExpression>
 #include <QtEndian>
 #include <gtest/gtest.h>
 
@@ -140,13 +144,9 @@ TEST_F(DiagramJourney, ALaidOutNetworkShowsItsRegime) {
     EXPECT_NEAR(viewer.text(1, "Uрас,кВ").toDouble(), voltage, 0.005);
 }
 
-TEST(DemoDiagram, ShowsEveryRegimeFigureClearOfTheOthers) {
-    TestProgram program(FolderContent::Demo);
-    CanvasDriver mouse(program.ui());
-    program.press("Схема сети");
-    program.ui().tool("УР");
-    program.ui().chooseTool("Режимные параметры");
-    mouse.doubleClick({1300, 120});
+/// Ticks every figure of the regime in the display settings of the open viewer.
+void showEveryFigure(TestProgram& program) {
+    CanvasDriver(program.ui()).doubleClick({1300, 120});
     Window settings = program.ui().window("tool_view");
     for (const char* flag :
          {"Напряжения узлов, кВ", "Генерации узлов, МВТ (мвар)", "Нагрузки узлов, МВТ (мвар)", "Марка линий",
@@ -155,6 +155,15 @@ TEST(DemoDiagram, ShowsEveryRegimeFigureClearOfTheOthers) {
         if (!settings.isChecked(flag))
             settings.press(flag);
     settings.closeBox();
+}
+
+TEST(DemoDiagram, ShowsEveryRegimeFigureClearOfTheOthers) {
+    TestProgram program(FolderContent::Demo);
+    CanvasDriver mouse(program.ui());
+    program.press("Схема сети");
+    program.ui().tool("УР");
+    program.ui().chooseTool("Режимные параметры");
+    showEveryFigure(program);
     // Степная and Полевая, where the labels stand closest, lie beyond the first window at 150 %.
     for (const char* zoom : {"Масштаб-150%", "Масштаб-100%", "Масштаб-70%", "Масштаб-50%"}) {
         program.ui().tool(zoom);
@@ -164,6 +173,80 @@ TEST(DemoDiagram, ShowsEveryRegimeFigureClearOfTheOthers) {
                 << zoom << " at " << at.reg_g << ", " << at.reg_v;
         });
     }
+}
+
+/// The labels of the whole network.
+QStringList everyLabel(CanvasDriver& mouse) {
+    QStringList found;
+    mouse.scrollEverywhere([&] { found << mouse.labelTexts(); });
+    return found;
+}
+
+/// The labels that give a figure of a power flow.
+QStringList regimeFigures(CanvasDriver& mouse) {
+    static const QRegularExpression figure(R"([UI]=|S[гн]=|dP=|J\d)");
+    return everyLabel(mouse).filter(figure);
+}
+
+/// The fill of every node symbol, by its number.
+std::map<int, Colour> nodeColours(CanvasDriver& mouse) {
+    std::map<int, Colour> colours;
+    mouse.scrollEverywhere([&] {
+        for (const NodeShape& node : mouse.scene().shaps)
+            colours[node.nomer] = node.colour;
+    });
+    return colours;
+}
+
+TEST(DemoDiagram, AfterAFailedPowerFlowShowsTheSchemeAndNoFigureUntilAGoodRun) {
+    TestProgram program(FolderContent::Demo);
+    CanvasDriver mouse(program.ui());
+    Tables& tables = program.tables();
+    const auto multiplyLoads = [&](double factor) {
+        program.arrange([&] {
+            changeAll(tables.uzl, [factor](Node& node) {
+                node.p_load *= factor;
+                node.q_load *= factor;
+            });
+        });
+    };
+    program.press("Схема сети");
+    showEveryFigure(program);
+    const std::map<int, Colour> ofTheScheme = nodeColours(mouse);
+    program.ui().chooseTool("Режимные параметры");
+    program.ui().tool("УР");
+    ASSERT_FALSE(regimeFigures(mouse).isEmpty());
+    ASSERT_NE(nodeColours(mouse), ofTheScheme);
+
+    multiplyLoads(30);
+    program.ui().tool("УР");
+    ASSERT_EQ(lastFlowOutcome(tables), FlowOutcome::Failed);
+    const QSizeF step = mouse.scene().map.window / scrollStepsPerWindow;
+    mouse.clickMiniMap({step.width() / 2, step.height() / 2}); // back to the first window
+    const auto snapshot = [&] {
+        program.ui().tool("Сделать снимок схемы");
+        return QImage(program.context().folder.filePath("sxema.bmp"));
+    };
+    const QImage ofTheRegime = snapshot();
+    program.ui().chooseTool("Схемные параметры");
+    EXPECT_TRUE(ofTheRegime == snapshot()) << "the snapshot shows the colours of the scheme";
+    program.ui().chooseTool("Режимные параметры");
+    ASSERT_GT(mouse.scene().lins.size(), 10u);
+    for (const Segment& segment : mouse.scene().lins)
+        EXPECT_NE(segment.stroke.colour, c_hblue) << "nor a branch as idle";
+    const Window viewer = program.ui().window(diagram::window::viewer);
+    EXPECT_TRUE(viewer.title().endsWith("Последний расчет УР не сошелся: результатов расчета нет"));
+    EXPECT_EQ(regimeFigures(mouse), QStringList());
+    const QString labels = everyLabel(mouse).join('\n');
+    for (const char* input : {"Степная", "АС-150;22.0км", "ТДЦТН-125000/220-С", "KT= ", "R="})
+        EXPECT_TRUE(labels.contains(input)) << input;
+    EXPECT_EQ(nodeColours(mouse), ofTheScheme) << "no node is coloured as under-voltage";
+
+    multiplyLoads(1.0 / 30);
+    program.ui().tool("УР");
+    ASSERT_EQ(lastFlowOutcome(tables), FlowOutcome::Done);
+    EXPECT_FALSE(regimeFigures(mouse).isEmpty());
+    EXPECT_NE(nodeColours(mouse), ofTheScheme);
 }
 
 Node inCell(Node node, Cell cell) {
@@ -189,6 +272,24 @@ TEST_F(DiagramJourney, TheToolbarsPowerFlowRedrawsTheDiagramWhenItEnds) {
     const QStringList shown = mouse().labelTexts();
     ui().chooseTool("Режимные параметры"); // draws anew from the tables
     EXPECT_EQ(shown, mouse().labelTexts());
+}
+
+// The journal holds absolute cells. Were it kept, undoing the placement below after the layout would take
+// from node 2 the cell that the layout gave it, and redoing it would put the node back where the old layout
+// had it: a picture of neither layout.
+TEST_F(DiagramJourney, TheLayoutStartsTheOpenEditorsUndoAnew) {
+    setNetwork({{inCell(balancingNode(1), {2, 2}), loadNode(2)}, {line(1, 2, 5, 10)}});
+    press("Редактор схемы");
+    ui().key("F6");
+    ASSERT_EQ(cellOf(tables().uzl[2]), (Cell{4, 2})) << "two columns right of its neighbour";
+
+    ui().menu("Работа с БД", "Автоматическое формирование графической схемы");
+    // The root stays at (2, 2); the line's level moves eight columns on and follows its parent's row.
+    ASSERT_EQ(cellOf(tables().uzl[2]), (Cell{10, 2}));
+    EXPECT_THROW(ui().tool("Отменить изменения (Ctrl+Z)"), std::exception);
+    ui().key("Ctrl+Z");
+    EXPECT_EQ(cellOf(tables().uzl[2]), (Cell{10, 2}));
+    EXPECT_NO_THROW(mouse().node(2)) << "drawn in its new cell";
 }
 
 /// 201 nodes: the balancing node feeds ten 110 kV rings of ten substations, each with a 10 kV bus.

@@ -144,6 +144,42 @@ TEST_F(NetworkScene, RegimeColoursFollowVoltageAndLoading) {
     EXPECT_EQ(stroke().colour, c_hblue) << "the editor reads no flows";
 }
 
+TEST_F(NetworkScene, WithoutASolvedPowerFlowOnlyTheSchemeIsDrawn) {
+    // Figures that an earlier run left behind, as in a folder of an older version.
+    Branch branch = line(1, 2, 5, 12);
+    branch.marka = "АС-120", branch.dlina = 20, branch.s_prov = 120, branch.tok = 300, branch.potok_p = 12;
+    branch.pot_p = 50, branch.gen_q = -25;
+    join(branch);
+    Node result = loadNode(1, 110, 12.4, 5.25);
+    result.umod = 80;
+    tables.tmpuzl.replaceAll({result});
+    showOnly({Shown::NodeNames, Shown::Voltages, Shown::Loads, Shown::Marks, Shown::Impedances,
+              Shown::Currents, Shown::Flows, Shown::Losses});
+    request.view.reg_w = Colouring::Regime;
+    request.solved = false;
+    EXPECT_EQ(stroke().colour, registers::lineColours.get(tables.name_r, 4)) << "110 kV, not 2.5 A/mm²";
+
+    for (const Zoom zoom : {Zoom::Percent150, Zoom::Percent100, Zoom::Percent70}) {
+        request.view.reg_m = zoom;
+        EXPECT_EQ(labels(LabelOwner::Node), QStringList({" Узел 1", " Узел 2"}));
+    }
+    request.view.reg_m = Zoom::Percent100;
+    EXPECT_EQ(labels(LabelOwner::Branch), QStringList{"АС-120;20.0км\n R=5.0, X=12\n Ген.ВЛ=25"});
+    EXPECT_EQ(build().shaps[0].colour, c_dgreen) << "the colour of a load node, not of 80 kV";
+    EXPECT_FALSE(build().shaps[0].tip.contains("напряжение"));
+    for (const bool editing : {false, true}) {
+        request.pred_sx = editing;
+        EXPECT_EQ(build().shaps[1].colour, c_gray) << "not that of 0 kV" << (editing ? " in the editor" : "");
+    }
+
+    request.pred_sx = false, request.solved = true;
+    EXPECT_EQ(labels(LabelOwner::Node).value(0), " Узел 1\n U= 80.0 кВ\n Sн=12+J5.3");
+    EXPECT_EQ(labels(LabelOwner::Branch).value(0),
+              "АС-120;20.0км\n R=5.0, X=12\n I=300 A\n > 12  J0.00\n dP=50+J0.00\n Ген.ВЛ=25");
+    EXPECT_EQ(build().shaps[0].colour, c_blue);
+    EXPECT_EQ(stroke().colour, c_red);
+}
+
 TEST_F(NetworkScene, AStarHasOneSymbolTurnedTowardsItsWindings) {
     const std::tuple<Cell, Cell, QString> cases[] = {
         {{6, 5}, {5, 6}, "tr3p"}, {{4, 5}, {5, 6}, "tr3l"}, {{4, 5}, {6, 5}, "tr3v"}};

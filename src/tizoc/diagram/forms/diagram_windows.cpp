@@ -54,7 +54,9 @@ void addDiagramWindows(Shell& shell, Context& context) {
     };
     addOpener(diagram::window::viewer, DiagramMode::View);
     addOpener(diagram::window::editor, DiagramMode::Edit);
-    // A new layout opens where it starts, at the balancing node, which may lie far down.
+    // A new layout opens where it starts, at the balancing node, which may lie far down. It also ends the
+    // open editor's undo: the journal holds cells as they were before, and undoing after the layout would
+    // put nodes back into cells of the old layout among those of the new.
     shell.addCommand(window::layOut, [&shell, &context, state] {
         state->lookAt = graf(context);
         if (const auto diagram = openDiagram<NetworkDiagram>(shell); diagram && state->lookAt)

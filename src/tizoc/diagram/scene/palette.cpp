@@ -53,12 +53,16 @@ bool isPlainLoad(const DrawnNode& node) {
     return isPlain(node) && (node.regime.p_load != 0 || node.regime.q_load != 0);
 }
 
+bool ScenePalette::colouredByRegime() const {
+    return request_.view.reg_w == Colouring::Regime && request_.solved;
+}
+
 Colour ScenePalette::marked(const DrawnNode& node, Colour own) const {
     if (request_.pfind == node.row.n_uzl)
         return c_red;
     if (request_.view.reg_w == Colouring::Districts)
         return display_.districtColour(node.row.n_r);
-    return request_.view.reg_w == Colouring::Regime ? voltageColour(node.regime.umod, node.row.unom) : own;
+    return colouredByRegime() ? voltageColour(node.regime.umod, node.row.unom) : own;
 }
 
 Colour ScenePalette::fill(const DrawnNode& node) const {
@@ -91,7 +95,7 @@ Stroke ScenePalette::stroke(const DrawnBranch& branch) const {
     if (row.isLine())
         stroke = {display_.lineColour(classVoltage(row.unom)),
                   std::min(row.s_prov / areaPerPixel * k_slow + 1, widestLine)};
-    if (request_.view.reg_w == Colouring::Regime)
+    if (colouredByRegime())
         stroke.colour = loadingColour(branch);
     if (row.otkl == 0)
         stroke = {display_.switchedOffColour(), 1, LineStyle::DashDot};

@@ -19,6 +19,8 @@ public:
     diagram::Colour ink(const DrawnBranch& branch) const;
 
 private:
+    /// Without the results of a solved power flow, the regime's colours fall back to those of the scheme.
+    bool colouredByRegime() const;
     /// The colour that a search or the chosen colouring gives a node and its label, or else `own`.
     diagram::Colour marked(const DrawnNode& node, diagram::Colour own) const;
     diagram::Colour loadingColour(const DrawnBranch& branch) const;

@@ -26,6 +26,7 @@ struct SceneRequest {
     diagram::Scroll scroll = {};
     ViewChoices view = {};
     bool pred_sx = false;           ///< for the editor, which shows no results
+    bool solved = true;             ///< the last power flow left results; else none of its figures is drawn
     std::optional<int> pfind = {};  ///< number of a node to scroll to and to draw in red
     std::optional<int> lookAt = {}; ///< number of a node to scroll to, as to the start of a new layout
     double pt_sr = 20;              ///< air temperature, °C

@@ -50,8 +50,9 @@ QString branchTitle(const Branch& branch) {
 } // namespace
 
 QString SceneTexts::tip(const DrawnNode& node) const {
-    QString text = "Узел  " + QString::number(node.row.n_uzl) + ": " + trimBlanks(node.row.name_uz) +
-                   "\nРабочее напряжение " + formatFixed(node.regime.umod, 6, 1) + " кВ";
+    QString text = "Узел  " + QString::number(node.row.n_uzl) + ": " + trimBlanks(node.row.name_uz);
+    if (request_.solved)
+        text += "\nРабочее напряжение " + formatFixed(node.regime.umod, 6, 1) + " кВ";
     if (node.row.tip_uz == NodeType::Balancing)
         text += "\nБАЛАНСИРУЮЩИЙ УЗЕЛ ";
     if (node.row.tip_uz == NodeType::Supported)
@@ -80,6 +81,8 @@ QStringList SceneTexts::label(const DrawnNode& node) const {
         return {name};
     if (zoom >= Zoom::Percent50)
         return {name.left(longestSmallName)};
+    if (!request_.solved)
+        return {name};
 
     QStringList lines{name};
     const QString voltage = "U=" + formatFixed(regime.umod, 5, 1);
@@ -108,9 +111,9 @@ QStringList SceneTexts::label(const DrawnBranch& branch) const {
         lines << impedanceLine(row, request_.pt_sr);
     if (display_.shows(Shown::Ratios) && row.kt1 > 0)
         lines << " KT= " + formatNumber(row.kt1, 4);
-    if (display_.shows(Shown::Currents))
+    if (display_.shows(Shown::Currents) && request_.solved)
         lines << " I=" + formatNumber(row.tok, 0) + " A";
-    if (display_.shows(Shown::Flows))
+    if (display_.shows(Shown::Flows) && request_.solved)
         lines << flowLine(branch);
     if (display_.shows(Shown::Losses))
         lines << lossLines(row);
@@ -130,8 +133,9 @@ QString SceneTexts::flowLine(const DrawnBranch& branch) const {
 QStringList SceneTexts::lossLines(const Branch& branch) const {
     const bool energies = display_.shows(Shown::Energies);
     const double factor = energies ? request_.hours * milli : 1;
-    QStringList lines{" dP=" +
-                      sFormat(energies ? branch.pot_w * milli : branch.pot_p, branch.pot_q * factor)};
+    QStringList lines;
+    if (request_.solved)
+        lines << " dP=" + sFormat(energies ? branch.pot_w * milli : branch.pot_p, branch.pot_q * factor);
     if (const QString shunt = shuntLine(branch, factor); !shunt.isEmpty())
         lines << shunt;
     return lines;
