@@ -7,6 +7,12 @@
 #include <cstdio>
 #include <vector>
 
+#ifdef _WIN32
+#include <windows.h>
+// windows.h first
+#include <psapi.h>
+#endif
+
 namespace tiz {
 
 double median(std::vector<double> values) {
@@ -26,12 +32,25 @@ double medianSecondsOf(int repeats, const std::function<void()>& work) {
     return median(times);
 }
 
+#ifdef _WIN32
+
+double peakMegabytes() {
+    PROCESS_MEMORY_COUNTERS counters{.cb = sizeof(counters)};
+    if (!GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof(counters)))
+        return 0;
+    return static_cast<double>(counters.PeakWorkingSetSize) / (1024 * 1024);
+}
+
+#else
+
 double peakMegabytes() {
     QFile status("/proc/self/status");
     if (!status.open(QIODevice::ReadOnly))
         return 0;
     return QRegularExpression(R"(VmHWM:\s*(\d+) kB)").match(status.readAll()).captured(1).toDouble() / 1024;
 }
+
+#endif
 
 void printFigure(const QString& what, double figure, double target, const QString& unit) {
     const QString line = QString("%1 %2 %3 target %4%5")

@@ -25,20 +25,11 @@ struct Progress {
     int operations = INT_MAX;
 };
 
-/// Starts the work. Under Wine on a busy machine a start now and then fails before the program runs at all,
-/// which tells nothing of what a kill leaves behind, so such a start is tried again.
 void start(QProcess& process, const Command& command) {
-    constexpr int attempts = 3;
-    constexpr int patienceMs = 60000;
     process.setStandardOutputFile(QProcess::nullDevice());
-    for (int attempt = 1; attempt <= attempts; ++attempt) {
-        process.start(command.program, command.arguments);
-        if (process.waitForStarted(patienceMs))
-            return;
-        process.kill();
-        process.waitForFinished();
-    }
-    throw std::runtime_error("cannot start " + command.program.toStdString());
+    process.start(command.program, command.arguments);
+    if (!process.waitForStarted())
+        throw std::runtime_error("cannot start " + command.program.toStdString());
 }
 
 /// Whether the process has ended; does not wait.
