@@ -187,7 +187,7 @@ void Frame::fit() {
     const QSize size = wanted_.boundedTo(room.size());
     // Where the room is too low, wrapped text scrolls with the rest rather than squeezing the controls.
     const bool cramped = size.height() < wanted_.height();
-    body_->setMinimumHeight(cramped ? leastHeightAt(size.width()) - around({}).height() : 0);
+    body_->setMinimumHeight(cramped ? std::max(0, leastHeightAt(size.width()) - around({}).height()) : 0);
     if (anchor_)
         return setGeometry(QStyle::alignedRect(Qt::LeftToRight, anchor_, size, room));
     setGeometry({{std::max(graspablePart - size.width(), std::min(x(), room.width() - graspablePart)),
