@@ -46,12 +46,18 @@ void setUpApplication() {
         return;
     QApplication::setStyle(new Style);
     QApplication::setPalette(lightPalette());
-    QFont font(QStringList{"Arial", "Liberation Sans"}); // its metric twin, for Linux and Wine
-    font.setPixelSize(fontPixels);
-    QApplication::setFont(font);
+    QApplication::setFont(sansFont(fontPixels));
     QApplication::setQuitOnLastWindowClosed(false);
     installRussianTexts();
     keepDecimalPoint();
+}
+
+QFont sansFont(int pixels) {
+    QFont font(QStringList{"Arial", "Liberation Sans"});
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(pixels);
+    font.setHintingPreference(QFont::PreferVerticalHinting);
+    return font;
 }
 
 void keepDecimalPoint() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QString>
 
 class QIcon;
@@ -9,6 +10,11 @@ namespace tiz {
 
 /// Gives the running QApplication the look of both programs and Russian standard texts.
 void setUpApplication();
+
+/// Arial, or its metric twin where Arial is missing (Linux, Wine), at a size in pixels. It is hinted only
+/// vertically: letters then keep the widths that they have on every platform, and no font's hinting
+/// instructions can squeeze one away (full hinting erases the "I" of the metric twin at 11 px).
+QFont sansFont(int pixels);
 
 /// Numbers are typed, shown, stored and exported with a decimal point, as the entry masks and the files
 /// need, whatever the user's locale: Qt's own widgets and the C library use the C locale for them.

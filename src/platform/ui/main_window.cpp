@@ -14,6 +14,8 @@
 #include <QStatusBar>
 #include <QToolBar>
 
+#include <utility>
+
 namespace tiz {
 namespace {
 
@@ -54,6 +56,8 @@ void MainWindow::showOnWholeScreen() {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyRelease)
+        noteRelease(static_cast<QKeyEvent&>(*event));
     const bool key = event->type() == QEvent::KeyPress;
     if ((!key && event->type() != QEvent::MouseButtonPress) || !watched->isWidgetType())
         return false;
@@ -71,7 +75,8 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 bool MainWindow::takeKey(const QWidget& receiver, const QKeyEvent& key) {
     WindowStack& windows = shell_.windows();
     if (key.key() == Qt::Key_Escape) {
-        if (Form* form = windows.active(); form && !key.isAutoRepeat())
+        const bool held = std::exchange(escapeHeld_, true) && key.isAutoRepeat();
+        if (Form* form = windows.active(); form && !held)
             shell_.run([form] { form->close(); });
         return true;
     }
@@ -83,6 +88,11 @@ bool MainWindow::takeKey(const QWidget& receiver, const QKeyEvent& key) {
     if (keepsKey(*typingIn, key))
         return false;
     return commands_.pressKey(key.keyCombination(), windows.hasModal());
+}
+
+void MainWindow::noteRelease(const QKeyEvent& key) {
+    if (key.key() == Qt::Key_Escape && !key.isAutoRepeat())
+        escapeHeld_ = false;
 }
 
 void MainWindow::activateFormAround(const QWidget& clicked) {

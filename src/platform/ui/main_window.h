@@ -23,11 +23,16 @@ private:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool takeKey(const QWidget& receiver, const QKeyEvent& key);
+    void noteRelease(const QKeyEvent& key);
     void activateFormAround(const QWidget& clicked);
 
     Shell& shell_;
     Commands& commands_;
     QToolBar* toolBar_;
+    /// Whether the Esc that this window took last is still down. A held Esc closes one form, but a press is
+    /// taken for a repeat only while it is: a window that closes at the press of Esc, such as a report
+    /// preview, may take its release along (under Wine), and the next press then comes marked as a repeat.
+    bool escapeHeld_ = false;
 };
 
 } // namespace tiz

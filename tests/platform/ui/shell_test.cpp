@@ -134,6 +134,26 @@ TEST_F(ShellTest, TheKeyboardGoesRoundTheFormsInSightAndLeavesNoTipBehind) {
     EXPECT_EQ(statusLine.currentMessage(), "");
 }
 
+TEST_F(ShellTest, AHeldEscClosesOneFormButAPressAfterALostReleaseCounts) {
+    const auto escape = [&](bool press, bool repeated) {
+        QWidget* focus = QApplication::focusWidget();
+        QTest::simulateEvent(focus ? focus : &shell.mainWindow(), press, Qt::Key_Escape, Qt::NoModifier, {},
+                             repeated);
+        ui.settle();
+    };
+    open("a", nothing);
+    open("b", nothing);
+    open("c", nothing);
+    escape(true, false);
+    escape(true, true);
+    EXPECT_TRUE(ui.isOpen("b")) << "a held Esc has closed two forms";
+    escape(false, false);
+    // Under Wine a press comes so when the release of the Esc before it went to a preview that it closed.
+    escape(true, true);
+    EXPECT_FALSE(ui.isOpen("b"));
+    EXPECT_TRUE(ui.isOpen("a"));
+}
+
 TEST_F(ShellTest, EndingTheProgramReleasesNestedModalForms) {
     shell.setStandIn({});
     QTimer::singleShot(0, [&] {

@@ -69,6 +69,14 @@ TEST_F(Transfer, ALoadedSetReplacesTheNetworkAndFillsColumnsOfLaterVersions) {
     EXPECT_EQ(tables.arx_pot.count(), 2);
 }
 
+TEST_F(Transfer, ACancelledFolderChoiceEndsTheSaveAskingNoMore) {
+    source.user.choices = {QString(), sets.filePath("Сеть.RS")};
+    save_inf(source.context);
+    EXPECT_THAT(filesOf(sets.path()), IsEmpty());
+    EXPECT_THAT(source.user.choices, ElementsAre(sets.filePath("Сеть.RS"))) << "a file name was asked for";
+    EXPECT_THAT(source.user.statuses, IsEmpty());
+}
+
 TEST_F(Transfer, ASetMayLackItsOptionalFilesAndUseAnyLetterCase) {
     addLine(tables, {1, 1, 1, 1}, {span(0, 1)});
     tables.uch_uzf.append({});

@@ -2,6 +2,7 @@
 
 #include "platform/diagram/label_text.h"
 #include "platform/ui/drawing.h"
+#include "platform/ui/look.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -22,10 +23,7 @@ constexpr double textIndent = 2; ///< px before a label's line that does not beg
 
 /// Sizes are in pixels, because the boxes of labels are: 8 and 10 points on a screen of 96 dots per inch.
 QFont labelFont(bool large) {
-    QFont font(QStringList{"Arial", "Liberation Sans"}); // its metric twin, for Linux and Wine
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(large ? 13 : 11);
-    return font;
+    return sansFont(large ? 13 : 11);
 }
 
 /// A deeper shade of an ink that is too pale to be read on a label, as yellow and cyan are.

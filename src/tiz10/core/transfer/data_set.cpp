@@ -103,6 +103,8 @@ void replaceTables(Tables& tables, const std::vector<Arrival>& arrivals) {
 void save_inf(Context& context) {
     User& user = context.user;
     const QString folder = user.chooseFolder(prompt);
+    if (folder.isEmpty())
+        return;
     const QString baseFile =
         user.chooseFileToSave({.prompt = prompt, .extension = baseExtension, .suggestion = folder});
     if (baseFile.isEmpty())

@@ -118,6 +118,8 @@ void save_stup(Context& context) {
     if (!hasStages(context))
         return user.tell("Не созданы файлы STUP1-24");
     const QString folder = user.chooseFolder("Папка для файлов STUP1-24");
+    if (folder.isEmpty())
+        return;
     const QString chosen = user.chooseFileToSave(
         {.prompt = savedSetPrompt, .extension = firstSavedExtension, .suggestion = folder});
     if (!chosen.isEmpty() &&

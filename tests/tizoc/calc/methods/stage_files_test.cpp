@@ -56,6 +56,16 @@ TEST_F(StageFiles, MustExistBeforeARunOrASave) {
     EXPECT_EQ(user.messages, QStringList("Не созданы файлы STUP1-24"));
 }
 
+TEST_F(StageFiles, ACancelledFolderChoiceEndsTheSaveAskingNoMore) {
+    const TempFolder shelf;
+    razmn(context, StageBuild::Create);
+    user.choices = {QString(), shelf.filePath("day.u01")};
+    save_stup(context);
+    EXPECT_TRUE(filesOf(shelf.path()).empty());
+    EXPECT_EQ(user.choices.size(), 1u) << "a file name was asked for";
+    EXPECT_TRUE(user.statuses.empty());
+}
+
 TEST_F(StageFiles, SavedSetComesBackWholeOrNotAtAll) {
     const TempFolder shelf;
     razmn(context, StageBuild::Create);
