@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QWidget>
 
 namespace tiz {
@@ -15,6 +16,7 @@ private:
     void paintEvent(QPaintEvent* event) override;
 
     QWidget& owner_;
+    QImage image_; ///< of the shadow's present size
 };
 
 } // namespace tiz
