@@ -76,6 +76,14 @@ private:
     std::vector<std::function<bool()>> comparers_;
 };
 
+/// Fails the trial when a row of the table holds a value that no import may let in.
+template <class Row>
+void refuseNegatives(const Table<Row>& table, const QString& kind) {
+    for (const Row& row : table)
+        if (negativeInput(row))
+            throw std::runtime_error(qPrintable("a negative value of a " + kind + " was read"));
+}
+
 /// Puts one of `words` into a cell of a data row of the first sheet, as a number or as a text.
 void spoilCell(QByteArray& xml, Dice& dice, const QByteArrayList& words) {
     static const QRegularExpression cell(R"re(<c r="([A-Z]+)([0-9]+)"[^>]*?(?:/>|>.*?</c>))re");
@@ -154,18 +162,10 @@ private:
             throw std::runtime_error(
                 qPrintable("a refused workbook of " + exchange.name +
                            " has changed the tables: " + place_.user.messages.join(" | ")));
-        for (const Line04& line : place_.tables.fid04)
-            if (negativeInput(line))
-                throw std::runtime_error("a negative value of a 0.4 kV line was read");
-        for (const Feeder& feeder : place_.tables.fider)
-            if (negativeInput(feeder))
-                throw std::runtime_error("a negative value of a feeder was read");
-        for (const FeederSection& section : place_.tables.uch_fid)
-            if (negativeInput(section))
-                throw std::runtime_error("a negative value of a section was read");
-        for (const LineSection& section : place_.tables.uch_04)
-            if (negativeInput(section))
-                throw std::runtime_error("a negative value of a 0.4 kV section was read");
+        refuseNegatives(place_.tables.fid04, "0.4 kV line");
+        refuseNegatives(place_.tables.fider, "feeder");
+        refuseNegatives(place_.tables.uch_fid, "section");
+        refuseNegatives(place_.tables.uch_04, "0.4 kV section");
         return exchange.name + (read ? " read" : " refused");
     }
 
