@@ -7,6 +7,7 @@
 #include <QIcon>
 #include <QLocale>
 #include <QStatusTipEvent>
+#include <QThreadPool>
 #include <QTranslator>
 #include <QWidget>
 
@@ -39,6 +40,14 @@ void installRussianTexts() {
         QApplication::installTranslator(translator);
 }
 
+/// Qt's painter hands each tall fill to the threads of the global pool, in pieces, and waits for them. The
+/// windows are too small for that to gain anything, while every piece that wakes a thread costs a switch,
+/// and under Wine a round trip through its server. With one thread the pieces queue up behind each other.
+/// The programs compute on no thread of that pool.
+void paintWithOneHelper() {
+    QThreadPool::globalInstance()->setMaxThreadCount(1);
+}
+
 } // namespace
 
 void setUpApplication() {
@@ -50,6 +59,7 @@ void setUpApplication() {
     QApplication::setQuitOnLastWindowClosed(false);
     installRussianTexts();
     keepDecimalPoint();
+    paintWithOneHelper();
 }
 
 QFont sansFont(int pixels) {
