@@ -73,6 +73,14 @@ class Desktop:
         subprocess.run(command, env=self.environment, check=True, stdin=subprocess.DEVNULL,
                        stdout=subprocess.DEVNULL, timeout=PATIENCE)
 
+    def paste(self, text):
+        """Pastes the text where the keyboard is. To type letters that the keyboard lacks, xdotool would map
+        a key anew for each, which Wine notices too late for the first few."""
+        # xclip stays, serving the text, until the display ends.
+        subprocess.run(["xclip", "-selection", "clipboard"], env=self.environment, check=True, input=text.encode(),
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=PATIENCE)
+        self.xdotool("key", "ctrl+v")
+
     @staticmethod
     def stop(process):
         process.terminate()
@@ -224,6 +232,34 @@ class Program:
             wait_for("a preview to close", lambda: len(self.previews()) == left)
         self.wait_until_idle()
 
+    def choose_file(self, title, name):
+        """Puts the name into the file dialog, Windows' own under Wine, in place of the one that it suggests."""
+        self.wait_for_window(title)
+        self.press("End shift+Home")
+        self.desktop.paste(name)
+        self.press("Return")
+        wait_for("the dialog to close", lambda: not self.windows_named(title))
+        self.take_keyboard_back()
+
+    def windows_named(self, title):
+        """This copy's windows on the screen that bear the title. xdotool's own search by name is not used:
+        it matches Cyrillic titles wrongly."""
+        windows = self.desktop.xdotool("search", "--onlyvisible", "--pid", str(self.process.pid), "--name", "")
+        return [window for window in windows.split()
+                if self.desktop.xdotool("getwindowname", window).rstrip("\n") == title]
+
+    def take_keyboard_back(self):
+        """Wine gives the keyboard to no window when its own file dialog closes, where Windows gives it back
+        to the program; so the window is activated, as a user would click it."""
+        (window, *_) = wait_for("the main window", lambda: self.windows_named(self.title))
+        self.desktop.xdotool("windowactivate", "--sync", window)
+        self.wait_until_idle()
+
+    def end(self):
+        """Closes what is open, and the program last."""
+        wait_for("the end", lambda: self.process.poll() is not None or self.press("Escape"), pause=0.5)
+        return self.process.returncode
+
     def workbook_after(self, keys):
         """Presses the keys, and reads the workbook that they open."""
         before = len(self.desktop.opened(".xlsx"))
@@ -265,7 +301,7 @@ class EitherProgram:
         return program
 
     def table(self, name):
-        return list(dbfread.DBF(self.folder / f"{name}.dbf", lowernames=True, ignore_missing_memofile=True))
+        return self.rows(self.folder / f"{name}.dbf")
 
     def empty(self, name):
         """Cuts a table down to its header, so that rows in it prove that a step has been done."""
@@ -277,6 +313,9 @@ class EitherProgram:
     def wait_for_rows(self, name):
         """Reads only the record count in the header, since the table may be half written."""
         wait_for(f"rows in {name}", lambda: any((self.folder / f"{name}.dbf").read_bytes()[4:8]))
+
+    def rows(self, path):
+        return list(dbfread.DBF(path, lowernames=True, ignore_missing_memofile=True))
 
     def files(self):
         return {path.name: path.read_bytes() for path in self.folder.iterdir()}
@@ -378,6 +417,28 @@ class Tizoc(EitherProgram, unittest.TestCase):
         self.assertEqual(row_of(again[1], "Всего по сети"), row_of(workbook[1], "Всего по сети"))
         self.assertEqual(program.exit_code_after("Escape"), 0)
         self.assertIn(total, self.table("arx_pot"))
+        self.assertEqual(self.table("save_err"), [])
+
+    def test_a_data_set_goes_out_and_comes_back_under_a_name_given_in_the_dialogs(self):
+        self.make_demo_folder()
+        nodes = self.table("uzl")
+        program = self.start()
+        program.press("Tab " * 7 + "space")  # Сохранить данные
+        program.choose_file("Схема сети:", "Набор за январь")
+        self.assertEqual(self.rows(self.folder / "Набор за январь.U"), nodes)
+        self.assertEqual(program.end(), 0)
+
+        uzl = self.folder / "uzl.dbf"
+        renamed = "Заводская".encode("cp1251"), "Фабричная".encode("cp1251")
+        uzl.write_bytes(uzl.read_bytes().replace(*renamed))
+        self.assertNotEqual(self.table("uzl"), nodes)
+        program = self.start()
+        program.press("Tab " * 5 + "space")  # Загрузить новые данные
+        program.wait_for_window("Предупреждение")
+        program.press("Tab space")  # ОК
+        program.choose_file("Схема сети:", "Набор за январь.U")
+        self.assertEqual(program.end(), 0)
+        self.assertEqual(self.table("uzl"), nodes)
         self.assertEqual(self.table("save_err"), [])
 
 
