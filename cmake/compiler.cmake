@@ -3,7 +3,9 @@
 if(MSVC)
     add_compile_options(/utf-8 /W3)
 else()
-    add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -fPIC)
+    # The host tools of a cross build are compiled with the same warnings: see drawings.cmake.
+    set(tiz_warning_options -Wall -Wextra -Wno-missing-field-initializers)
+    add_compile_options(${tiz_warning_options} -fPIC)
     add_compile_options(-fmacro-prefix-map=${PROJECT_SOURCE_DIR}/=)
 endif()
 set(CMAKE_COMPILE_WARNING_AS_ERROR ${TIZ_WERROR})

@@ -3,12 +3,16 @@
 # the host needs Qt's SVG module.
 
 if(CMAKE_CROSSCOMPILING)
+    # The host tool is a project of its own, built by the host's compiler: it is given the warnings, and
+    # the warnings as errors, that it has in the native build.
     include(ExternalProject)
     set(drawing_recorder ${PROJECT_BINARY_DIR}/host/record_drawings)
+    list(JOIN tiz_warning_options " " host_warnings)
     ExternalProject_Add(host_tools
         SOURCE_DIR ${PROJECT_SOURCE_DIR}/tools/drawings
         BINARY_DIR ${PROJECT_BINARY_DIR}/host
         CMAKE_ARGS -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER_LAUNCHER=${CCACHE}
+            "-DCMAKE_CXX_FLAGS=${host_warnings}" -DCMAKE_COMPILE_WARNING_AS_ERROR=${TIZ_WERROR}
         BUILD_ALWAYS ON
         BUILD_BYPRODUCTS ${drawing_recorder}
         INSTALL_COMMAND "")
