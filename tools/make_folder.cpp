@@ -1,6 +1,7 @@
 // Makes a working folder. The programs create no tables themselves and start nowhere else.
 
 #include "demo_cases.h"
+#include "platform/base/console.h"
 #include "platform/base/fault.h"
 #include "platform/tables/folder.h"
 #include "platform/tables/new_folder.h"
@@ -9,14 +10,13 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <iostream>
 
 namespace {
 
 using namespace tiz;
 
 int refuse(const QString& reason) {
-    std::cerr << reason.toStdString() << '\n';
+    printError(reason);
     return EXIT_FAILURE;
 }
 

@@ -14,12 +14,14 @@ public:
     WriteProtection& operator=(const WriteProtection&) = delete;
     ~WriteProtection();
 
-    /// Windows keeps no read-only mark for a folder, so there a folder cannot be protected this way.
+    /// Windows heeds no read-only mark on a folder: only its access rights keep a program out. Wine, which
+    /// runs the tests of the Windows build, turns those into the Unix rights, which do not bind root.
 #ifdef Q_OS_WIN
     static constexpr bool coversFolders = false;
 #else
     static constexpr bool coversFolders = true;
 #endif
+    static constexpr char noFolders[] = "a folder of Windows is kept from writing only by its access rights";
 
 private:
     QString path_;

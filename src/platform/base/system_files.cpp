@@ -73,7 +73,9 @@ Refusal withFile(const std::filesystem::path& path, DWORD creation, Work work) {
     if (file == INVALID_HANDLE_VALUE)
         return lastRefusal();
     const Refusal refusal = work(file) ? Refusal::None : lastRefusal();
-    CloseHandle(file);
+    // A disk of the network may say only now that it could not keep what was written.
+    if (!CloseHandle(file) && refusal == Refusal::None)
+        return lastRefusal();
     return refusal;
 }
 
@@ -92,6 +94,10 @@ bool writeAll(HANDLE file, std::int64_t offset, std::string_view bytes) {
         if (!WriteFile(file, bytes.data(), static_cast<DWORD>(std::min(bytes.size(), largestPiece)), &written,
                        nullptr))
             return false;
+        if (written == 0) { // the system took nothing and named no cause: there is no room
+            SetLastError(ERROR_DISK_FULL);
+            return false;
+        }
         bytes.remove_prefix(written);
     }
     return true;
@@ -151,8 +157,11 @@ Refusal openForWriting(const std::filesystem::path& file) {
     return refusal == Refusal::Other && !isThere(file) ? Refusal::None : refusal;
 }
 
+/// Qt speaks to the system directly, which keeps its word in `GetLastError`; the C library also sets `errno`.
+/// Either may be left from an earlier call, so a cause that the system names comes first.
 Refusal lastLibraryRefusal() {
-    return refusalOfErrno(errno);
+    const Refusal system = refusalOf(GetLastError());
+    return system != Refusal::None && system != Refusal::Other ? system : refusalOfErrno(errno);
 }
 
 #else

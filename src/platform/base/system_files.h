@@ -30,7 +30,7 @@ Refusal remove(const std::filesystem::path& file);
 /// Whether an existing file could be opened for writing now; a program that shows it may hold it.
 Refusal openForWriting(const std::filesystem::path& file);
 
-/// What the C library's last failure means, as after a failed `fopen` or `fwrite`.
+/// What the last failure of a library means, as after a failed `fopen`, `fwrite` or lock file.
 Refusal lastLibraryRefusal();
 
 } // namespace tiz::os

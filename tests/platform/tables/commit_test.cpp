@@ -206,7 +206,7 @@ TEST(Commit, AReadOnlyOrReplacedFileStopsTheWholeCommit) {
 
 TEST(Commit, AFolderThatBecameReadOnlyIsNamedAndKeptAsItWas) {
     if (!WriteProtection::coversFolders)
-        GTEST_SKIP() << "no folder can be made read-only here";
+        GTEST_SKIP() << WriteProtection::noFolders;
     const TempFolder place;
     createSampleTables(place);
     SampleTables tables(place);
@@ -228,7 +228,7 @@ TEST(Commit, AFolderThatBecameReadOnlyIsNamedAndKeptAsItWas) {
 
 TEST(FolderLock, AFolderThatCannotBeWrittenIsNamedAtOpening) {
     if (!WriteProtection::coversFolders)
-        GTEST_SKIP() << "no folder can be made read-only here";
+        GTEST_SKIP() << WriteProtection::noFolders;
     const TempFolder place;
     createSampleTables(place);
     const auto files = filesOf(place.path());

@@ -77,7 +77,7 @@ TEST_F(WholeProgram, RefusesAFolderThatAnotherCopyHolds) {
 
 TEST_F(WholeProgram, NamesAFolderThatCannotBeWrittenAndChangesNothing) {
     if (!WriteProtection::coversFolders)
-        GTEST_SKIP() << "no folder can be made read-only here";
+        GTEST_SKIP() << WriteProtection::noFolders;
     const QString refusal = "Папка " + QDir::toNativeSeparators(path()) +
                             " недоступна для записи\nПроверьте право записи в папку и повторите попытку";
     const auto before = filesOf(path());

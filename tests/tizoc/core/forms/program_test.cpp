@@ -111,7 +111,7 @@ TEST_F(WholeProgram, ASecondCopyIsTurnedAwayAndChangesNothing) {
 
 TEST_F(WholeProgram, AFolderThatBecameReadOnlyIsNamedAndNothingIsLogged) {
     if (!WriteProtection::coversFolders)
-        GTEST_SKIP() << "no folder can be made read-only here";
+        GTEST_SKIP() << WriteProtection::noFolders;
     const auto before = filesOf(dir.path());
     const QString folder = QDir::toNativeSeparators(QDir(dir.path()).absolutePath());
     {
