@@ -25,12 +25,13 @@ import dbfread
 import openpyxl
 
 PATIENCE = 90  # seconds that a fact may take to come true
+MARKER = "—"  # on the clipboard while a field is copied to it
 WINDOWS_TOOLS = Path(__file__).resolve().parents[2] / "tools" / "windows"
 
 
-def wait_for(what, fact, pause=0.05):
+def wait_for(what, fact, pause=0.05, patience=PATIENCE):
     """Asks `fact` until it gives something true, and returns that."""
-    deadline = time.monotonic() + PATIENCE
+    deadline = time.monotonic() + patience
     while not (value := fact()):
         if time.monotonic() > deadline:
             raise TimeoutError(f"waited in vain for {what}")
@@ -73,13 +74,14 @@ class Desktop:
         subprocess.run(command, env=self.environment, check=True, stdin=subprocess.DEVNULL,
                        stdout=subprocess.DEVNULL, timeout=PATIENCE)
 
-    def paste(self, text):
-        """Pastes the text where the keyboard is. To type letters that the keyboard lacks, xdotool would map
-        a key anew for each, which Wine notices too late for the first few."""
-        # xclip stays, serving the text, until the display ends.
+    def copy(self, text):
+        """Puts the text on the clipboard. xclip stays, serving it, until another copy or the display ends."""
         subprocess.run(["xclip", "-selection", "clipboard"], env=self.environment, check=True, input=text.encode(),
                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=PATIENCE)
-        self.xdotool("key", "ctrl+v")
+
+    def clipboard(self):
+        return subprocess.run(["xclip", "-selection", "clipboard", "-o"], env=self.environment, capture_output=True,
+                              encoding="utf-8", errors="replace", timeout=PATIENCE).stdout
 
     @staticmethod
     def stop(process):
@@ -235,11 +237,24 @@ class Program:
     def choose_file(self, title, name):
         """Puts the name into the file dialog, Windows' own under Wine, in place of the one that it suggests."""
         self.wait_for_window(title)
-        self.press("End shift+Home")
-        self.desktop.paste(name)
+        wait_for(f"the name {name} in the dialog", lambda: self.replace_text(name), pause=0.5)
         self.press("Return")
         wait_for("the dialog to close", lambda: not self.windows_named(title))
         self.take_keyboard_back()
+
+    def replace_text(self, text):
+        """Pastes the text over that of the field with the keyboard, and tells whether the field then holds it.
+        To type letters that the keyboard lacks, xdotool would map a key anew for each, which Wine notices too
+        late for the first few; and Wine takes what is copied in its own time, so the field is copied back."""
+        self.desktop.copy(text)
+        self.press("End shift+Home ctrl+v")
+        self.desktop.copy(MARKER)
+        self.press("End shift+Home ctrl+c")
+        try:
+            copied = wait_for("the field copied", lambda: self.desktop.clipboard().replace(MARKER, ""), patience=5)
+        except TimeoutError:
+            return False  # an empty field copies nothing
+        return copied == text
 
     def windows_named(self, title):
         """This copy's windows on the screen that bear the title. xdotool's own search by name is not used:
@@ -255,9 +270,9 @@ class Program:
         self.desktop.xdotool("windowactivate", "--sync", window)
         self.wait_until_idle()
 
-    def end(self):
-        """Closes what is open, and the program last."""
-        wait_for("the end", lambda: self.process.poll() is not None or self.press("Escape"), pause=0.5)
+    def exit_code_after_pressing(self, key):
+        """Presses the key until the program has ended: each press may close a window, the main one last."""
+        wait_for("the end", lambda: self.process.poll() is not None or self.press(key), pause=0.5)
         return self.process.returncode
 
     def workbook_after(self, keys):
@@ -301,7 +316,7 @@ class EitherProgram:
         return program
 
     def table(self, name):
-        return self.rows(self.folder / f"{name}.dbf")
+        return rows_of(self.folder / f"{name}.dbf")
 
     def empty(self, name):
         """Cuts a table down to its header, so that rows in it prove that a step has been done."""
@@ -314,17 +329,13 @@ class EitherProgram:
         """Reads only the record count in the header, since the table may be half written."""
         wait_for(f"rows in {name}", lambda: any((self.folder / f"{name}.dbf").read_bytes()[4:8]))
 
-    def rows(self, path):
-        return list(dbfread.DBF(path, lowernames=True, ignore_missing_memofile=True))
-
     def files(self):
         return {path.name: path.read_bytes() for path in self.folder.iterdir()}
 
     def test_an_empty_folder_is_refused(self):
         program = self.launch()
         program.wait_for_window(self.title)
-        wait_for("the end", lambda: program.process.poll() is not None or program.press("Return"), pause=0.5)
-        self.assertEqual(program.process.returncode, 1)
+        self.assertEqual(program.exit_code_after_pressing("Return"), 1)
         self.assertEqual(self.files(), {})
 
     def test_a_second_copy_is_kept_out(self):
@@ -346,6 +357,10 @@ class EitherProgram:
         PROGRAMS.ask_to_end(program)
         self.assertEqual(program.process.wait(PATIENCE), 0)
         self.assertNotIn("folder.lock", self.files())
+
+
+def rows_of(table):
+    return list(dbfread.DBF(table, lowernames=True, ignore_missing_memofile=True))
 
 
 def row_of(sheet, label):
@@ -425,8 +440,8 @@ class Tizoc(EitherProgram, unittest.TestCase):
         program = self.start()
         program.press("Tab " * 7 + "space")  # Сохранить данные
         program.choose_file("Схема сети:", "Набор за январь")
-        self.assertEqual(self.rows(self.folder / "Набор за январь.U"), nodes)
-        self.assertEqual(program.end(), 0)
+        self.assertEqual(rows_of(self.folder / "Набор за январь.U"), nodes)
+        self.assertEqual(program.exit_code_after_pressing("Escape"), 0)
 
         uzl = self.folder / "uzl.dbf"
         renamed = "Заводская".encode("cp1251"), "Фабричная".encode("cp1251")
@@ -437,7 +452,7 @@ class Tizoc(EitherProgram, unittest.TestCase):
         program.wait_for_window("Предупреждение")
         program.press("Tab space")  # ОК
         program.choose_file("Схема сети:", "Набор за январь.U")
-        self.assertEqual(program.end(), 0)
+        self.assertEqual(program.exit_code_after_pressing("Escape"), 0)
         self.assertEqual(self.table("uzl"), nodes)
         self.assertEqual(self.table("save_err"), [])
 

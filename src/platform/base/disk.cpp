@@ -108,6 +108,10 @@ Fault lastLibraryRefusal(const QString& folder) {
     return faultOf(refusal, folder, folder);
 }
 
+void forgetLastFailure() {
+    os::forgetLastFailure();
+}
+
 void checkReplaceable(const QString& path) {
     checkWritable(path);
     requireContent(os::openForWriting(native(path)), path);

@@ -41,5 +41,7 @@ void checkReplaceable(const QString& path);
 /// that has cleaned up after the failure may have lost the system's word for it, so a nearly full disk counts
 /// as full.
 Fault lastLibraryRefusal(const QString& folder);
+/// To be called just before the library call whose failure `lastLibraryRefusal` is to explain.
+void forgetLastFailure();
 
 } // namespace tiz

@@ -73,7 +73,7 @@ Refusal withFile(const std::filesystem::path& path, DWORD creation, Work work) {
     if (file == INVALID_HANDLE_VALUE)
         return lastRefusal();
     const Refusal refusal = work(file) ? Refusal::None : lastRefusal();
-    // A disk of the network may say only now that it could not keep what was written.
+    // As on Linux, a failure to close counts, though a disk of the network tells mostly when it is flushed.
     if (!CloseHandle(file) && refusal == Refusal::None)
         return lastRefusal();
     return refusal;
@@ -94,7 +94,7 @@ bool writeAll(HANDLE file, std::int64_t offset, std::string_view bytes) {
         if (!WriteFile(file, bytes.data(), static_cast<DWORD>(std::min(bytes.size(), largestPiece)), &written,
                        nullptr))
             return false;
-        if (written == 0) { // the system took nothing and named no cause: there is no room
+        if (written == 0) { // the system took nothing and named no cause: taken for a full disk, as on Linux
             SetLastError(ERROR_DISK_FULL);
             return false;
         }
@@ -158,10 +158,15 @@ Refusal openForWriting(const std::filesystem::path& file) {
 }
 
 /// Qt speaks to the system directly, which keeps its word in `GetLastError`; the C library also sets `errno`.
-/// Either may be left from an earlier call, so a cause that the system names comes first.
+/// A call that succeeds may leave a word too, so a cause that the system names comes first.
 Refusal lastLibraryRefusal() {
     const Refusal system = refusalOf(GetLastError());
     return system != Refusal::None && system != Refusal::Other ? system : refusalOfErrno(errno);
+}
+
+void forgetLastFailure() {
+    SetLastError(ERROR_SUCCESS);
+    errno = 0;
 }
 
 #else
@@ -232,6 +237,10 @@ Refusal openForWriting(const std::filesystem::path& file) {
 
 Refusal lastLibraryRefusal() {
     return refusalOfErrno(errno);
+}
+
+void forgetLastFailure() {
+    errno = 0;
 }
 
 #endif

@@ -32,5 +32,7 @@ Refusal openForWriting(const std::filesystem::path& file);
 
 /// What the last failure of a library means, as after a failed `fopen`, `fwrite` or lock file.
 Refusal lastLibraryRefusal();
+/// Clears the system's word of an earlier failure, so that `lastLibraryRefusal` reads only the library's.
+void forgetLastFailure();
 
 } // namespace tiz::os

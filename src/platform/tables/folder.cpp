@@ -34,6 +34,7 @@ std::unique_ptr<QLockFile> takeLock(const QString& folder) {
     constexpr std::chrono::seconds staleAge(1);
     auto lock = std::make_unique<QLockFile>(QDir(folder).filePath(lockName));
     lock->setStaleLockTime(staleAge);
+    forgetLastFailure();
     if (!lock->tryLock())
         throw lockFault(*lock, folder);
     return lock;

@@ -187,6 +187,7 @@ bool writeFile(const Workbook& workbook, const QString& path, const QString& scr
 void writeWorkbook(const Workbook& workbook, const QString& path) {
     const QTemporaryDir scratch;
     const QString draft = scratch.filePath("draft.xlsx");
+    forgetLastFailure();
     if (!scratch.isValid() || !writeFile(workbook, draft, scratch.path()))
         throw lastLibraryRefusal(
             QDir::tempPath()); // the draft is ours, but the folder of drafts is the user's
