@@ -258,6 +258,9 @@ TEST_F(CentreRun, FeederAboveTheSectionLimitIsSkippedWithoutAMessage) {
     EXPECT_EQ(feeder().kod_ur, ResultCode::Ok);
 }
 
+/// kWh lost in the example's overhead section 1-2 per unit of the energy factor of the average-load method.
+constexpr double exampleLineLosses = 2003.905118 / 31680;
+
 struct LoadShape {
     const char* name;
     std::function<void(ExampleFeeder&)> set;
@@ -272,7 +275,6 @@ struct AverageLoadShape : CentreRun, WithParamInterface<LoadShape> {};
 // The example's loads are given by energy or by rating, so the flow is the same in every case and the
 // energy losses of the overhead line follow the energy factor alone.
 TEST_P(AverageLoadShape, SetsTheFactorsOfTheFeederAndOfItsLosses) {
-    constexpr double exampleLineLosses = 2003.905118 / 31680; // kWh of section 1-2 per unit of the factor
     GetParam().set(*this);
     calculate();
     const Feeder& f = feeder();
@@ -318,6 +320,64 @@ const std::vector<LoadShape> loadShapes{
 };
 
 INSTANTIATE_TEST_SUITE_P(CentreRun, AverageLoadShape, ValuesIn(loadShapes),
+                         [](const auto& test) { return test.param.name; });
+
+struct CentreMinimum {
+    const char* name;
+    std::function<void(ExampleFeeder&)> set;
+    double minimum;      ///< the centre's, which the feeder takes
+    double energyFactor; ///< as in LoadShape
+};
+
+struct InheritedMinimum : CentreRun, WithParamInterface<CentreMinimum> {};
+
+// A feeder with a graph of its own but no minimum load takes the centre's, above the feeder's own fill factor
+// though it is. The first run stores it in the feeder, and the next finds it there.
+TEST_P(InheritedMinimum, IsNoFaultOfTheFeeder) {
+    GetParam().set(*this);
+    feeder().ind_graf = true;
+    feeder().k_min = 0;
+    for (int run = 1; run <= 2; ++run) {
+        calculate();
+        EXPECT_THAT(messages(), Not(Contains(HasText("не рассчитан")))) << "run " << run;
+        EXPECT_EQ(feeder().kod_ur, ResultCode::Ok);
+        EXPECT_NEAR(feeder().k_min, GetParam().minimum, 1e-12);
+        const FeederSection& overhead = section(1, 2);
+        EXPECT_NEAR((centre().umin - overhead.u_rmn) / (centre().umax - overhead.u_rab), GetParam().minimum,
+                    1e-9)
+            << "the drop at minimum load is k_min times that at maximum load";
+        EXPECT_THAT(overhead.dw, Within(exampleLineLosses * GetParam().energyFactor, 1e-6));
+        EXPECT_GT(feeder().dwps, 0);
+        EXPECT_DOUBLE_EQ(centre().dwps, feeder().dwps);
+    }
+
+    feeder().k_min = feeder().k_zapol + 0.01;
+    calculate();
+    EXPECT_THAT(messages(), Contains(AllOf(HasText("**** Коэффициент минимума нагрузки не может быть больше"),
+                                           HasText("Фидер не рассчитан"))));
+    EXPECT_EQ(centre().dwps, 0);
+}
+
+const std::vector<CentreMinimum> centreMinima{
+    {"OfAFillFactor",
+     [](auto& e) {
+         e.centre().k_zapol = 0.8;
+         e.feeder().k_zapol = 0.6;
+     },
+     0.64, 8000 * (1 / 0.6 + 2) * 0.99},
+    // Such a centre counts as one with a form factor, while the feeder's form checks a fill factor, which the
+    // run writes.
+    {"OfACentreWithoutAMode",
+     [](auto& e) {
+         formFactor(e, 1.1);
+         e.centre().tip_graph = 0;
+         e.feeder().k_zapr = 1.2;
+         e.feeder().k_zapol = 0.9;
+     },
+     1 / 1.21, 24000 * 1.2 * 0.99},
+};
+
+INSTANTIATE_TEST_SUITE_P(CentreRun, InheritedMinimum, ValuesIn(centreMinima),
                          [](const auto& test) { return test.param.name; });
 
 TEST_F(CentreRun, HourlyRegimesAreTakenAtTheFirstExtremeHours) {
