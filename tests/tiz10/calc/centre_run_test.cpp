@@ -69,6 +69,16 @@ TEST_F(CentreRun, ExampleIsCalculatedReportedAndRolledUp) {
     EXPECT_DOUBLE_EQ(ras_pes(context, {1})->rows.back().dwp04, first.dwp04);
 }
 
+TEST_F(CentreRun, NegativeReactancesOfTheCataloguesAreCalculatedWith) {
+    catalogueWire(tables, "AC- 35").zx = -0.4; // a series capacitor
+    catalogueTransformer(tables, "TM- 630").x_t = -8.52;
+    editScheme();
+    calculate();
+    EXPECT_EQ(feeder().kod_ur, ResultCode::Ok);
+    EXPECT_GT(feeder().dwp_suml, 0);
+    EXPECT_THAT(messages(), Not(Contains(HasText("отрицательное"))));
+}
+
 TEST_F(CentreRun, RingStopsTheFeederUntilItIsRemoved) {
     addGeneralisedLine();
     calculate();
@@ -495,6 +505,16 @@ const std::vector<BadData> badData{
      ResultCode::Failed},
     {"NegativeLoadByHours", [](auto& e) { byHours(e), e.section(1, 3).nagr = -72; },
      "**** Участок    1-   3 задано отрицательное значение: нагрузка = -72. Фидер не рассчитан",
+     ResultCode::Failed},
+    // A catalogue row of an older folder, whose schemes were checked before it was spoilt.
+    {"NegativeResistanceOfAWire", [](auto& e) { catalogueWire(e.tables, "AC- 35").zr = -1.5; },
+     "**** В справочнике для провода AC- 35 задано отрицательное значение: активное сопротивление = -1.5. "
+     "Фидер не рассчитан",
+     ResultCode::Failed},
+    {"NegativeNoLoadLossOfATransformer",
+     [](auto& e) { catalogueTransformer(e.tables, "TM- 630").px = -1.31; },
+     "**** В справочнике для тр-ра (10кВ) TM- 630 задано отрицательное значение: активные потери холостого хода "
+     "= -1.31. Фидер не рассчитан",
      ResultCode::Failed},
 };
 

@@ -7,7 +7,7 @@
 #include "tiz10/calc/low_voltage/line_losses.h"
 #include "tiz10/calc/message_log.h"
 #include "tiz10/calc/sections.h"
-#include "tiz10/core/input_limits.h"
+#include "tiz10/core/catalogue_limits.h"
 
 namespace tiz::tiz10 {
 namespace {
@@ -73,6 +73,9 @@ std::optional<QString> refusalOf(const FeederCase& c) {
         if (const std::optional<ImpossibleValue> negative = negativeInput(section))
             return negativeValueMessage(*negative, "Участок " + sectionText(endsOfSection(section)));
     }
+    if (const QStringList catalogue = negativeCatalogueValues(c.sections, c.run.wires, c.run.transformers);
+        !catalogue.isEmpty())
+        return catalogue.front();
     return std::nullopt;
 }
 
