@@ -10,8 +10,12 @@ namespace {
 
 constexpr const char* fileStem = "tip_gr";
 
+/// The numbers by which centres and feeders can refer to a graph, and 0, which a new graph has until it is
+/// numbered.
+constexpr KeyRange graphNumbers{0, 999};
+
 ExchangeColumns<LoadGraph> graphColumns() {
-    ExchangeColumns<LoadGraph> columns{{"Номер", &LoadGraph::n_gr}};
+    ExchangeColumns<LoadGraph> columns{{"Номер", &LoadGraph::n_gr, graphNumbers}};
     for (int step = 0; step < loadGraphSteps; ++step) {
         columns.emplace_back(
             step + 1, [step](const LoadGraph& graph) { return graph.stup[step]; },

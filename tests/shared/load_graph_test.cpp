@@ -71,6 +71,16 @@ TEST_F(LoadGraphWorkbook, AnImportThatFindsNoGraphsChangesNothing) {
     EXPECT_EQ(editOutside("print(s['A1'].value, s.max_row)"), "Нет информации для вывода 1");
     EXPECT_THAT(refusal(), HasText("нет графиков"));
 
+    for (const char* number : {"1.5", "-1", "1000"}) {
+        xexpgr(user, folder.path(), tip_gr);
+        editOutside(QString("s['A4'] = %1").arg(number));
+        EXPECT_EQ(
+            refusal(),
+            QString("В строке 4, столбце 1 вместо номера задано \"%1\": нужно целое число от 0 до 999.\n"
+                    "Данные не изменены.")
+                .arg(number));
+    }
+
     xexpgr(user, folder.path(), tip_gr);
     user.answers = {Answer::Cancel};
     EXPECT_EQ(refusal(), "");

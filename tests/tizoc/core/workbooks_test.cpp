@@ -5,6 +5,8 @@
 #include "tizoc/support/builders.h"
 #include "tizoc/support/test_folder.h"
 
+#include <QDir>
+
 #include "gmock/gmock.h"
 
 namespace tiz::tizoc {
@@ -144,6 +146,82 @@ TEST_F(Workbooks, ATextWhereANumberIsDueChangesNothing) {
                     "В строке 2, столбце 5 вместо числа задан текст \"1 234,5\".\nДанные не изменены.",
                     "В строке 2, столбце 5 вместо числа задан текст \"-\".\nДанные не изменены."));
     EXPECT_TRUE(filesOf(dir.path()) == before);
+}
+
+// Such a workbook would make up nodes: 1.5 would give node 2, and the data of row 3 would land elsewhere.
+TEST_F(Workbooks, ACellOutOfPlaceOrAnImpossibleNumberChangesNothing) {
+    const QString nodes = dir.filePath("Узлы.xlsx");
+    const QString damaged = QString("Файл %1 поврежден: ").arg(QDir::toNativeSeparators(nodes));
+    const QString wrongKey =
+        "В строке 3, столбце %1 вместо номера задано \"%2\": нужно целое число не меньше 1.";
+    const struct {
+        QString xml;                                      ///< statements over the sheet's XML
+        std::vector<std::pair<QString, CellValue>> cells; ///< or cells changed as a user would
+        QString message;
+    } cases[]{
+        {R"(x = x.replace('r="A3"', 'r="A0"'))",
+         {},
+         damaged + "в строке 3, столбце 1 неверный адрес ячейки \"A0\""},
+        {R"(x = x.replace('r="G3"', 'r="G2"'))",
+         {},
+         damaged + "в строке 3, столбце 7 адрес ячейки \"G2\" указывает на строку 2"},
+        {R"(x = re.sub('(<c r="A3".*?</c>)', lambda cell: cell.group(1) * 2, x))",
+         {},
+         damaged + "в строке 3, столбце 1 записаны две ячейки: \"A3\""},
+        {{}, {{"A3", 1.5}}, wrongKey.arg(1).arg("1.5") + "\nДанные не изменены."},
+        {{}, {{"A3", -5}}, wrongKey.arg(1).arg("-5") + "\nДанные не изменены."},
+        {{}, {{"A3", 2147483648.0}}, wrongKey.arg(1).arg("2147483648") + "\nДанные не изменены."},
+    };
+    for (const auto& [xml, cells, message] : cases) {
+        SCOPED_TRACE(message.toStdString());
+        user.messages.clear();
+        xexpu(context, tables.uzl.ids());
+        if (xml.isEmpty())
+            editWorkbook(nodes, cells);
+        else
+            rewriteSheetXml(nodes, xml);
+        folder.commit();
+        const auto before = filesOf(dir.path());
+
+        ximpu(context);
+        folder.commit();
+        EXPECT_TRUE(filesOf(dir.path()) == before);
+        EXPECT_THAT(user.messages, ElementsAre(message));
+    }
+}
+
+TEST_F(Workbooks, BranchEndsAndEnergyKeysAreCheckedToo) {
+    xexpv(context, tables.vtv.ids());
+    editWorkbook(dir.filePath("Ветви.xlsx"), {{"K2", 99}, {"C3", 0}});
+    xexpe(context, tables.uzl.ids());
+    editWorkbook(dir.filePath("ener.xlsx"), {{"E2", 540}, {"A3", 2.5}});
+    folder.commit();
+    const auto before = filesOf(dir.path());
+
+    ximpv(context);
+    ximpe(context);
+    folder.commit();
+    EXPECT_TRUE(filesOf(dir.path()) == before);
+    EXPECT_THAT(
+        user.messages,
+        ElementsAre(
+            "В строке 3, столбце 3 вместо номера задано \"0\": нужно целое число не меньше 1.\nДанные не изменены.",
+            "В строке 3, столбце 1 вместо номера задано \"2.5\": нужно целое число не меньше 1.\nДанные не изменены."));
+}
+
+// Some programs give the address of a row or cell only where it does not follow the one before.
+TEST_F(Workbooks, AWorkbookWithoutFollowingAddressesIsImported) {
+    xexpu(context, tables.uzl.ids());
+    const QString nodes = dir.filePath("Узлы.xlsx");
+    editWorkbook(nodes, {{"B3", "Новый"}, {"Q3", 12}});
+    const int given = addressCount(nodes);
+    dropFollowingAddresses(nodes);
+    ASSERT_LT(addressCount(nodes), given / 10);
+
+    ximpu(context);
+    EXPECT_THAT(user.messages, testing::IsEmpty());
+    EXPECT_EQ(tables.uzl[2].name_uz, "Новый");
+    EXPECT_EQ(tables.uzl[2].poz_v, 12);
 }
 
 TEST_F(Workbooks, AnEmptyTableSaysSo) {

@@ -10,6 +10,9 @@ namespace {
 
 constexpr char twoDecimals[] = "0.00";
 
+/// Nodes and branches are numbered from 1.
+constexpr KeyRange positive{};
+
 CellValue yesOrBlank(bool flag) {
     return flag ? " ДА" : " ";
 }
@@ -63,7 +66,7 @@ WorkbookFormat<Node> nodeWorkbook() {
         "Узлы",
         "Данные об узлах",
         {
-            {"Номер узла", &Node::n_uzl},
+            {"Номер узла", &Node::n_uzl, positive},
             {"Название узла", &Node::name_uz},
             districtColumn<Node>(),
             {"Тип узла (БУ, ОУ)", [](const Node& node) { return QString(" " + abbreviation(node.tip_uz)); },
@@ -89,9 +92,9 @@ WorkbookFormat<Branch> branchWorkbook() {
     return {"Ветви",
             "Данные о ветвях",
             {
-                {"ID ветви", &Branch::npl},
-                {"Номер начала ветви", &Branch::nvn},
-                {"Номер конца ветви", &Branch::nvk},
+                {"ID ветви", &Branch::npl, positive},
+                {"Номер начала ветви", &Branch::nvn, positive},
+                {"Номер конца ветви", &Branch::nvk, positive},
                 {"Марка", &Branch::marka},
                 {"Название ветви", &Branch::name_vet},
                 {"Отклю-чена", [](const Branch& branch) { return yesOrBlank(branch.otkl == 0); },
@@ -121,7 +124,7 @@ WorkbookFormat<Node> energyWorkbook() {
     return {"ener",
             "Данные об энергиях",
             {
-                {"Номер узла", &Node::n_uzl},
+                {"Номер узла", &Node::n_uzl, positive},
                 {"Номер счетчика", &Node::dn_coun},
                 {"Название узла", &Node::name_uz},
                 energyColumn("Отчетное напря-жение, кВ", &Node::u_bal, "0"),

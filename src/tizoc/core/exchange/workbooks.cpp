@@ -76,14 +76,12 @@ void finishImport(Context& context) {
 
 enum class UnknownKey { Append, Skip };
 
-/// A text where a number is due, or a blank where a number is required, stops the import before it changes
-/// anything.
+/// A text where a number is due, a blank where a number is required, or an impossible key, stops the import
+/// before it changes anything.
 template <class Row>
 bool fitsNumbers(Context& context, const ImportedSheet& sheet, int lastRow,
                  const WorkbookFormat<Row>& format) {
-    const std::vector<ExpectedColumn> expected = expectedColumns(format.columns, format.sample);
-    return holdsNumbers(context.user, sheet, lastRow, expected) &&
-           givesRequiredNumbers(context.user, sheet, lastRow, expected);
+    return fitsData(context.user, sheet, lastRow, expectedColumns(format.columns, format.sample));
 }
 
 template <class Row>
