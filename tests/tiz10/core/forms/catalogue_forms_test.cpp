@@ -1,3 +1,4 @@
+#include "support/printers.h"
 #include "tiz10/core/catalogues.h"
 #include "tiz10/core/forms/core_windows.h"
 #include "tiz10/support/forms/test_program.h"
@@ -61,7 +62,9 @@ TEST_F(CatalogueForms, OnlyReactancesTakeAMinus) {
     transformers.press("Сохранить изменения");
     EXPECT_EQ(std::tuple(unit.s_tr, unit.r_t, unit.x_t, unit.px, unit.qx),
               std::tuple(400, 12.5, -12.5, 12.5, 12.5));
-    EXPECT_THAT(user().statuses, testing::IsEmpty());
+    EXPECT_THAT(user().statuses,
+                testing::AllOf(testing::SizeIs(7), testing::Each(HasText("без знака минус"))))
+        << "each refused minus is told";
 }
 
 TEST_F(CatalogueForms, ARowThatHoldsANegativeValueAlreadyIsNotSavedAgain) {
