@@ -3,6 +3,8 @@
 #include "tizoc/core/rows/branch.h"
 #include "tizoc/core/rows/catalogues.h"
 
+#include <QDir>
+
 #include <optional>
 
 /// The values of the branches and the catalogues that cannot be negative. The forms refuse a minus as it is
@@ -38,13 +40,13 @@ std::optional<NegativeValue> negativeInput(const Branch& branch);
 std::optional<NegativeValue> negativeInput(const Wire& wire);
 std::optional<NegativeValue> negativeInput(const TransformerType& transformer);
 
-/// The message about the first row that holds a negative value, after the words that tell where the rows
-/// come from; empty when none does.
+/// The message about the first row of a table file that holds a negative value; empty when none does.
 template <class Row>
-QString firstNegativeRow(const std::vector<Row>& rows, const QString& where) {
+QString firstNegativeRow(const std::vector<Row>& rows, const QString& path) {
     for (const Row& row : rows) {
         if (const std::optional<NegativeValue> negative = negativeInput(row))
-            return negativeValueMessage(*negative, where + " у " + holderOf(row));
+            return negativeValueMessage(*negative,
+                                        "В файле " + QDir::toNativeSeparators(path) + " у " + holderOf(row));
     }
     return {};
 }
