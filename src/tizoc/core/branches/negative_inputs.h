@@ -40,6 +40,13 @@ std::optional<NegativeValue> negativeInput(const Branch& branch);
 std::optional<NegativeValue> negativeInput(const Wire& wire);
 std::optional<NegativeValue> negativeInput(const TransformerType& transformer);
 
+/// The message about a catalogue entry that holds a negative value; empty when it holds none or is missing.
+template <class Entry>
+QString negativeCatalogueValue(const Entry* entry) {
+    const std::optional<NegativeValue> negative = entry ? negativeInput(*entry) : std::nullopt;
+    return negative ? negativeValueMessage(*negative, "В справочнике у " + holderOf(*entry)) : QString();
+}
+
 /// The message about the first row of a table file that holds a negative value; empty when none does.
 template <class Row>
 QString firstNegativeRow(const std::vector<Row>& rows, const QString& path) {

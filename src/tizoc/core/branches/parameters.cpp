@@ -45,20 +45,15 @@ void calculateTransformer(Branch& branch, const TransformerType& type) {
     branch.dlina = countsAsUnit ? 1 : 0;
 }
 
-template <class Entry>
-QString negativeEntry(const Entry* entry) {
-    const std::optional<NegativeValue> negative = entry ? negativeInput(*entry) : std::nullopt;
-    return negative ? negativeValueMessage(*negative, "В справочнике у " + holderOf(*entry)) : QString();
-}
-
 /// Why the branch, whose class is settled, cannot be worked out; empty when it can.
 QString refusal(const Branch& branch, const Catalogues& catalogues) {
     if (branch.isTransformer())
-        return negativeEntry(catalogues.transformer(branch.marka, branch.unom));
+        return negativeCatalogueValue(catalogues.transformer(branch.marka, branch.unom));
     if (const std::optional<NegativeValue> negative = negativeLength(branch))
         return negativeValueMessage(*negative, "У " + holderOf(branch));
     for (const LineSection& section : branch.sections()) {
-        if (const QString entry = negativeEntry(catalogues.wire(section.mark, branch.unom)); !entry.isEmpty())
+        if (const QString entry = negativeCatalogueValue(catalogues.wire(section.mark, branch.unom));
+            !entry.isEmpty())
             return entry;
     }
     return {};
