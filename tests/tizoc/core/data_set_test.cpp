@@ -112,14 +112,14 @@ TEST_F(DataSet, ANegativeLengthOrCatalogueValueChangesNothingWhereANegativeRAndX
     } refused[]{
         {[&](double value) { demo.tables.vtv.edit(lineId).dlin1 = value * 10; }, "line.U",
          DataSetPart::Network, "line.v",
-         " у ветви " + ends + " задано отрицательное значение: длина 2-го участка = -10"},
+         " для ветви " + ends + " задано отрицательное значение: длина 2-го участка = -10"},
         {[&](double value) { demo.tables.kat_lines.edit(wireId).izol = value * 2.7; }, "wire.U",
          DataSetPart::Everything, "wire.pr",
-         " у провода " + wireName +
+         " для провода " + wireName +
              " (110 кВ) задано отрицательное значение: удельные потери в изоляции = -2.7"},
         {[&](double value) { demo.tables.kat_tr.edit(1).qx = value * 175; }, "transformer.U",
          DataSetPart::Everything, "transformer.tr",
-         " у трансформатора Особый (110 кВ) задано отрицательное значение: реактивные потери холостого "
+         " для трансформатора Особый (110 кВ) задано отрицательное значение: реактивные потери холостого "
          "хода = -175"},
     };
     for (const auto& [spoil, set, part, member, message] : refused) {
@@ -246,9 +246,10 @@ TEST_F(DataSet, AnotherFolderWithANegativeCatalogueValueChangesNothing) {
     EXPECT_TRUE(filesOf(dir.path()) == before);
     EXPECT_THAT(
         user.messages,
-        ElementsAre("В файле " + QDir::toNativeSeparators(demo.dir.filePath("kat_tr.dbf")) +
-                    " у трансформатора Особый (110 кВ) задано отрицательное значение: активное сопротивление "
-                    "= -2.54.\nДанные не изменены."));
+        ElementsAre(
+            "В файле " + QDir::toNativeSeparators(demo.dir.filePath("kat_tr.dbf")) +
+            " для трансформатора Особый (110 кВ) задано отрицательное значение: активное сопротивление "
+            "= -2.54.\nДанные не изменены."));
 
     demo.tables.kat_tr.edit(2).r_t = 2.54;
     demo.folder.commit();

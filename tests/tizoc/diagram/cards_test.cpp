@@ -163,7 +163,7 @@ TEST_F(Cards, AThreeWindingTransformerTakesItsWindingsFromTheCatalogue) {
     tables.kat_tr.edit(3).r_t = -2;
     EXPECT_EQ(
         ThreeWinding(tables, 2).refusal(),
-        "В справочнике у трансформатора Т-Н (110 кВ) задано отрицательное значение: активное сопротивление = -2");
+        "В справочнике для трансформатора Т-Н (110 кВ) задано отрицательное значение: активное сопротивление = -2");
 
     ThreeWinding next(tables, 2);
     EXPECT_EQ(next.midpoint, 20);

@@ -163,7 +163,7 @@ void checkRanges(const Circuit& circuit, FlowLog& log) {
 void checkLengths(const Circuit& circuit, const std::vector<Branch>& rows, FlowLog& log) {
     for (const Element& element : circuit.elements) {
         if (const std::optional<NegativeValue> negative = negativeLength(rows[element.row]))
-            log.error(negativeValueMessage(*negative, "У ветви " + ends(element)));
+            log.error(negativeValueMessage(*negative, "Для ветви " + ends(element)));
     }
 }
 

@@ -24,11 +24,11 @@ struct NegativeValue {
     QString text() const;
 };
 
-/// What the messages say of a negative input, after the words that tell where it is: "У ветви 1 - 2"
-/// gives "У ветви 1 - 2 задано отрицательное значение: длина = -10".
+/// What the messages say of a negative input, after the words that tell where it is: "Для ветви 1 - 2"
+/// gives "Для ветви 1 - 2 задано отрицательное значение: длина = -10".
 QString negativeValueMessage(const NegativeValue& negative, const QString& where);
 
-// Whom a value belongs to, as the words after "у" name it: "ветви 1 - 2".
+// Whom a value belongs to, as the words after "для" name it: "ветви 1 - 2".
 QString holderOf(const Branch& branch);
 QString holderOf(const Wire& wire);
 QString holderOf(const TransformerType& transformer);
@@ -44,7 +44,7 @@ std::optional<NegativeValue> negativeInput(const TransformerType& transformer);
 template <class Entry>
 QString negativeCatalogueValue(const Entry* entry) {
     const std::optional<NegativeValue> negative = entry ? negativeInput(*entry) : std::nullopt;
-    return negative ? negativeValueMessage(*negative, "В справочнике у " + holderOf(*entry)) : QString();
+    return negative ? negativeValueMessage(*negative, "В справочнике для " + holderOf(*entry)) : QString();
 }
 
 /// The message about the first row of a table file that holds a negative value; empty when none does.
@@ -52,8 +52,8 @@ template <class Row>
 QString firstNegativeRow(const std::vector<Row>& rows, const QString& path) {
     for (const Row& row : rows) {
         if (const std::optional<NegativeValue> negative = negativeInput(row))
-            return negativeValueMessage(*negative,
-                                        "В файле " + QDir::toNativeSeparators(path) + " у " + holderOf(row));
+            return negativeValueMessage(*negative, "В файле " + QDir::toNativeSeparators(path) + " для " +
+                                                       holderOf(row));
     }
     return {};
 }

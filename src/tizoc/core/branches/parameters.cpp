@@ -50,7 +50,7 @@ QString refusal(const Branch& branch, const Catalogues& catalogues) {
     if (branch.isTransformer())
         return negativeCatalogueValue(catalogues.transformer(branch.marka, branch.unom));
     if (const std::optional<NegativeValue> negative = negativeLength(branch))
-        return negativeValueMessage(*negative, "У " + holderOf(branch));
+        return negativeValueMessage(*negative, "Для " + holderOf(branch));
     for (const LineSection& section : branch.sections()) {
         if (const QString entry = negativeCatalogueValue(catalogues.wire(section.mark, branch.unom));
             !entry.isEmpty())

@@ -54,9 +54,9 @@ TEST(FlowInput, ErrorsNameTheNodeOrBranch) {
         {[](FlowCase& c) {
              c.branches[0].dlina = -10, c.branches[0].r_vet = -0.98, c.branches[0].x_vet = -4.29;
          },
-         {"У ветви 1 - 2 задано отрицательное значение: длина = -10"}},
+         {"Для ветви 1 - 2 задано отрицательное значение: длина = -10"}},
         {[](FlowCase& c) { c.branches[0].dlin3 = -0.5; },
-         {"У ветви 1 - 2 задано отрицательное значение: длина 4-го участка = -0.5"}},
+         {"Для ветви 1 - 2 задано отрицательное значение: длина 4-го участка = -0.5"}},
     };
     for (const auto& [spoil, messages] : cases) {
         FlowCase c = substation();

@@ -125,7 +125,7 @@ TEST_F(DiagramWindows, TheBranchCardRefusesANegativeLength) {
     EXPECT_EQ(
         ui().user.messages,
         QStringList{
-            "У ветви 1 - 2 задано отрицательное значение: длина = -3.\nПараметры ветви не рассчитаны."});
+            "Для ветви 1 - 2 задано отрицательное значение: длина = -3.\nПараметры ветви не рассчитаны."});
     EXPECT_EQ(std::pair(tables().vtv[1].r_vet, tables().vtv[1].x_vet), std::pair(0.0, 0.0));
 
     card.enter("dlina", "-10");
