@@ -224,6 +224,38 @@ TEST_F(Workbooks, AWorkbookWithoutFollowingAddressesIsImported) {
     EXPECT_EQ(tables.uzl[2].poz_v, 12);
 }
 
+TEST_F(Workbooks, ANegativeLengthOrRatingChangesNothingWhereANegativeRAndXAreRead) {
+    xexpv(context, tables.vtv.ids());
+    const int lineRow = 1 + static_cast<int>(tables.vtv.firstWhere(&Branch::isLine));
+    const int transformerRow = 1 + static_cast<int>(tables.vtv.firstWhere(&Branch::isTransformer));
+    const struct {
+        QString cells;
+        QString message;
+    } refused[]{
+        {QString("s['N%1'] = -10").arg(lineRow),
+         QString("В строке %1, столбце 14 задано отрицательное значение: длина = -10").arg(lineRow)},
+        {QString("s['O%1'] = -1").arg(transformerRow),
+         QString("В строке %1, столбце 15 задано отрицательное значение: мощность = -1").arg(transformerRow)},
+    };
+    for (const auto& [cells, message] : refused) {
+        SCOPED_TRACE(message.toStdString());
+        user.messages.clear();
+        xexpv(context, tables.vtv.ids());
+        edit("Ветви.xlsx", QString("s['J%1'] = -0.5; s['K%1'] = -4; ").arg(lineRow) + cells);
+        folder.commit();
+        const auto before = filesOf(dir.path());
+        ximpv(context);
+        folder.commit();
+        EXPECT_TRUE(filesOf(dir.path()) == before);
+        EXPECT_THAT(user.messages, ElementsAre(message + ".\nДанные не изменены."));
+    }
+
+    edit("Ветви.xlsx", QString("s['O%1'] = 16000").arg(transformerRow));
+    ximpv(context);
+    const Branch& line = tables.vtv[lineRow - 1];
+    EXPECT_EQ(std::pair(line.r_vet, line.x_vet), std::pair(-0.5, -4.0));
+}
+
 TEST_F(Workbooks, AnEmptyTableSaysSo) {
     tables.uzl.clear();
     xexpu(context, {});
