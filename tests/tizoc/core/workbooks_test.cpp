@@ -30,6 +30,9 @@ TEST_F(Workbooks, AnUneditedWorkbookChangesNothingInWhateverOrderItWasWritten) {
     Branch copy = tables.vtv[1];
     copy.r_vet = 77;
     tables.vtv.append(copy);
+    Branch added; // as the branch editor adds it, before its ends are given
+    added.unom = "110";
+    tables.vtv.append(added);
     const RowId unnumbered = tables.uzl.appendBlank();
     RowIds nodeOrder = tables.uzl.ids();
     std::ranges::reverse(nodeOrder);
@@ -43,6 +46,7 @@ TEST_F(Workbooks, AnUneditedWorkbookChangesNothingInWhateverOrderItWasWritten) {
     ximpu(context);
     ximpe(context);
     ximpv(context);
+    EXPECT_THAT(user.messages, testing::IsEmpty());
     EXPECT_TRUE(tables.uzl.rows() == before.nodes);
     EXPECT_TRUE(tables.vtv.rows() == before.branches);
 }
@@ -192,7 +196,7 @@ TEST_F(Workbooks, ACellOutOfPlaceOrAnImpossibleNumberChangesNothing) {
 
 TEST_F(Workbooks, BranchEndsAndEnergyKeysAreCheckedToo) {
     xexpv(context, tables.vtv.ids());
-    editWorkbook(dir.filePath("Ветви.xlsx"), {{"K2", 99}, {"C3", 0}});
+    editWorkbook(dir.filePath("Ветви.xlsx"), {{"K2", 99}, {"C3", -1}});
     xexpe(context, tables.uzl.ids());
     editWorkbook(dir.filePath("ener.xlsx"), {{"E2", 540}, {"A3", 2.5}});
     folder.commit();
@@ -205,7 +209,7 @@ TEST_F(Workbooks, BranchEndsAndEnergyKeysAreCheckedToo) {
     EXPECT_THAT(
         user.messages,
         ElementsAre(
-            "В строке 3, столбце 3 вместо номера задано \"0\": нужно целое число не меньше 1.\nДанные не изменены.",
+            "В строке 3, столбце 3 вместо номера задано \"-1\": нужно целое число не меньше 0.\nДанные не изменены.",
             "В строке 3, столбце 1 вместо номера задано \"2.5\": нужно целое число не меньше 1.\nДанные не изменены."));
 }
 
