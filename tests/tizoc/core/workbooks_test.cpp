@@ -172,9 +172,9 @@ TEST_F(Workbooks, ACellOutOfPlaceOrAnImpossibleNumberChangesNothing) {
         {R"(x = re.sub('(<c r="A3".*?</c>)', lambda cell: cell.group(1) * 2, x))",
          {},
          damaged + "в строке 3, столбце 1 записаны две ячейки: \"A3\""},
-        {{}, {{"A3", 1.5}}, wrongKey.arg(1).arg("1.5") + "\nДанные не изменены."},
-        {{}, {{"A3", -5}}, wrongKey.arg(1).arg("-5") + "\nДанные не изменены."},
-        {{}, {{"A3", 2147483648.0}}, wrongKey.arg(1).arg("2147483648") + "\nДанные не изменены."},
+        {{}, {{"A3", 1.5}}, wrongKey.arg(1).arg("1.5")},
+        {{}, {{"A3", -5}}, wrongKey.arg(1).arg("-5")},
+        {{}, {{"A3", 2147483648.0}}, wrongKey.arg(1).arg("2147483648")},
     };
     for (const auto& [xml, cells, message] : cases) {
         SCOPED_TRACE(message.toStdString());
@@ -190,7 +190,7 @@ TEST_F(Workbooks, ACellOutOfPlaceOrAnImpossibleNumberChangesNothing) {
         ximpu(context);
         folder.commit();
         EXPECT_TRUE(filesOf(dir.path()) == before);
-        EXPECT_THAT(user.messages, ElementsAre(message));
+        EXPECT_THAT(user.messages, ElementsAre(message + "\nДанные не изменены."));
     }
 }
 
