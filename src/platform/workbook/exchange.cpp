@@ -78,8 +78,10 @@ QString rangeText(const KeyRange& range) {
 
 /// A blank key is the concern of `missingNumber`.
 std::optional<QString> impossibleKey(const ImportedCell& cell, const ExpectedColumn& column) {
+    if (!column.key || cell.isBlank())
+        return std::nullopt;
     const std::optional<double> number = cell.numberRead();
-    if (!column.key || cell.isBlank() || !number)
+    if (!number)
         return std::nullopt;
     if (*number == std::trunc(*number) && *number >= column.key->lowest && *number <= column.key->highest)
         return std::nullopt;

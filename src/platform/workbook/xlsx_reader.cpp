@@ -116,13 +116,14 @@ public:
             package_.reject();
         ImportedSheet sheet;
         std::vector<bool> given(lastSheetRow + 1);
+        std::vector<bool> columnsGiven(lastSheetColumn + 1);
         int number = 0;
         for (const pugi::xml_node row : childrenNamed(data, "row")) {
             number = rowNumberOf(row, number);
             if (given[number])
                 package_.reject(QString("строка %1 записана дважды").arg(number));
             given[number] = true;
-            readRow(row, number, sheet);
+            readRow(row, number, sheet, columnsGiven);
         }
         return sheet;
     }
@@ -177,24 +178,26 @@ private:
         return *number;
     }
 
-    /// Two cells of one column would leave only the second, so a file with them is refused.
-    void readRow(pugi::xml_node row, int number, ImportedSheet& sheet) const {
+    /// Two cells of one column would leave only the second, so a file with them is refused. `given` marks the
+    /// columns of the row's cells while it is read, and none before or after.
+    void readRow(pugi::xml_node row, int number, ImportedSheet& sheet, std::vector<bool>& given) const {
         std::vector<int> columns; // of the cells so far
-        int highest = 0;
         for (const pugi::xml_node node : childrenNamed(row, "c")) {
             const int column = columnOf(node, number, columns.empty() ? 0 : columns.back());
-            if (column <= highest && std::ranges::find(columns, column) != columns.end()) {
+            if (given[column]) {
                 const pugi::xml_attribute address = node.attribute("r");
                 package_.reject(QString("в строке %1, столбце %2 записаны две ячейки%3")
                                     .arg(number)
                                     .arg(column)
                                     .arg(address ? QString(": \"%1\"").arg(address.value()) : QString()));
             }
+            given[column] = true;
             columns.push_back(column);
-            highest = std::max(highest, column);
             if (ImportedCell cell = cellOf(node); !cell.value.isEmpty())
                 sheet.set(number, column, std::move(cell));
         }
+        for (const int column : columns)
+            given[column] = false;
     }
 
     /// A cell without an address follows the previous one. An address must name a cell of its own row.

@@ -30,6 +30,9 @@ TEST_F(Workbooks, AnUneditedWorkbookChangesNothingInWhateverOrderItWasWritten) {
     Branch copy = tables.vtv[1];
     copy.r_vet = 77;
     tables.vtv.append(copy);
+    Branch added; // as the branch editor adds it, before its ends are given
+    added.unom = "110";
+    tables.vtv.append(added);
     const RowId unnumbered = tables.uzl.appendBlank();
     RowIds nodeOrder = tables.uzl.ids();
     std::ranges::reverse(nodeOrder);
@@ -43,6 +46,7 @@ TEST_F(Workbooks, AnUneditedWorkbookChangesNothingInWhateverOrderItWasWritten) {
     ximpu(context);
     ximpe(context);
     ximpv(context);
+    EXPECT_THAT(user.messages, testing::IsEmpty());
     EXPECT_TRUE(tables.uzl.rows() == before.nodes);
     EXPECT_TRUE(tables.vtv.rows() == before.branches);
 }
@@ -168,9 +172,9 @@ TEST_F(Workbooks, ACellOutOfPlaceOrAnImpossibleNumberChangesNothing) {
         {R"(x = re.sub('(<c r="A3".*?</c>)', lambda cell: cell.group(1) * 2, x))",
          {},
          damaged + "в строке 3, столбце 1 записаны две ячейки: \"A3\""},
-        {{}, {{"A3", 1.5}}, wrongKey.arg(1).arg("1.5") + "\nДанные не изменены."},
-        {{}, {{"A3", -5}}, wrongKey.arg(1).arg("-5") + "\nДанные не изменены."},
-        {{}, {{"A3", 2147483648.0}}, wrongKey.arg(1).arg("2147483648") + "\nДанные не изменены."},
+        {{}, {{"A3", 1.5}}, wrongKey.arg(1).arg("1.5")},
+        {{}, {{"A3", -5}}, wrongKey.arg(1).arg("-5")},
+        {{}, {{"A3", 2147483648.0}}, wrongKey.arg(1).arg("2147483648")},
     };
     for (const auto& [xml, cells, message] : cases) {
         SCOPED_TRACE(message.toStdString());
@@ -186,13 +190,13 @@ TEST_F(Workbooks, ACellOutOfPlaceOrAnImpossibleNumberChangesNothing) {
         ximpu(context);
         folder.commit();
         EXPECT_TRUE(filesOf(dir.path()) == before);
-        EXPECT_THAT(user.messages, ElementsAre(message));
+        EXPECT_THAT(user.messages, ElementsAre(message + "\nДанные не изменены."));
     }
 }
 
 TEST_F(Workbooks, BranchEndsAndEnergyKeysAreCheckedToo) {
     xexpv(context, tables.vtv.ids());
-    editWorkbook(dir.filePath("Ветви.xlsx"), {{"K2", 99}, {"C3", 0}});
+    editWorkbook(dir.filePath("Ветви.xlsx"), {{"K2", 99}, {"C3", -1}});
     xexpe(context, tables.uzl.ids());
     editWorkbook(dir.filePath("ener.xlsx"), {{"E2", 540}, {"A3", 2.5}});
     folder.commit();
@@ -205,7 +209,7 @@ TEST_F(Workbooks, BranchEndsAndEnergyKeysAreCheckedToo) {
     EXPECT_THAT(
         user.messages,
         ElementsAre(
-            "В строке 3, столбце 3 вместо номера задано \"0\": нужно целое число не меньше 1.\nДанные не изменены.",
+            "В строке 3, столбце 3 вместо номера задано \"-1\": нужно целое число не меньше 0.\nДанные не изменены.",
             "В строке 3, столбце 1 вместо номера задано \"2.5\": нужно целое число не меньше 1.\nДанные не изменены."));
 }
 

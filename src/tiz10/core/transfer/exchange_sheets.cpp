@@ -45,7 +45,7 @@ ExchangeSheet<Line04> lineSheet(const ObjectPath& district) {
             .look = {5, {"Тип линии: 1-ВЛ380, 2-КЛ380, 3-ВЛ220, 4-КЛ220,", exchangeFooter()}},
             .columns = afterFeederKey<Line04>({
                 {"Номер линии 0,4 кВ", &Line04::nfd04, numbersOf(Level::Line)},
-                {"Номер ТП", &Line04::nyzlk},
+                {"Номер ТП", &Line04::nyzlk, nodeNumbers},
                 {"Название", &Line04::nazv},
                 {"Коли- чество линий", &Line04::kol_vo, "0"},
                 {"Сечение провода", &Line04::f_faz, "0"},

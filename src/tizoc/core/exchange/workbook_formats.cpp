@@ -13,6 +13,9 @@ constexpr char twoDecimals[] = "0.00";
 /// Nodes and branches are numbered from 1.
 constexpr KeyRange positive{};
 
+/// A branch just added has 0 at both ends until the user gives them.
+constexpr KeyRange branchEnds{0};
+
 CellValue yesOrBlank(bool flag) {
     return flag ? " ДА" : " ";
 }
@@ -93,8 +96,8 @@ WorkbookFormat<Branch> branchWorkbook() {
             "Данные о ветвях",
             {
                 {"ID ветви", &Branch::npl, positive},
-                {"Номер начала ветви", &Branch::nvn, positive},
-                {"Номер конца ветви", &Branch::nvk, positive},
+                {"Номер начала ветви", &Branch::nvn, branchEnds},
+                {"Номер конца ветви", &Branch::nvk, branchEnds},
                 {"Марка", &Branch::marka},
                 {"Название ветви", &Branch::name_vet},
                 {"Отклю-чена", [](const Branch& branch) { return yesOrBlank(branch.otkl == 0); },
