@@ -47,8 +47,10 @@ public:
 
     State validate(QString& input, int& position) const override {
         int end = position; // which the base moves to the end of a text that it refuses
-        if (const State state = QRegularExpressionValidator::validate(input, end); state != Invalid)
+        if (const State state = QRegularExpressionValidator::validate(input, end); state != Invalid) {
+            misfit_.clear(); // mended: from now on the mask holds
             return state;
+        }
         if (misfit_.isEmpty() || !isLeftAfterDeleting(input, misfit_)) {
             position = end;
             return Invalid;
@@ -57,7 +59,7 @@ public:
     }
 
 private:
-    QString misfit_; ///< the text shown, if it does not fit
+    mutable QString misfit_; ///< the text shown, while it does not fit
 };
 
 /// "до 1 цифры", "до 5 цифр": the genitive after "до".
