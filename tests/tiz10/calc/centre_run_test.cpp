@@ -337,6 +337,7 @@ struct CentreMinimum {
     std::function<void(ExampleFeeder&)> set;
     double minimum;      ///< the centre's, which the feeder takes
     double energyFactor; ///< as in LoadShape
+    bool checksMinimum;  ///< whether a minimum above the feeder's own fill factor is refused
 };
 
 struct InheritedMinimum : CentreRun, WithParamInterface<CentreMinimum> {};
@@ -361,11 +362,17 @@ TEST_P(InheritedMinimum, IsNoFaultOfTheFeeder) {
         EXPECT_DOUBLE_EQ(centre().dwps, feeder().dwps);
     }
 
-    feeder().k_min = feeder().k_zapol + 0.01;
+    // As the user types it in a workbook or a spreadsheet, and the form shows it.
+    feeder().k_min = QString::number(GetParam().minimum, 'g', 15).toDouble();
     calculate();
-    EXPECT_THAT(messages(), Contains(AllOf(HasText("**** Коэффициент минимума нагрузки не может быть больше"),
-                                           HasText("Фидер не рассчитан"))));
-    EXPECT_EQ(centre().dwps, 0);
+    EXPECT_EQ(feeder().kod_ur, ResultCode::Ok);
+
+    feeder().k_min = 0.95;
+    calculate();
+    EXPECT_EQ(testing::Value(messages(),
+                             Contains(HasText("**** Коэффициент минимума нагрузки не может быть больше"))),
+              GetParam().checksMinimum);
+    EXPECT_EQ(centre().dwps == 0, GetParam().checksMinimum);
 }
 
 const std::vector<CentreMinimum> centreMinima{
@@ -374,9 +381,9 @@ const std::vector<CentreMinimum> centreMinima{
          e.centre().k_zapol = 0.8;
          e.feeder().k_zapol = 0.6;
      },
-     0.64, 8000 * (1 / 0.6 + 2) * 0.99},
+     0.64, 8000 * (1 / 0.6 + 2) * 0.99, true},
     // Such a centre counts as one with a form factor, while the feeder's form checks a fill factor, which the
-    // run writes.
+    // run writes: its graph is read as a form factor, and nothing that it holds is refused.
     {"OfACentreWithoutAMode",
      [](auto& e) {
          formFactor(e, 1.1);
@@ -384,7 +391,7 @@ const std::vector<CentreMinimum> centreMinima{
          e.feeder().k_zapr = 1.2;
          e.feeder().k_zapol = 0.9;
      },
-     1 / 1.21, 24000 * 1.2 * 0.99},
+     1 / 1.21, 24000 * 1.2 * 0.99, false},
 };
 
 INSTANTIATE_TEST_SUITE_P(CentreRun, InheritedMinimum, ValuesIn(centreMinima),

@@ -9,6 +9,8 @@
 #include "tiz10/calc/sections.h"
 #include "tiz10/core/catalogue_limits.h"
 
+#include <cmath>
+
 namespace tiz::tiz10 {
 namespace {
 
@@ -52,20 +54,31 @@ void checkSupply(FeederCase& c) {
               << "     Проверьте данные о мощности трансформаторов и расчетном периоде";
 }
 
-/// Why the inputs of the feeder allow no calculation, if they do not: the checks of its form, which other
-/// roads to the tables pass by. The factors of the graph are checked as the user entered them, before the run
-/// writes one of them and takes the minimum load from the centre; the sections as they are stored. Negative
-/// values are looked for in the feeder as the run has read it, where an unmetered supply and the factor that
-/// the centre's mode does not read, both the run's own to write, are no inputs.
-std::optional<QString> refusalOf(const FeederCase& c) {
-    const Tables& tables = c.run.context.tables;
-    const Feeder entered = enteredGraph(tables.fider[c.id], c.run.centre);
+/// What the feeder's form would say of the factors of its graph as the user entered them, before the run
+/// writes one of them and takes the minimum load from the centre. A centre without a mode runs as one with a
+/// form factor, a missing one taken as usual, and writes over the fill factor that the form checks: there the
+/// run finds nothing of the user's to refuse.
+std::optional<QString> graphRefusalOf(const FeederCase& c) {
+    if (c.run.centre.tip_graph < GraphMode::FillFactor)
+        return std::nullopt;
+    const Feeder entered = enteredGraph(c.run.context.tables.fider[c.id], c.run.centre);
     const int mode = feederGraphMode(c.run.centre.tip_graph);
     const GraphFaults faults = graphFaults(entered, mode);
     if (!faults.factor.isEmpty())
         return withValue(faults.factor, mode == GraphMode::FillFactor ? entered.k_zapol : entered.k_zapr);
     if (!faults.minimum.isEmpty())
         return withValue(faults.minimum, entered.k_min);
+    return std::nullopt;
+}
+
+/// Why the inputs of the feeder allow no calculation, if they do not: the checks of its form, which other
+/// roads to the tables pass by. The factors of the graph as entered, the sections as they are stored.
+/// Negative values are looked for in the feeder as the run has read it, where an unmetered supply and the
+/// factor that the centre's mode does not read, both the run's own to write, are no inputs.
+std::optional<QString> refusalOf(const FeederCase& c) {
+    const Tables& tables = c.run.context.tables;
+    if (std::optional<QString> graph = graphRefusalOf(c))
+        return graph;
     if (const std::optional<ImpossibleValue> negative = negativeInput(c.feeder))
         return negativeValueMessage(*negative);
     for (const RowId id : c.sectionIds) {
@@ -146,7 +159,9 @@ QStringList calculateFeeder(const CentreCase& run, RowId feeder) {
 }
 
 Feeder enteredGraph(Feeder stored, const Centre& centre) {
-    if (stored.k_min == minimumLoadOf(centre))
+    // The stored value may have come back through a workbook or a spreadsheet, which keep 15 or 16 digits.
+    constexpr double sameValue = 1e-9;
+    if (std::abs(stored.k_min - minimumLoadOf(centre)) <= sameValue)
         stored.k_min = 0;
     return stored;
 }
