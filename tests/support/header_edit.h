@@ -32,6 +32,9 @@ public:
     /// With the field's cells moved into the new width: digits to the right, or asterisks when they do not
     /// fit, and a text cut or padded.
     QByteArray resized(int field, int width) const;
+    /// With the record count of the header changed and the records left as they are, as an append of
+    /// another program leaves the file when it is cut short.
+    QByteArray recounted(int records) const;
 
     /// The cells of each record not marked deleted, by field name.
     std::vector<std::map<QByteArray, QByteArray>> liveRecords() const;

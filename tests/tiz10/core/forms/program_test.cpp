@@ -68,6 +68,23 @@ TEST_F(DemoProgram, RefusesADamagedTableAndChangesNoFile) {
     EXPECT_EQ(tables().uch_fid.count(), 318);
 }
 
+// As a crashed append of another program leaves the table; the settings and the records behind them were once
+// rewritten as they stood in the header.
+TEST_F(DemoProgram, ASettingsTableWithMoreRecordsThanItsHeaderCountsIsReportedAndKept) {
+    quit();
+    const QString file = path() + "/comm_inf.dbf";
+    replaceFile(file, HeaderEdit(readFile(file)).recounted(0));
+    auto before = filesOf(path());
+
+    restart();
+    EXPECT_THAT(user().statuses, Contains(HasText("comm_inf.dbf поврежден: записей больше")));
+    quit();
+    auto after = filesOf(path());
+    after.erase("save_err.dbf"); // where the handler logs the fault
+    before.erase("save_err.dbf");
+    EXPECT_TRUE(after == before);
+}
+
 TEST_F(WholeProgram, RefusesAFolderThatAnotherCopyHolds) {
     quit();
     const Folder held(path());
