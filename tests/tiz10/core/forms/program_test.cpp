@@ -13,6 +13,7 @@
 namespace tiz::tiz10 {
 namespace {
 
+using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
 
@@ -83,6 +84,18 @@ TEST_F(DemoProgram, ASettingsTableWithMoreRecordsThanItsHeaderCountsIsReportedAn
     after.erase("save_err.dbf"); // where the handler logs the fault
     before.erase("save_err.dbf");
     EXPECT_TRUE(after == before);
+}
+
+TEST_F(WholeProgram, RefusesAFolderWhoseJournalIsDamagedAndKeepsIt) {
+    quit();
+    replaceFile(path() + "/commit.journal", QByteArray("TIZJ\0\0\0\2", 8));
+    const auto before = filesOf(path());
+    EXPECT_FALSE(restart());
+    EXPECT_THAT(user().messages,
+                ElementsAre(AllOf(HasText(QDir::toNativeSeparators(path()) + QDir::separator()),
+                                  HasText("поврежден"))));
+    quit();
+    EXPECT_TRUE(filesOf(path()) == before);
 }
 
 TEST_F(WholeProgram, RefusesAFolderThatAnotherCopyHolds) {

@@ -14,6 +14,7 @@
 namespace tiz::tizoc {
 namespace {
 
+using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
 
@@ -65,6 +66,18 @@ TEST_F(DemoProgram, ASettingsTableWithMoreRecordsThanItsHeaderCountsIsReportedAn
     after.erase("save_err.dbf"); // where the handler logs the fault
     before.erase("save_err.dbf");
     EXPECT_TRUE(after == before);
+}
+
+TEST_F(WholeProgram, RefusesAFolderWhoseJournalIsDamagedAndKeepsIt) {
+    quit();
+    replaceFile(dir.filePath("commit.journal"), QByteArray("TIZJ\0\0\0\2", 8));
+    const auto before = filesOf(dir.path());
+    EXPECT_FALSE(restart());
+    EXPECT_THAT(ui().user.messages,
+                ElementsAre(AllOf(HasText(QDir::toNativeSeparators(dir.path()) + QDir::separator()),
+                                  HasText("поврежден"))));
+    quit();
+    EXPECT_TRUE(filesOf(dir.path()) == before);
 }
 
 TEST_F(WholeProgram, EveryWindowOfTheCoreFitsASmallScreen) {
