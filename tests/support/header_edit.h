@@ -18,6 +18,8 @@ public:
     explicit HeaderEdit(QByteArray file);
 
     int fieldCount() const { return static_cast<int>(fields_.size()); }
+    /// As the header counts them.
+    int recordCount() const;
     /// -1 when there is no such field. Names compare in any letter case.
     int indexOf(const QByteArray& name) const;
     QByteArray name(int field) const { return fields_.at(field).name; }
@@ -50,7 +52,6 @@ private:
 
     int headerSize() const;
     int recordSize() const;
-    int recordCount() const;
     QByteArray record(int index) const;
 
     QByteArray file_;
