@@ -18,7 +18,7 @@ QString holderOf(const Transformer& transformer) {
 
 template <class Row>
 std::optional<QString> messageOf(const Row& row) {
-    if (const std::optional<ImpossibleValue> negative = negativeInput(row))
+    if (const std::optional<NegativeValue> negative = negativeInput(row))
         return negativeValueMessage(*negative, holderOf(row));
     return std::nullopt;
 }

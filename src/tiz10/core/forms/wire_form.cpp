@@ -58,7 +58,7 @@ Control& WireForm::draftFields() {
 }
 
 void WireForm::save() {
-    if (const std::optional<ImpossibleValue> negative = negativeInput(draft_))
+    if (const std::optional<NegativeValue> negative = negativeInput(draft_))
         user().pause(negativeValueMessage(*negative));
     else if (draft_.s_prov < 1)
         user().pause("Сечение провода не может равняться нулю");
