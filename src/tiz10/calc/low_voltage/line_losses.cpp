@@ -76,7 +76,8 @@ private:
                 return holder + " " +
                        negativeValueMessage(*negative, "участок " + sectionText(endsOfSection(sections[id])));
         }
-        if (const QStringList catalogue = negativeCatalogueValues(sections.rows(scheme), task_.wires);
+        if (const QStringList catalogue =
+                negativeCatalogueValues(sections.rows(scheme), task_.wires, "в справочнике для");
             !catalogue.isEmpty())
             return holder + " " + catalogue.front();
         if (const QString fault = graphFaults(line).factor; !fault.isEmpty() && line.k_zap != 0)
