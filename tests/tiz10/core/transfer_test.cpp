@@ -124,19 +124,26 @@ TEST_F(Transfer, ASetThatBringsANegativeResistanceOrLossChangesNothing) {
         user.messages.clear();
         return load() ? QString() : user.messages.value(0);
     };
+    const auto inFile = [&](const QString& extension) {
+        return "В файле " + QDir::toNativeSeparators(sets.filePath("Сеть." + extension)) + " для ";
+    };
     const RowId foreign = source.tables.kat_lin.append({.name = "Чужой", .zr = -1.5, .s_prov = 50});
-    EXPECT_EQ(refusal(),
-              "В справочнике для провода Чужой задано отрицательное значение: активное сопротивление "
-              "= -1.5.\nДанные не изменены.");
+    EXPECT_EQ(refusal(), inFile("pr") + "провода Чужой задано отрицательное значение: активное сопротивление "
+                                        "= -1.5.\nДанные не изменены.");
     source.tables.kat_lin.remove(foreign);
     catalogueTransformer(source.tables, "TM- 400").qx = -8.4;
-    EXPECT_EQ(refusal(), "В справочнике для тр-ра (10кВ) TM- 400 задано отрицательное значение: реактивные "
-                         "потери холостого хода = -8.4.\nДанные не изменены.");
+    EXPECT_EQ(refusal(), inFile("tr") + "тр-ра (10кВ) TM- 400 задано отрицательное значение: реактивные "
+                                        "потери холостого хода = -8.4.\nДанные не изменены.");
+    catalogueTransformer(source.tables, "TM- 400").qx = 8.4;
+    const RowId unknownClass = source.tables.kat_tran.append({.name = "ТМГ", .px = -1.2});
+    EXPECT_EQ(refusal(), inFile("tr") + "тр-ра ТМГ задано отрицательное значение: активные потери холостого "
+                                        "хода = -1.2.\nДанные не изменены.")
+        << "a row of no voltage class is named by its mark";
+    source.tables.kat_tran.remove(unknownClass);
     folder.commit();
     EXPECT_FALSE(editorsClosed);
     EXPECT_TRUE(filesOf(dir.path()) == before);
 
-    catalogueTransformer(source.tables, "TM- 400").qx = 8.4;
     EXPECT_EQ(refusal().toStdString(), "");
     EXPECT_EQ(catalogueWire(tables, "AC- 35").zr, 0.777);
     EXPECT_EQ(catalogueTransformer(tables, "TM- 630").x_t, -8.52) << "a reactance may be negative";

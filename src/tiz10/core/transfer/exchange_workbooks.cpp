@@ -40,7 +40,7 @@ bool holdsNoNegative(User& user, const ExchangeSheet<Row>& form, const std::vect
             Row cell = form.kind;
             if (const auto& read = form.columns[column - 1].read)
                 read(cell, rows[row][column]);
-            if (const std::optional<ImpossibleValue> negative = negativeInput(cell)) {
+            if (const std::optional<NegativeValue> negative = negativeInput(cell)) {
                 const QString cell = QString("В строке %1, столбце %2").arg(row + firstDataRow).arg(column);
                 user.tell(negativeValueMessage(*negative, cell) + ".\nДанные не изменены.");
                 return false;
