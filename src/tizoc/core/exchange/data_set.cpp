@@ -86,7 +86,16 @@ bool agreesToLoad(User& user, DataSetPart part) {
              : "Вместе с данными о схеме загрузятся справочники и архив, сохраненные вместе с ними.\nПродолжить?"});
 }
 
+/// Also the members that this load leaves alone must be of the same save.
+void requireWholeSet(const QString& nodeFile, Tables& tables) {
+    QStringList paths;
+    for (const Member& member : membersOf(nodeFile, tables))
+        paths << member.path;
+    tiz::requireWholeSet(nodeFile, paths);
+}
+
 ReadSet readSet(const QString& nodeFile, DataSetPart part, Tables& tables) {
+    requireWholeSet(nodeFile, tables);
     ReadSet set;
     for (const Member& member : membersOf(nodeFile, tables)) {
         if (member.part == DataSetPart::Everything && part != DataSetPart::Everything)
