@@ -6,8 +6,8 @@
 namespace tiz {
 
 /// What an import expects of the columns of an exchange sheet: a number wherever the row has one, given in
-/// every row wherever the row's table requires the column. A column holds numbers when it writes one for
-/// `sample`.
+/// every row wherever the row's table requires the column, and within its range in a key. A column holds
+/// numbers when it writes one for `sample`.
 template <class Row>
 std::vector<ExpectedColumn> expectedColumns(const ExchangeColumns<Row>& columns, const Row& sample) {
     const RowType& type = rowType<Row>();
@@ -15,7 +15,8 @@ std::vector<ExpectedColumn> expectedColumns(const ExchangeColumns<Row>& columns,
     std::vector<ExpectedColumn> expected;
     for (const ExchangeColumn<Row>& column : columns) {
         const Column* member = column.place ? type.columns.findMember(column.place(blank)) : nullptr;
-        expected.push_back({column.heading, column.write(sample).isNumber(), member && member->required});
+        expected.push_back(
+            {column.heading, column.write(sample).isNumber(), member && member->required, column.key});
     }
     return expected;
 }

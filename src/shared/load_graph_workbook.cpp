@@ -10,8 +10,12 @@ namespace {
 
 constexpr const char* fileStem = "tip_gr";
 
+/// The numbers by which centres and feeders can refer to a graph, and 0, which a new graph has until it is
+/// numbered.
+constexpr KeyRange graphNumbers{0, 999};
+
 ExchangeColumns<LoadGraph> graphColumns() {
-    ExchangeColumns<LoadGraph> columns{{"Номер", &LoadGraph::n_gr}};
+    ExchangeColumns<LoadGraph> columns{{"Номер", &LoadGraph::n_gr, graphNumbers}};
     for (int step = 0; step < loadGraphSteps; ++step) {
         columns.emplace_back(
             step + 1, [step](const LoadGraph& graph) { return graph.stup[step]; },
@@ -28,11 +32,19 @@ void writeGraphs(Sheet& sheet, const Table<LoadGraph>& tip_gr) {
         sheet.cells(1, column, tip_gr.count() + 1, column).lineRight();
 }
 
+/// The graphs end above the first row whose column A holds no number; 1 when there are none.
+int lastGraphRow(const ImportedSheet& sheet) {
+    int row = 2;
+    while (sheet.row(row)["A"].isNumber())
+        ++row;
+    return row - 1;
+}
+
 /// What the sheet does not say about a graph, `stmax` above all, comes from the old graph of that number.
-std::vector<LoadGraph> readGraphs(const ImportedSheet& sheet, const Table<LoadGraph>& old) {
+std::vector<LoadGraph> readGraphs(const ImportedSheet& sheet, int lastRow, const Table<LoadGraph>& old) {
     const ExchangeColumns<LoadGraph> columns = graphColumns();
     std::vector<LoadGraph> graphs;
-    for (int row = 2; sheet.row(row)["A"].isNumber(); ++row) {
+    for (int row = 2; row <= lastRow; ++row) {
         LoadGraph graph;
         sheet.row(row)["A"].readInto(graph.n_gr);
         if (const RowId namesake = old.find({graph.n_gr}); namesake != noRow)
@@ -65,13 +77,14 @@ bool ximpgr(User& user, const QDir& folder, Table<LoadGraph>& tip_gr) {
     const std::optional<ImportedSheet> sheet = ximpz(user, folder, fileStem);
     if (!sheet)
         return false;
-    const std::vector<LoadGraph> graphs = readGraphs(*sheet, tip_gr);
-    if (graphs.empty()) {
+    const int lastRow = lastGraphRow(*sheet);
+    if (lastRow == 1) {
         user.tell(QString("В файле %1 нет графиков нагрузки").arg(loadGraphFileName()), "Предупреждение");
         return false;
     }
-    if (!fitsColumns(user, *sheet, static_cast<int>(graphs.size()) + 1, graphColumns()))
+    if (!fitsColumns(user, *sheet, lastRow, graphColumns()))
         return false;
+    const std::vector<LoadGraph> graphs = readGraphs(*sheet, lastRow, tip_gr);
     tip_gr.remove(tip_gr.ids());
     tip_gr.appendAll(graphs);
     return true;

@@ -71,6 +71,17 @@ TEST_F(LoadGraphWorkbook, AnImportThatFindsNoGraphsChangesNothing) {
     EXPECT_EQ(editOutside("print(s['A1'].value, s.max_row)"), "Нет информации для вывода 1");
     EXPECT_THAT(refusal(), HasText("нет графиков"));
 
+    for (const auto& [written, shown] :
+         {std::pair{"1.5", "1.5"}, {"-1", "-1"}, {"1000", "1000"}, {"1e10", "10000000000"}}) {
+        xexpgr(user, folder.path(), tip_gr);
+        editOutside(QString("s['A4'] = %1").arg(written));
+        EXPECT_EQ(
+            refusal(),
+            QString("В строке 4, столбце 1 вместо номера задано \"%1\": нужно целое число от 0 до 999.\n"
+                    "Данные не изменены.")
+                .arg(shown));
+    }
+
     xexpgr(user, folder.path(), tip_gr);
     user.answers = {Answer::Cancel};
     EXPECT_EQ(refusal(), "");

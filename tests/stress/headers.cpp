@@ -16,10 +16,12 @@ namespace {
 using Files = std::map<QString, QByteArray>;
 using Records = std::vector<std::map<QByteArray, QByteArray>>;
 
-enum class Change { Renamed, Doubled, Dropped, Retyped, Resized };
+/// A field is changed, or the count of records lowered as an append of another program leaves it when it is
+/// cut short.
+enum class Change { Renamed, Doubled, Dropped, Retyped, Resized, Recounted };
 
 const char* wordFor(Change change) {
-    constexpr const char* words[] = {"renamed", "doubled", "dropped", "retyped", "resized"};
+    constexpr const char* words[] = {"renamed", "doubled", "dropped", "retyped", "resized", "recounted"};
     return words[static_cast<int>(change)];
 }
 
@@ -60,6 +62,8 @@ QByteArray changed(const HeaderEdit& header, int field, Change change, Dice& dic
         return header.retyped(field, dice.pick(QByteArrayView("CNFBILDTMY0@+")));
     case Change::Resized:
         return header.resized(field, dice.from(1, 2 * header.width(field) + 2));
+    case Change::Recounted:
+        return header.recounted(dice.below(header.recordCount()));
     }
     return {};
 }
@@ -165,9 +169,11 @@ Trial damagedHeaders(const QString& demo, const ColumnsByTable& required, const 
     return [=](Dice& dice) -> QString {
         const QString table = tables.at(static_cast<int>(dice.seed() % tables.size()));
         const QString file = table + ".dbf";
-        const auto change = static_cast<Change>(dice.below(5));
-        Files damaged = sound;
         const HeaderEdit header(sound.at(file));
+        auto change = static_cast<Change>(dice.below(6));
+        if (change == Change::Recounted && header.recordCount() == 0)
+            change = Change::Renamed;
+        Files damaged = sound;
         const int field = dice.below(header.fieldCount());
         damaged[file] = changed(header, field, change, dice);
         const bool refusable = mustBeRefused(HeaderEdit(damaged[file]), required.at(table));
@@ -177,10 +183,16 @@ Trial damagedHeaders(const QString& demo, const ColumnsByTable& required, const 
         QStringList faults;
         bool went = false;
         const Files after = startedIn(damaged, start, user, faults, went);
-        const QString outcome =
-            QString(wordFor(change)) + (touchesRequired ? " required column: " : " other column: ");
+        const bool recounted = change == Change::Recounted;
+        const QString outcome = QString(wordFor(change)) + (recounted         ? ": "
+                                                            : touchesRequired ? " required column: "
+                                                                              : " other column: ");
         if (!went && after != damaged)
             throw std::runtime_error("a refused folder was changed");
+        // Any change would cut off the records beyond the count.
+        if (recounted && after.at(file) != damaged[file])
+            throw std::runtime_error("a table with records beyond its count was written: " +
+                                     file.toStdString());
         if (!faults.isEmpty()) {
             // A table that cannot be read at all is reported as damaged, as before; it is never written.
             if (!faults.join(' ').contains(file, Qt::CaseInsensitive))

@@ -1,5 +1,6 @@
 #include "stress/impossible_values.h"
 
+#include "tiz10/calc/feeder/feeder_run.h"
 #include "tiz10/core/input_limits.h"
 #include "tiz10/core/tables.h"
 
@@ -36,7 +37,8 @@ QString refusalOf(const Tables& tables, const Feeder& feeder) {
         inputs.k_zapol = 0;
     if (const auto negative = negativeInput(inputs))
         return negative->text();
-    if (!graphFaults(feeder, tables.zentr[centre].tip_graph).messages().isEmpty())
+    const Centre& ofFeeder = tables.zentr[centre];
+    if (!graphFaults(enteredGraph(feeder, ofFeeder), ofFeeder.tip_graph).messages().isEmpty())
         return "a factor of its graph";
     for (const FeederSection& section : tables.uch_fid.rows(tables.uch_fid.under(feeder.feederKey()))) {
         if (const auto negative = negativeInput(section))

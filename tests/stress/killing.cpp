@@ -1,6 +1,8 @@
 #include "stress/killing.h"
 
 #include "platform/base/disk.h"
+#include "platform/base/fault.h"
+#include "platform/base/files.h"
 #include "platform/tables/folder.h"
 #include "platform/tables/journal.h"
 #include "stress/dice.h"
@@ -8,8 +10,10 @@
 #include "support/temp_folder.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QThread>
 #include <climits>
@@ -92,29 +96,36 @@ Files undated(Files files) {
     return files;
 }
 
-} // namespace
+/// The work of a killing trial, with the folder before and after it.
+struct KilledWork {
+    Work work;
+    Files before;
+    Files after;
+    Progress whole;
 
-Command ownWork(const QString& name, const QStringList& arguments) {
-    return {QCoreApplication::applicationFilePath(), QStringList{"work", name} + arguments};
-}
+    KilledWork(const QString& start, Work what) : work(std::move(what)), before(filesOf(start)) {
+        const TempFolder undisturbed;
+        fill(undisturbed, before);
+        whole = run(work, undisturbed.path());
+        after = filesOf(undisturbed.path());
+        if (undated(after) == undated(before))
+            throw std::logic_error("the work changes nothing");
+    }
 
-Trial killing(const QString& start, const Work& work) {
-    const Files before = filesOf(start);
-    const TempFolder undisturbed;
-    fill(undisturbed, before);
-    const Progress whole = run(work, undisturbed.path());
-    const Files after = filesOf(undisturbed.path());
-    if (undated(after) == undated(before))
-        throw std::logic_error("the work changes nothing");
-
-    return [=](Dice& dice) -> QString {
-        const TempFolder place;
+    /// Runs the work on a copy of the folder `before` in `place` and kills it. True when it was killed inside
+    /// a commit.
+    bool killIn(const TempFolder& place, Dice& dice) const {
         fill(place, before);
         run(work, place.path(),
             dice.oneIn(4) ? Progress{.milliseconds = dice.from(0, whole.milliseconds)}
                           : Progress{.operations = dice.from(1, whole.operations)});
         const bool inCommit = Journal(place.path(), Disk::system()).isPending();
         waitForNamelessLock(place);
+        return inCommit;
+    }
+
+    /// Opens the folder and says which it is.
+    QString reopen(const TempFolder& place, bool inCommit) const {
         const Folder reopened(place.path());
         const Files found = undated(filesOf(place.path()));
         if (found == undated(before))
@@ -122,6 +133,63 @@ Trial killing(const QString& start, const Work& work) {
         if (found == undated(after))
             return "as after";
         throw std::runtime_error("the folder is neither as before nor as after");
+    }
+};
+
+void flipBit(const QString& path, int bit) {
+    QByteArray bytes = readFile(path);
+    bytes[bit / 8] = static_cast<char>(bytes[bit / 8] ^ (1 << bit % 8));
+    Disk::system().create(path, bytes);
+}
+
+/// The folder must be refused with a message that names it, and stay as it is.
+void requireRefused(const TempFolder& place) {
+    const Files left = filesOf(place.path());
+    try {
+        const Folder reopened(place.path());
+    } catch (const Fault& fault) {
+        if (fault.kind() != Fault::Kind::DamagedFile ||
+            !fault.message().contains(QDir::toNativeSeparators(QDir(place.path()).absolutePath())))
+            throw std::runtime_error("the refusal does not name the folder: " +
+                                     fault.message().toStdString());
+        if (filesOf(place.path()) != left)
+            throw std::runtime_error("a refused journal has changed the folder");
+        return;
+    }
+    throw std::runtime_error("a journal with a flipped bit was written back");
+}
+
+} // namespace
+
+Command ownWork(const QString& name, const QStringList& arguments) {
+    return {QCoreApplication::applicationFilePath(), QStringList{"work", name} + arguments};
+}
+
+Trial killing(const QString& start, const Work& work) {
+    const auto killed = std::make_shared<const KilledWork>(start, work);
+    return [killed](Dice& dice) {
+        const TempFolder place;
+        const bool inCommit = killed->killIn(place, dice);
+        return killed->reopen(place, inCommit);
+    };
+}
+
+Trial killingWithFlippedJournal(const QString& start, const Work& work) {
+    constexpr int mostKills = 200;
+    const auto killed = std::make_shared<const KilledWork>(start, work);
+    return [killed](Dice& dice) -> QString {
+        for (int kills = 1; kills <= mostKills; ++kills) {
+            const TempFolder place;
+            if (!killed->killIn(place, dice))
+                continue;
+            const QString journal = place.filePath("commit.journal");
+            const int bit = dice.below(QFileInfo(journal).size() * 8);
+            flipBit(journal, bit);
+            requireRefused(place);
+            flipBit(journal, bit);
+            return "refused; once the bit was mended, " + killed->reopen(place, true);
+        }
+        throw std::runtime_error("no kill has met a commit");
     };
 }
 

@@ -22,4 +22,9 @@ Command ownWork(const QString& name, const QStringList& arguments);
 /// manager does: one in four after a random time, the others after a random number of its file operations.
 Trial killing(const QString& start, const Work& work);
 
+/// Kills the work in the same way until it is killed inside a commit, then flips one bit of the journal. The
+/// folder must be refused with a message that names it, and stay as it is; once the bit is mended, it opens
+/// as before.
+Trial killingWithFlippedJournal(const QString& start, const Work& work);
+
 } // namespace tiz::stress

@@ -77,6 +77,7 @@ int main(int argc, char** argv) {
     if (arguments.value(1) == "work")
         return work(arguments);
     const std::map<std::string, Trial (*)()> trials = {{"kill-calculation", killedCalculation},
+                                                       {"kill-journal", killedCalculationWithFlippedJournal},
                                                        {"kill-data-set", killedDataSetLoad},
                                                        {"kill-cards", killedCardImport},
                                                        {"kill-stages", killedStageBuild},

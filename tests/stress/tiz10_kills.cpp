@@ -35,12 +35,22 @@ void withFile(const QString& path, const QString& file, const std::function<void
     command(context);
 }
 
+Command calculation(const QString& folder) {
+    return {benchProgram(), {folder}};
+}
+
 } // namespace
 
 Trial killedCalculation() {
     const TempFolder start;
     generateFeeders(start, 20);
-    return killing(start.path(), [](const QString& folder) { return Command{benchProgram(), {folder}}; });
+    return killing(start.path(), calculation);
+}
+
+Trial killedCalculationWithFlippedJournal() {
+    const TempFolder start;
+    generateFeeders(start, 20);
+    return killingWithFlippedJournal(start.path(), calculation);
 }
 
 Trial killedDataSetLoad() {

@@ -1,6 +1,7 @@
 // Texts that are no numbers, and negative numbers, through every import of tizoc: dispatch cards and
 // exchange workbooks. Whatever is no number refuses the import, which then changes no file and names the
-// place; every number is taken, and the network that results can be calculated and stored.
+// place; every number is taken but a negative length, count, cross-section or rating of a branch, which
+// refuses the import as a text does, and the network that results can be calculated and stored.
 
 #include "platform/base/fault.h"
 #include "platform/base/files.h"
@@ -24,6 +25,7 @@
 #include <QDir>
 
 #include <map>
+#include <set>
 #include <stdexcept>
 
 namespace tiz::stress {
@@ -91,7 +93,8 @@ std::vector<CardPlace> placesOf(const QString& card) {
 enum class Outcome {
     Read,
     TextRefused,
-    NumberMissing, ///< after all texts: a node or the start of a branch has the number 0
+    NumberMissing,   ///< after all texts: a node or the start of a branch has the number 0
+    NegativeRefused, ///< after all texts: a column that takes no negative number has one
 };
 
 /// One word put into a place of a card or a cell of a sheet.
@@ -158,7 +161,7 @@ public:
         addWorkbook(
             "Узлы", [&] { xexpu(context, tables.uzl.ids()); }, [&] { ximpu(context); }, true);
         addWorkbook(
-            "Ветви", [&] { xexpv(context, tables.vtv.ids()); }, [&] { ximpv(context); }, true);
+            "Ветви", [&] { xexpv(context, tables.vtv.ids()); }, [&] { ximpv(context); }, true, {14, 15});
         addWorkbook(
             "ener", [&] { xexpe(context, tables.uzl.ids()); }, [&] { ximpe(context); }, true);
         addWorkbook(
@@ -216,15 +219,16 @@ private:
         std::function<void()> read;
         std::map<std::pair<int, int>, CellValue> cells; ///< by row and column
         std::vector<std::pair<int, int>> numbers;       ///< the cells of data that hold numbers, keys apart
+        std::set<int> notNegative;                      ///< the columns that take no negative number
     };
 
     /// `keyed`: column A holds the keys, and a blank in it ends the data.
     void addWorkbook(const QString& stem, const std::function<void()>& write, std::function<void()> read,
-                     bool keyed) {
+                     bool keyed, std::set<int> notNegative = {}) {
         constexpr int lastColumn = 60;
         write();
         folder.commit();
-        Exchange book{dir.filePath(stem + ".xlsx"), std::move(read), {}, {}};
+        Exchange book{dir.filePath(stem + ".xlsx"), std::move(read), {}, {}, std::move(notNegative)};
         const ImportedSheet sound = readSheet(book.file);
         for (int row = 1; row <= sound.lastRow(); ++row) {
             for (int column = 1; column <= lastColumn; ++column) {
@@ -275,7 +279,11 @@ private:
             const QString word = dice.pick(dice.pick({noNumbers, noCardNumbers, numbers, numbers}));
             const bool asText = noNumbers.contains(word) || dice.oneIn(2);
             cells[{row, column}] = asText ? CellValue(word) : CellValue(*parseNumber(word));
-            add(placed, {row, column, word, noNumbers.contains(word) ? Outcome::TextRefused : Outcome::Read});
+            const bool negative = !noNumbers.contains(word) && *parseNumber(word) < 0;
+            add(placed, {row, column, word,
+                         noNumbers.contains(word)                        ? Outcome::TextRefused
+                         : negative && book.notNegative.contains(column) ? Outcome::NegativeRefused
+                                                                         : Outcome::Read});
         }
         Workbook workbook;
         Sheet& sheet = workbook.addSheet("Лист");
@@ -295,10 +303,22 @@ private:
                    (!cards || message.contains(QString("(колонки %1-").arg(one.column))) &&
                    message.contains('"' + one.word.trimmed() + '"');
         };
-        const bool textsRefused = std::ranges::any_of(
-            placed, [](const Placed& one) { return one.outcome == Outcome::TextRefused; });
-        require(textsRefused ? std::ranges::any_of(placed, names) : message.contains("нет номера"),
-                "the refusal names no place of a text: " + message);
+        const auto namesNegative = [&](const Placed& one) {
+            return one.outcome == Outcome::NegativeRefused &&
+                   message.startsWith(QString("В строке %1, столбце %2 задано отрицательное значение: ")
+                                          .arg(one.line)
+                                          .arg(one.column));
+        };
+        const auto refusesAs = [&](Outcome outcome) {
+            return std::ranges::any_of(placed, [&](const Placed& one) { return one.outcome == outcome; });
+        };
+        if (refusesAs(Outcome::TextRefused))
+            require(std::ranges::any_of(placed, names), "the refusal names no place of a text: " + message);
+        else if (refusesAs(Outcome::NegativeRefused))
+            require(std::ranges::any_of(placed, namesNegative),
+                    "the refusal names no place of a negative number: " + message);
+        else
+            require(message.contains("нет номера"), "the refusal names no missing number: " + message);
     }
 
     /// A commit faults on any number that is not finite.

@@ -15,6 +15,9 @@ using Trial = std::function<QString(Dice&)>;
 Trial killedCalculation();
 Trial killedDataSetLoad();
 Trial killedCardImport();
+// The same with one bit of the journal of a killed commit flipped: the folder is refused, naming it, and
+// stays as it is.
+Trial killedCalculationWithFlippedJournal();
 // The 48 stage files of the hourly method, which are replaced as one group.
 Trial killedStageBuild();
 
@@ -27,8 +30,9 @@ void buildStages(const QString& folder, const QString& unused);
 Trial damagedTables();
 Trial damagedWorkbooks();
 Trial damagedCards();
-// One field of one table's header is renamed, doubled, dropped, retyped or resized, and the program starts.
-// It refuses with the folder as it was, or starts and loses nothing. The cases take the tables in turn.
+// One field of one table's header is renamed, doubled, dropped, retyped or resized, or its count of records
+// is lowered, and the program starts. It refuses with the folder as it was, or starts and loses nothing; a
+// table with records beyond its count is never written. The cases take the tables in turn.
 Trial damagedTiz10Headers();
 Trial damagedTizocHeaders();
 

@@ -100,6 +100,12 @@ QByteArray HeaderEdit::resized(int field, int width) const {
     return withRecords(header, records);
 }
 
+QByteArray HeaderEdit::recounted(int records) const {
+    QByteArray file = file_;
+    qToLittleEndian(static_cast<qint32>(records), file.data() + recordCountAt);
+    return file;
+}
+
 std::vector<std::map<QByteArray, QByteArray>> HeaderEdit::liveRecords() const {
     std::vector<std::map<QByteArray, QByteArray>> live;
     for (int i = 0; i < recordCount(); ++i) {

@@ -18,6 +18,8 @@ public:
     explicit HeaderEdit(QByteArray file);
 
     int fieldCount() const { return static_cast<int>(fields_.size()); }
+    /// As the header counts them.
+    int recordCount() const;
     /// -1 when there is no such field. Names compare in any letter case.
     int indexOf(const QByteArray& name) const;
     QByteArray name(int field) const { return fields_.at(field).name; }
@@ -32,6 +34,9 @@ public:
     /// With the field's cells moved into the new width: digits to the right, or asterisks when they do not
     /// fit, and a text cut or padded.
     QByteArray resized(int field, int width) const;
+    /// With the record count of the header changed and the records left as they are, as an append of
+    /// another program leaves the file when it is cut short.
+    QByteArray recounted(int records) const;
 
     /// The cells of each record not marked deleted, by field name.
     std::vector<std::map<QByteArray, QByteArray>> liveRecords() const;
@@ -47,7 +52,6 @@ private:
 
     int headerSize() const;
     int recordSize() const;
-    int recordCount() const;
     QByteArray record(int index) const;
 
     QByteArray file_;

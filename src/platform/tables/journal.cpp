@@ -3,8 +3,8 @@
 #include "platform/base/disk.h"
 #include "platform/base/fault.h"
 #include "platform/base/files.h"
+#include "platform/tables/journal_file.h"
 
-#include <QDataStream>
 #include <QDir>
 #include <QFileInfo>
 #include <algorithm>
@@ -27,62 +27,6 @@ FileChange reversed(const FileChange& change) {
         keep(patch.offset, patch.end());
     keep(change.newSize, undo.newSize);
     return undo;
-}
-
-/// A journal lists the changes, and the bytes of all their patches follow the list.
-QByteArray listOf(const std::vector<FileChange>& undos) {
-    QByteArray bytes;
-    QDataStream out(&bytes, QIODevice::WriteOnly);
-    out.setVersion(QDataStream::Qt_6_0);
-    out << qint64{std::ssize(undos)};
-    for (const FileChange& undo : undos) {
-        out << undo.fileName << undo.newSize << qint64{std::ssize(undo.patches)};
-        for (const Patch& patch : undo.patches)
-            out << patch.offset << qint64{patch.bytes.size()};
-    }
-    return bytes;
-}
-
-bool isSound(const FileChange& undo) {
-    const auto liesInFile = [&](const Patch& patch) {
-        return patch.offset >= 0 && patch.offset <= undo.newSize - patch.bytes.size();
-    };
-    return undo.fileName.endsWith(".dbf", Qt::CaseInsensitive) &&
-           QFileInfo(undo.fileName).fileName() == undo.fileName && undo.newSize >= 0 &&
-           std::ranges::all_of(undo.patches, liesInFile);
-}
-
-std::vector<FileChange> readJournal(const QString& path) {
-    const QByteArray journal = readFile(path);
-    QDataStream in(journal);
-    in.setVersion(QDataStream::Qt_6_0);
-    const auto require = [&](bool holds) {
-        if (!holds || in.status() != QDataStream::Ok)
-            throw Fault::damagedFile(path, "журнал прерванной записи не читается");
-    };
-    qint64 unclaimed = journal.size(); // whatever is counted takes bytes of the journal
-    const auto readCount = [&] {
-        qint64 count = 0;
-        in >> count;
-        require(count >= 0 && count <= unclaimed);
-        unclaimed -= count;
-        return count;
-    };
-
-    std::vector<FileChange> undos(readCount());
-    for (FileChange& undo : undos) {
-        in >> undo.fileName >> undo.newSize;
-        undo.patches.resize(readCount());
-        for (Patch& patch : undo.patches) {
-            in >> patch.offset;
-            patch.bytes.resize(readCount());
-        }
-        require(isSound(undo));
-    }
-    for (FileChange& undo : undos)
-        for (Patch& patch : undo.patches)
-            require(in.device()->read(patch.bytes.data(), patch.bytes.size()) == patch.bytes.size());
-    return undos;
 }
 
 } // namespace
@@ -163,7 +107,7 @@ void Journal::writeJournal(const std::vector<FileChange>& changes) {
         disk_.write(draft, size, bytes);
         size += bytes.size();
     };
-    append(listOf(undos));
+    append(journalListOf(undos));
     for (const FileChange& undo : undos)
         for (const Patch& patch : undo.patches)
             append(patch.bytes);

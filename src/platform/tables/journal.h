@@ -35,7 +35,8 @@ public:
 
     /// On a fault the files are as before, or will be after the next `recover`.
     void commit(const std::vector<FileChange>& changes);
-    /// Undoes a commit that did not finish, if there is one.
+    /// Undoes a commit that did not finish, if there is one. A journal that is not whole, or whose checksums
+    /// fail, is a damaged file: it stays, and no table is touched.
     void recover();
     bool isPending() const;
 

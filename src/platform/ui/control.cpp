@@ -136,7 +136,11 @@ Control& Control::check(std::function<bool(const QVariant&)> accepts, const QStr
 
 Control& Control::range(double least, double greatest) {
     return valid([=](double value) { return value >= least && value <= greatest; },
-                 QString("Допустимы значения от %1 до %2").arg(least).arg(greatest));
+                 outOfRange(least, greatest));
+}
+
+QString Control::outOfRange(double least, double greatest) {
+    return QString("Допустимы значения от %1 до %2").arg(least).arg(greatest);
 }
 
 void Control::focus() {
@@ -153,7 +157,7 @@ bool Control::accepts(const QVariant& value) const {
         if (check.accepts(value))
             continue;
         if (!check.complaint.isEmpty())
-            form_.user().notice(check.complaint);
+            notice(check.complaint);
         return false;
     }
     return true;
@@ -170,6 +174,10 @@ void Control::enter(const QVariant& value) {
             changed();
         },
         caption.isEmpty() ? QString() : QString("поле «%1»").arg(caption));
+}
+
+void Control::notice(const QString& text) const {
+    form_.user().notice(text);
 }
 
 void Control::changed() const {

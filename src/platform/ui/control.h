@@ -68,6 +68,8 @@ public:
     }
     /// Refuses a number outside the limits, and says so.
     Control& range(double least, double greatest);
+    /// What a field says of a number outside its limits.
+    static QString outOfRange(double least, double greatest);
 
     void focus();
     QWidget& widget() const { return *widget_; }
@@ -83,6 +85,8 @@ protected:
 
     /// Validates and stores the user's entry, as one action.
     void enter(const QVariant& value);
+    /// Says something in a status window that closes by itself.
+    void notice(const QString& text) const;
     void changed() const;
     bool isReadOnly() const { return readOnly_ && readOnly_(); }
     Form& form() const { return form_; }

@@ -90,7 +90,7 @@ private:
         box().setCompleter(nullptr);
         box().setInsertPolicy(QComboBox::NoInsert);
         QLineEdit* edit = box().lineEdit();
-        Mask(binding().maxLength).applyTo(*edit, QString());
+        Mask(binding().maxLength).applyTo(*edit, QString(), [this](const QString& takes) { notice(takes); });
         QObject::connect(edit, &QLineEdit::textEdited, [this] { typed_ = true; });
         QObject::connect(edit, &QLineEdit::editingFinished, [this] { storeInput(); });
     }

@@ -93,7 +93,7 @@ public:
     TextBox(Form& form, const Binding& value, Mask mask)
         : TypedField(form, new QLineEdit, value),
           mask_(mask.isFree() && value.maxLength > 0 ? Mask(value.maxLength) : mask) {
-        mask_.applyTo(edit_, value.sample);
+        mask_.applyTo(edit_, value.sample, [this](const QString& takes) { notice(takes); });
         const int length = mask_.length(value.sample);
         if (isNumber(value.sample))
             width(length + 1);
@@ -108,7 +108,7 @@ private:
         const QString text = mask_.show(value);
         if (typed_ || text == edit_.text())
             return;
-        edit_.setText(text);
+        Mask::showIn(edit_, text);
         edit_.setCursorPosition(0);
         if (edit_.hasFocus() && !edit_.isReadOnly())
             edit_.selectAll();
@@ -139,6 +139,8 @@ public:
             enter(std::clamp(box_.value() + steps * step, least_, greatest_));
         };
         range(least, greatest);
+        connect(&edit_, &QLineEdit::inputRejected, this,
+                [this, least, greatest] { notice(outOfRange(least, greatest)); });
     }
 
 private:

@@ -20,6 +20,54 @@ bool isReal(const QVariant& value) {
     return value.typeId() == QMetaType::Double;
 }
 
+/// Whether `shorter` is `text` with some of its characters deleted.
+bool isLeftAfterDeleting(const QString& shorter, const QString& text) {
+    qsizetype next = 0;
+    for (const QChar letter : shorter) {
+        next = text.indexOf(letter, next) + 1;
+        if (next == 0)
+            return false;
+    }
+    return true;
+}
+
+/// Takes what matches the mask. A text that the program showed in the field and that does not fit, such as
+/// a stored value too long for the mask, is taken too, with whatever the user deletes from it, so that it can
+/// be seen whole and mended.
+class EntryRule : public QRegularExpressionValidator {
+public:
+    EntryRule(const QString& pattern, QObject* parent)
+        : QRegularExpressionValidator(
+              QRegularExpression(pattern, QRegularExpression::DotMatchesEverythingOption), parent) {}
+
+    void tolerate(QString shown) {
+        int end = int(shown.size());
+        misfit_ = QRegularExpressionValidator::validate(shown, end) == Invalid ? shown : QString();
+    }
+
+    State validate(QString& input, int& position) const override {
+        int end = position; // which the base moves to the end of a text that it refuses
+        if (const State state = QRegularExpressionValidator::validate(input, end); state != Invalid) {
+            misfit_.clear(); // mended: from now on the mask holds
+            return state;
+        }
+        if (misfit_.isEmpty() || !isLeftAfterDeleting(input, misfit_)) {
+            position = end;
+            return Invalid;
+        }
+        return Intermediate;
+    }
+
+private:
+    mutable QString misfit_; ///< the text shown, while it does not fit
+};
+
+/// "до 1 цифры", "до 5 цифр": the genitive after "до".
+QString upTo(int count, const char* one, const char* many) {
+    const bool endsInOne = count % 10 == 1 && count % 100 != 11;
+    return QString("до %1 %2").arg(count).arg(endsInOne ? one : many);
+}
+
 QString withoutTrailingZeros(QString number) {
     while (number.endsWith('0'))
         number.chop(1);
@@ -73,20 +121,52 @@ QVariant Mask::read(const QString& typed, const QVariant& old) {
     return std::abs(*number) < std::pow(10.0, freeWholeDigits) ? QVariant(qRound(*number)) : QVariant();
 }
 
-void Mask::applyTo(QLineEdit& edit, const QVariant& sample) const {
+int Mask::wholeDigits(const QVariant& sample) const {
+    return digits_ > 0 ? digits_ : isReal(sample) ? freeRealDigits : freeWholeDigits;
+}
+
+int Mask::decimals(const QVariant& sample) const {
+    if (!isReal(sample))
+        return 0;
+    return digits_ > 0 ? decimals_ : freeDecimalsTyped;
+}
+
+QString Mask::pattern(const QVariant& sample) const {
+    if (!isNumber(sample))
+        return QString(".{0,%1}").arg(length_);
+    QString pattern = QString(mayBeNegative_ ? "-?[0-9]{0,%1}" : "[0-9]{0,%1}").arg(wholeDigits(sample));
+    if (decimals(sample) > 0)
+        pattern += QString("([.,][0-9]{0,%1})?").arg(decimals(sample));
+    return pattern;
+}
+
+QString Mask::takes(const QVariant& sample) const {
+    if (!isNumber(sample))
+        return "Поле принимает " + upTo(length_, "знака", "знаков");
+    const QString digits = upTo(wholeDigits(sample), "цифры", "цифр");
+    const QString number = decimals(sample) > 0
+                               ? QString("%1 до запятой и до %2 после").arg(digits).arg(decimals(sample))
+                               : "целое число " + digits;
+    return "Поле принимает " + number +
+           (mayBeNegative_ ? "; минус — только первым знаком" : ", без знака минус");
+}
+
+void Mask::applyTo(QLineEdit& edit, const QVariant& sample,
+                   std::function<void(const QString&)> refused) const {
     edit.setAlignment((isNumber(sample) ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
-    if (!isNumber(sample)) {
-        if (!isFree())
-            edit.setMaxLength(length_);
+    if (isFree() && !isNumber(sample))
         return;
-    }
-    const int digits = digits_ > 0 ? digits_ : isReal(sample) ? freeRealDigits : freeWholeDigits;
-    const int decimals = digits_ > 0 ? decimals_ : freeDecimalsTyped;
-    QString pattern = QString(mayBeNegative_ ? "-?[0-9]{0,%1}" : "[0-9]{0,%1}").arg(digits);
-    if (isReal(sample) && decimals > 0)
-        pattern += QString("([.,][0-9]{0,%1})?").arg(decimals);
     delete edit.validator();
-    edit.setValidator(new QRegularExpressionValidator(QRegularExpression(pattern), &edit));
+    auto* rule = new EntryRule(pattern(sample), &edit);
+    edit.setValidator(rule);
+    QObject::connect(&edit, &QLineEdit::inputRejected, rule,
+                     [refused = std::move(refused), takes = takes(sample)] { refused(takes); });
+}
+
+void Mask::showIn(QLineEdit& edit, const QString& text) {
+    if (auto* rule = dynamic_cast<EntryRule*>(const_cast<QValidator*>(edit.validator())))
+        rule->tolerate(text);
+    edit.setText(text);
 }
 
 bool isText(const QVariant& value) {

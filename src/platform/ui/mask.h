@@ -3,6 +3,8 @@
 #include <QString>
 #include <QVariant>
 
+#include <functional>
+
 class QLineEdit;
 
 namespace tiz {
@@ -31,10 +33,23 @@ public:
     /// The typed text as a value of the same type as `old`; invalid when it is no such value.
     static QVariant read(const QString& typed, const QVariant& old);
 
-    /// Makes `edit` align and accept values of the type of `sample`.
-    void applyTo(QLineEdit& edit, const QVariant& sample) const;
+    /// What a field of this mask takes, as the notice says it when a key or a paste is refused.
+    QString takes(const QVariant& sample) const;
+
+    /// Makes `edit` align and accept values of the type of `sample`. A key or a paste that the mask cannot
+    /// take is refused whole, never cut to what fits, and `refused` is told what the field takes.
+    void applyTo(QLineEdit& edit, const QVariant& sample, std::function<void(const QString&)> refused) const;
+
+    /// Puts `text` into an edit that applyTo has prepared. A text that the mask would refuse, such as a
+    /// stored value too long for it, is shown as it is; what the user makes of it must fit the mask.
+    static void showIn(QLineEdit& edit, const QString& text);
 
 private:
+    int wholeDigits(const QVariant& sample) const;
+    int decimals(const QVariant& sample) const;
+    /// What the field takes, as a regular expression.
+    QString pattern(const QVariant& sample) const;
+
     int length_ = 0;
     int digits_ = 0;
     int decimals_ = 0;

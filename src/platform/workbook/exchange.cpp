@@ -3,6 +3,9 @@
 #include "platform/base/dates.h"
 #include "platform/base/user.h"
 
+#include <cmath>
+#include <limits>
+
 namespace tiz {
 
 QString exchangeFooter() {
@@ -37,6 +40,55 @@ bool refuse(User& user, const QString& reason) {
     return false;
 }
 
+QString cellPlace(int row, int column) {
+    return QString("В строке %1, столбце %2").arg(row).arg(column);
+}
+
+/// Checks each cell of the rows from 2 down to `lastRow` with `fault`, which tells what is wrong with it, if
+/// anything.
+template <class Check>
+bool holdsNoFault(User& user, const ImportedSheet& sheet, int lastRow,
+                  const std::vector<ExpectedColumn>& columns, const Check& fault) {
+    for (int row = 2; row <= lastRow; ++row) {
+        for (int column = 1; column <= std::ssize(columns); ++column) {
+            if (const std::optional<QString> found = fault(sheet.row(row)[column], columns[column - 1]))
+                return refuse(user, cellPlace(row, column) + *found);
+        }
+    }
+    return true;
+}
+
+std::optional<QString> textForNumber(const ImportedCell& cell, const ExpectedColumn& column) {
+    if (column.numeric && !cell.readsAsNumber())
+        return QString(" вместо числа задан текст \"%1\".").arg(cell.text());
+    return std::nullopt;
+}
+
+std::optional<QString> missingNumber(const ImportedCell& cell, const ExpectedColumn& column) {
+    if (column.required && cell.isBlank())
+        return QString(" не задан номер.");
+    return std::nullopt;
+}
+
+QString rangeText(const KeyRange& range) {
+    if (range.highest == std::numeric_limits<int>::max())
+        return QString("не меньше %1").arg(range.lowest);
+    return QString("от %1 до %2").arg(range.lowest).arg(range.highest);
+}
+
+/// A blank key is the concern of `missingNumber`.
+std::optional<QString> impossibleKey(const ImportedCell& cell, const ExpectedColumn& column) {
+    if (!column.key || cell.isBlank())
+        return std::nullopt;
+    const std::optional<double> number = cell.numberRead();
+    if (!number)
+        return std::nullopt;
+    if (*number == std::trunc(*number) && *number >= column.key->lowest && *number <= column.key->highest)
+        return std::nullopt;
+    return QString(" вместо номера задано \"%1\": нужно целое число %2.")
+        .arg(cell.text(), rangeText(*column.key));
+}
+
 } // namespace
 
 bool fitsColumns(User& user, const ImportedSheet& sheet, int lastRow,
@@ -49,33 +101,14 @@ bool fitsColumns(User& user, const ImportedSheet& sheet, int lastRow,
     }
     if (2 * strangeHeadings > headings)
         return refuse(user, "В файле нет нужной таблицы: заголовки столбцов не совпадают.");
-    return holdsNumbers(user, sheet, lastRow, columns) && givesRequiredNumbers(user, sheet, lastRow, columns);
+    return fitsData(user, sheet, lastRow, columns);
 }
 
-bool holdsNumbers(User& user, const ImportedSheet& sheet, int lastRow,
-                  const std::vector<ExpectedColumn>& columns) {
-    for (int row = 2; row <= lastRow; ++row) {
-        for (int column = 1; column <= std::ssize(columns); ++column) {
-            const ImportedCell cell = sheet.row(row)[column];
-            if (columns[column - 1].numeric && !cell.readsAsNumber())
-                return refuse(user, QString("В строке %1, столбце %2 вместо числа задан текст \"%3\".")
-                                        .arg(row)
-                                        .arg(column)
-                                        .arg(cell.text()));
-        }
-    }
-    return true;
-}
-
-bool givesRequiredNumbers(User& user, const ImportedSheet& sheet, int lastRow,
-                          const std::vector<ExpectedColumn>& columns) {
-    for (int row = 2; row <= lastRow; ++row) {
-        for (int column = 1; column <= std::ssize(columns); ++column) {
-            if (columns[column - 1].required && sheet.row(row)[column].isBlank())
-                return refuse(user, QString("В строке %1, столбце %2 не задан номер.").arg(row).arg(column));
-        }
-    }
-    return true;
+bool fitsData(User& user, const ImportedSheet& sheet, int lastRow,
+              const std::vector<ExpectedColumn>& columns) {
+    return holdsNoFault(user, sheet, lastRow, columns, textForNumber) &&
+           holdsNoFault(user, sheet, lastRow, columns, missingNumber) &&
+           holdsNoFault(user, sheet, lastRow, columns, impossibleKey);
 }
 
 } // namespace tiz

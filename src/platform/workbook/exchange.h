@@ -6,6 +6,8 @@
 #include <QStringList>
 
 #include <functional>
+#include <limits>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -17,6 +19,13 @@
 namespace tiz {
 
 class User;
+
+/// The numbers that a column which identifies a record, or ties it to others, can hold: whole ones within
+/// these bounds.
+struct KeyRange {
+    int lowest = 1;
+    int highest = std::numeric_limits<int>::max();
+};
 
 /// A column of an exchange sheet: a member of the row, or a pair of functions for a coded value.
 template <class Row>
@@ -34,6 +43,13 @@ struct ExchangeColumn {
         place = [member](const Row& row) -> const void* { return &(row.*member); };
     }
 
+    /// A column of numbers that identify a record or tie it to others.
+    template <class Owner>
+    ExchangeColumn(CellValue title, int Owner::*member, KeyRange range)
+        : ExchangeColumn(std::move(title), member) {
+        key = range;
+    }
+
     /// Without a reader the column is only written.
     ExchangeColumn(CellValue title, Writer writer, Reader reader, std::string numberFormat = {})
         : heading(std::move(title)), write(std::move(writer)), read(std::move(reader)),
@@ -46,6 +62,8 @@ struct ExchangeColumn {
     /// Where a member column keeps its value in a row, by which the table layer knows the column; null for
     /// a coded value.
     std::function<const void*(const Row&)> place;
+    /// For a key, what it can hold; an import refuses a sheet that gives anything else.
+    std::optional<KeyRange> key;
 };
 
 template <class Row>
@@ -88,22 +106,20 @@ struct ExpectedColumn {
     CellValue heading;
     bool numeric = false;
     bool required = false; ///< given in every row: a key, or what ties the row to others
+    std::optional<KeyRange> key = {};
 };
 
 /// Whether the sheet can be imported down to `lastRow`. Tells the user when most of its headings are those of
-/// some other sheet, when a numeric column holds a text, or when a required column holds no number.
+/// some other sheet, or why its data do not fit.
 bool fitsColumns(User& user, const ImportedSheet& sheet, int lastRow,
                  const std::vector<ExpectedColumn>& columns);
 
-/// Whether every row down to `lastRow` gives each required column. A blank would be taken for 0, and the row
-/// dropped as an orphan at the next start. Tells the user when it does not.
-bool givesRequiredNumbers(User& user, const ImportedSheet& sheet, int lastRow,
-                          const std::vector<ExpectedColumn>& columns);
-
-/// Whether every numeric column holds numbers, or texts that spell them, or nothing, from row 2 down to
-/// `lastRow`. Tells the user of the first text that is no number.
-bool holdsNumbers(User& user, const ImportedSheet& sheet, int lastRow,
-                  const std::vector<ExpectedColumn>& columns);
+/// Whether the rows from 2 down to `lastRow` give what the columns expect: in a numeric column a number, a
+/// text that spells one, or nothing; in a required one a number, since a blank would be taken for 0 and the
+/// row dropped as an orphan at the next start; in a key a whole number within its range. Tells the user of
+/// the first cell that does not.
+bool fitsData(User& user, const ImportedSheet& sheet, int lastRow,
+              const std::vector<ExpectedColumn>& columns);
 
 /// Takes the cells of a sheet row, from the column `first` on, into `row`.
 template <class Row>

@@ -23,15 +23,10 @@ QDateTime momentOf(double serial) {
     return QDateTime(QDate(1899, 12, 30), QTime(0, 0), Qt::UTC).addSecs(std::llround(serial * secondsPerDay));
 }
 
-/// The number of a cell, also when it was typed as a text.
-std::optional<double> numberIn(const ImportedCell& cell) {
-    return cell.isNumber() ? cell.number() : parseNumber(cell.value.text().trimmed());
-}
-
 } // namespace
 
-bool ImportedCell::readsAsNumber() const {
-    return numberIn(*this).has_value();
+std::optional<double> ImportedCell::numberRead() const {
+    return isNumber() ? number() : parseNumber(value.text().trimmed());
 }
 
 QString ImportedCell::text() const {
@@ -46,11 +41,11 @@ QString ImportedCell::text() const {
 }
 
 void ImportedCell::readInto(double& field) const {
-    field = numberIn(*this).value_or(field);
+    field = numberRead().value_or(field);
 }
 
 void ImportedCell::readInto(int& field) const {
-    const double found = numberIn(*this).value_or(field);
+    const double found = numberRead().value_or(field);
     if (std::abs(found) > std::numeric_limits<int>::max())
         throw Fault(Fault::Kind::Overflow, "Слишком большое число в ячейке: " + text());
     field = roundToInt(found);

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <map>
+#include <optional>
 #include <vector>
 
 namespace tiz {
@@ -20,7 +21,9 @@ struct ImportedCell {
     bool isNumber() const { return value.isNumber(); }
     bool isBlank() const { return !isNumber() && value.text().trimmed().isEmpty(); }
     /// Whether it is a number, a text that spells one, or blank.
-    bool readsAsNumber() const;
+    bool readsAsNumber() const { return numberRead().has_value(); }
+    /// The number that it holds or spells, 0 for a blank; nothing for a text that is no number.
+    std::optional<double> numberRead() const;
     /// The number, or 0 when the cell holds none.
     double number() const { return value.number(); }
     /// The cell as a text: 110 gives "110", a date "31/12/24", a time "09:30".

@@ -54,7 +54,8 @@ std::optional<ImportedSheet> ximpz(User& user, const QDir& folder, const QString
     } catch (const Fault& fault) {
         if (fault.kind() != Fault::Kind::DamagedFile)
             throw;
-        user.tell(fault.message()); // the user's own file, so no error of the program to be logged
+        user.tell(fault.message() +
+                  "\nДанные не изменены."); // the user's own file, so no error of the program to be logged
         return std::nullopt;
     }
 }

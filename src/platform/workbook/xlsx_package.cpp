@@ -58,8 +58,8 @@ std::vector<XlsxPackage::Link> XlsxPackage::linksOf(const QString& name) const {
     return links;
 }
 
-void XlsxPackage::reject() const {
-    throw Fault::damagedFile(path_, "это не книга Excel или она не читается");
+void XlsxPackage::reject(const QString& reason) const {
+    throw Fault::damagedFile(path_, reason.isEmpty() ? "это не книга Excel или она не читается" : reason);
 }
 
 QByteArray XlsxPackage::unpack(const QString& name) const {

@@ -29,8 +29,8 @@ public:
     /// The references of a part; those of the package itself for an empty name.
     std::vector<Link> linksOf(const QString& name) const;
 
-    /// Throws the Fault which says that this file is no sound workbook.
-    [[noreturn]] void reject() const;
+    /// Throws the Fault which says that this file is no sound workbook, and why when the reason is known.
+    [[noreturn]] void reject(const QString& reason = {}) const;
 
 private:
     QByteArray unpack(const QString& name) const;

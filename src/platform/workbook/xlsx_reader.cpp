@@ -6,7 +6,10 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <optional>
+#include <string_view>
 
 namespace tiz {
 
@@ -17,6 +20,36 @@ constexpr int lastSheetColumn = 16'384;
 constexpr int daysFrom1900To1904 = 1462; // between the two epochs that a workbook may count dates from
 
 using Links = std::vector<XlsxPackage::Link>;
+
+/// The row that a row's number or the digits of a cell's address give; nothing for what is no row of a sheet.
+std::optional<int> sheetRowIn(std::string_view digits) {
+    constexpr std::size_t mostDigits = 7; // of the last row of a sheet
+    if (digits.empty() || digits.size() > mostDigits ||
+        !std::ranges::all_of(digits, [](char c) { return c >= '0' && c <= '9'; }))
+        return std::nullopt;
+    int number = 0;
+    std::from_chars(digits.data(), digits.data() + digits.size(), number);
+    return number >= 1 && number <= lastSheetRow ? std::optional(number) : std::nullopt;
+}
+
+struct CellPlace {
+    int row = 0;
+    int column = 0;
+};
+
+/// "AB12" is column 28 of row 12. Nothing for what names no cell of a sheet.
+std::optional<CellPlace> placeIn(const char* address) {
+    constexpr std::size_t mostLetters = 3; // of the last column of a sheet
+    const std::string_view text = address;
+    const std::size_t digitsAt = text.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+    if (digitsAt == 0 || digitsAt > mostLetters || digitsAt == std::string_view::npos)
+        return std::nullopt;
+    const int column = ColumnRef(address).number;
+    const std::optional<int> row = sheetRowIn(text.substr(digitsAt));
+    if (!row || column > lastSheetColumn)
+        return std::nullopt;
+    return CellPlace{*row, column};
+}
 
 QString targetOf(const Links& links, QString XlsxPackage::Link::*key, const QString& wanted) {
     const auto link = std::ranges::find(links, wanted, key);
@@ -82,12 +115,15 @@ public:
         if (!data)
             package_.reject();
         ImportedSheet sheet;
+        std::vector<bool> given(lastSheetRow + 1);
+        std::vector<bool> columnsGiven(lastSheetColumn + 1);
         int number = 0;
         for (const pugi::xml_node row : childrenNamed(data, "row")) {
-            number = row.attribute("r").as_int(number + 1);
-            if (number < 1 || number > lastSheetRow)
-                package_.reject();
-            readRow(row, number, sheet);
+            number = rowNumberOf(row, number);
+            if (given[number])
+                package_.reject(QString("строка %1 записана дважды").arg(number));
+            given[number] = true;
+            readRow(row, number, sheet, columnsGiven);
         }
         return sheet;
     }
@@ -126,16 +162,67 @@ private:
         return targetOf(links_, &XlsxPackage::Link::id, id.value());
     }
 
-    void readRow(pugi::xml_node row, int number, ImportedSheet& sheet) const {
-        int column = 0;
-        for (const pugi::xml_node node : childrenNamed(row, "c")) {
-            const pugi::xml_attribute address = node.attribute("r");
-            column = address ? ColumnRef(address.value()).number : column + 1;
-            if (column < 1 || column > lastSheetColumn)
+    /// A row without a number follows the previous one.
+    int rowNumberOf(pugi::xml_node row, int previous) const {
+        const pugi::xml_attribute given = row.attribute("r");
+        if (!given) {
+            if (previous == lastSheetRow)
                 package_.reject();
+            return previous + 1;
+        }
+        const std::optional<int> number = sheetRowIn(given.value());
+        if (!number) {
+            const QString after = previous == 0 ? QString() : QString(" после строки %1").arg(previous);
+            package_.reject(QString("неверный номер строки \"%1\"%2").arg(QString(given.value()), after));
+        }
+        return *number;
+    }
+
+    /// Two cells of one column would leave only the second, so a file with them is refused. `given` marks the
+    /// columns of the row's cells while it is read, and none before or after.
+    void readRow(pugi::xml_node row, int number, ImportedSheet& sheet, std::vector<bool>& given) const {
+        std::vector<int> columns; // of the cells so far
+        for (const pugi::xml_node node : childrenNamed(row, "c")) {
+            const int column = columnOf(node, number, columns.empty() ? 0 : columns.back());
+            if (given[column]) {
+                const pugi::xml_attribute address = node.attribute("r");
+                package_.reject(QString("в строке %1, столбце %2 записаны две ячейки%3")
+                                    .arg(number)
+                                    .arg(column)
+                                    .arg(address ? QString(": \"%1\"").arg(address.value()) : QString()));
+            }
+            given[column] = true;
+            columns.push_back(column);
             if (ImportedCell cell = cellOf(node); !cell.value.isEmpty())
                 sheet.set(number, column, std::move(cell));
         }
+        for (const int column : columns)
+            given[column] = false;
+    }
+
+    /// A cell without an address follows the previous one. An address must name a cell of its own row.
+    int columnOf(pugi::xml_node cell, int row, int previous) const {
+        const pugi::xml_attribute address = cell.attribute("r");
+        if (!address) {
+            if (previous == lastSheetColumn)
+                package_.reject();
+            return previous + 1;
+        }
+        const std::optional<CellPlace> place = placeIn(address.value());
+        if (!place) {
+            const int column = ColumnRef(address.value()).number;
+            package_.reject(QString("в строке %1, столбце %2 неверный адрес ячейки \"%3\"")
+                                .arg(row)
+                                .arg(column >= 1 && column <= lastSheetColumn ? column : previous + 1)
+                                .arg(address.value()));
+        }
+        if (place->row != row)
+            package_.reject(QString("в строке %1, столбце %2 адрес ячейки \"%3\" указывает на строку %4")
+                                .arg(row)
+                                .arg(place->column)
+                                .arg(address.value())
+                                .arg(place->row));
+        return place->column;
     }
 
     ImportedCell cellOf(pugi::xml_node cell) const {

@@ -15,8 +15,7 @@ void prepare(Centre& centre) {
     static_cast<LossTotals&>(centre) = {};
     centre.ener_stor = subscribersSupply;
     centre.enerps = 0;
-    if (centre.tip_graph != GraphMode::HourlyGraphs && centre.k_min == 0)
-        centre.k_min = square(centre.k_zapol < 1 ? centre.k_zapol : 1 / centre.k_zapol);
+    centre.k_min = minimumLoadOf(centre);
 }
 
 QString headerOf(const Centre& centre) {
@@ -56,6 +55,12 @@ void leaveOut(Context& context, const KeyChain& centre, const CalculationPeriod&
 
 } // namespace
 
+double minimumLoadOf(const Centre& centre) {
+    if (centre.tip_graph == GraphMode::HourlyGraphs || centre.k_min != 0)
+        return centre.k_min;
+    return square(centre.k_zapol < 1 ? centre.k_zapol : 1 / centre.k_zapol);
+}
+
 void calculateCentre(Context& context, const KeyChain& centre, const CalculationPeriod& period,
                      CentreReport report) {
     Tables& tables = context.tables;
@@ -66,6 +71,7 @@ void calculateCentre(Context& context, const KeyChain& centre, const Calculation
         appendMessages(tables, {headerOf(tables.zentr[id]), "**** " + *refusal + ". ЦП не рассчитан"});
         return leaveOut(context, centre, period);
     }
+    const QStringList warnings = warningsOf(tables.zentr[id]);
     prepare(tables.zentr.edit(id));
     const RowIds feeders = tables.fider.under(centre);
     if (feeders.empty())
@@ -76,7 +82,6 @@ void calculateCentre(Context& context, const KeyChain& centre, const Calculation
     for (const RowId feeder : feeders)
         log << calculateFeeder(run, feeder);
     context.user.status({});
-    const QStringList warnings = warningsOf(run.centre);
     if (log.size() > 1 || !warnings.isEmpty()) // more than one feeder's bare header
         appendMessages(tables, QStringList{headerOf(run.centre)} + warnings + log);
 

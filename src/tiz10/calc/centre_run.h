@@ -9,6 +9,13 @@ struct Context;
 
 enum class CentreReport { Preview, None };
 
+struct Centre;
+
+/// The minimum-load factor that the average-load method takes for a centre, and for each of its feeders that
+/// has none of its own: the centre's own, or else the square of its fill factor or of the inverse of its form
+/// factor. The hourly method gives a centre none.
+double minimumLoadOf(const Centre& centre);
+
 /// Calculates every feeder of a supply centre with its 0.4 kV lines, by the centre's method: `balgraf` for
 /// hourly graphs, otherwise `balans`, the average-load method. Appends its messages to `err_inf`, then rolls
 /// the centre up, unless it has no feeders. A faulty feeder is logged and left out. So is a centre whose

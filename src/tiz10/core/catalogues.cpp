@@ -9,6 +9,11 @@ int voltageClass(double unom) {
     return unom < 8 ? VoltageClass::Kv6 : unom < 12 ? VoltageClass::Kv10 : VoltageClass::Kv20;
 }
 
+const QStringList& voltageClassNames() {
+    static const QStringList names{"6кВ", "10кВ", "20кВ"};
+    return names;
+}
+
 QString comparableMark(const QString& mark) {
     return trimRight(mark.left(markWidth));
 }

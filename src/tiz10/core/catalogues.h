@@ -4,12 +4,16 @@
 #include "tiz10/core/rows/catalogues.h"
 
 #include <QHash>
+#include <QStringList>
 #include <vector>
 
 namespace tiz::tiz10 {
 
 /// The VoltageClass of the equipment for a network of this nominal voltage, kV.
 int voltageClass(double unom);
+
+/// How the catalogue names the VoltageClass codes, from the first.
+const QStringList& voltageClassNames();
 
 /// The form in which marks are compared: cut to their column, with leading blanks and case kept.
 QString comparableMark(const QString& mark);

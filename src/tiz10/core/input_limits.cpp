@@ -139,4 +139,17 @@ std::optional<ImpossibleValue> negativeInput(const LoadGraph& graph) {
     return std::nullopt;
 }
 
+std::optional<ImpossibleValue> negativeInput(const Wire& wire) {
+    return firstNegative<Wire>(wire, {{&Wire::zr, "активное сопротивление"},
+                                      {&Wire::s_prov, "сечение провода"},
+                                      {&Wire::idop, "допустимый ток"}});
+}
+
+std::optional<ImpossibleValue> negativeInput(const Transformer& transformer) {
+    return firstNegative<Transformer>(transformer, {{&Transformer::s_tr, "мощность"},
+                                                    {&Transformer::r_t, "активное сопротивление"},
+                                                    {&Transformer::px, "активные потери холостого хода"},
+                                                    {&Transformer::qx, "реактивные потери холостого хода"}});
+}
+
 } // namespace tiz::tiz10

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shared/load_graph.h"
+#include "tiz10/core/rows/catalogues.h"
 #include "tiz10/core/rows/objects.h"
 #include "tiz10/core/rows/schemes.h"
 
@@ -53,5 +54,10 @@ std::optional<ImpossibleValue> negativeInput(const Line04& line);
 std::optional<ImpossibleValue> negativeInput(const FeederSection& section);
 std::optional<ImpossibleValue> negativeInput(const LineSection& section);
 std::optional<ImpossibleValue> negativeInput(const LoadGraph& graph);
+
+// The first of the resistance, cross-section, allowed current, rating and no-load losses of the catalogue row
+// that is negative. A reactance may be: a series capacitor has one.
+std::optional<ImpossibleValue> negativeInput(const Wire& wire);
+std::optional<ImpossibleValue> negativeInput(const Transformer& transformer);
 
 } // namespace tiz::tiz10

@@ -1,3 +1,4 @@
+#include "platform/base/checksum.h"
 #include "platform/base/code_page.h"
 #include "platform/base/disk.h"
 #include "platform/base/files.h"
@@ -30,6 +31,13 @@ TEST(Text, NumbersParseWithEitherSeparator) {
     EXPECT_EQ(parseNumber(""), 0);
     for (const char* text : {"1.2.3", "12 кВ", "nan", "inf"})
         EXPECT_EQ(parseNumber(text), std::nullopt) << text;
+}
+
+// Its published check values.
+TEST(Checksum, IsTheCrc32OfZipFiles) {
+    EXPECT_EQ(crc32(""), 0U);
+    EXPECT_EQ(crc32("123456789"), 0xCBF43926U);
+    EXPECT_EQ(crc32("The quick brown fox jumps over the lazy dog"), 0x414FA339U);
 }
 
 TEST(CodePages, EveryByteSurvivesARoundTrip) {

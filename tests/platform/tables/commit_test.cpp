@@ -1,4 +1,5 @@
 #include "platform/base/files.h"
+#include "platform/tables/journal.h"
 #include "platform/tables/sample_tables.h"
 #include "support/faults.h"
 #include "support/printers.h"
@@ -9,6 +10,7 @@
 #include <QFileInfo>
 
 #include <QCoreApplication>
+#include <QDataStream>
 #include <QFile>
 #include <QProcess>
 #include <QThread>
@@ -109,6 +111,107 @@ TEST(Commit, AKillAtAnyOperationAndDuringRecoveryLeavesTheFolderBeforeOrAfter) {
         EXPECT_THAT(contentOf(SampleTables(place)), AnyOf(Eq(before), Eq(after)));
         EXPECT_EQ(filesOf(place.path()).size(), 3U);
     });
+}
+
+using Files = std::map<QString, QByteArray>;
+
+/// A folder whose commit was killed just before it removed its journal: its tables are as after, and only the
+/// journal takes them back.
+struct KilledCommit {
+    Files before;
+    Files left;
+};
+
+KilledCommit killedBeforeTheJournalIsRemoved() {
+    KilledCommit killed;
+    for (int n = 1;; ++n) {
+        const TempFolder place;
+        createSampleTables(place);
+        const Files before = filesOf(place.path());
+        TroubledDisk disk(Trouble::Kill, n);
+        if (survives([&] {
+                SampleTables tables(place, disk);
+                changeAllTables(tables);
+                tables.folder.commit();
+            }))
+            return killed;
+        if (QFile::exists(place.filePath("commit.journal")))
+            killed = {before, filesOf(place.path())};
+    }
+}
+
+void fill(const TempFolder& place, const Files& files) {
+    for (const auto& [name, bytes] : files)
+        Disk::system().create(place.filePath(name), bytes);
+}
+
+TEST(Journal, AWholeJournalTakesTheTablesBackToTheByte) {
+    const KilledCommit killed = killedBeforeTheJournalIsRemoved();
+    const TempFolder place;
+    fill(place, killed.left);
+    EXPECT_EQ(contentOf(SampleTables(place)), before);
+    EXPECT_TRUE(filesOf(place.path()) == killed.before);
+}
+
+/// Writes the file without waiting for the disk, which the many cases below would wait for long.
+void put(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        ADD_FAILURE() << "cannot write " << path.toStdString();
+}
+
+/// Each bit of the journal's start, which lists the files, places and lengths of its patches with their
+/// checksums, and one bit of each byte after it, most of which are the patches' bytes.
+std::vector<int> bitsToFlip(const QByteArray& journal) {
+    constexpr int start = 256;
+    std::vector<int> bits;
+    for (int byte = 0; byte < journal.size(); ++byte)
+        for (int bit = 0; bit < 8; ++bit)
+            if (byte < start || bit == byte % 8)
+                bits.push_back(byte * 8 + bit);
+    return bits;
+}
+
+// Once, the wrong bytes were written back into the tables, mostly without a word.
+TEST(Journal, AFlippedBitAnywhereInItIsRefusedNamingTheFolderAndNoTableIsTouched) {
+    const Files left = killedBeforeTheJournalIsRemoved().left;
+    const TempFolder place;
+    fill(place, left);
+    const QString folder = QDir::toNativeSeparators(QDir(place.path()).absolutePath());
+    for (const int bit : bitsToFlip(left.at("commit.journal"))) {
+        SCOPED_TRACE(bit);
+        Files damaged = left;
+        QByteArray& flipped = damaged["commit.journal"];
+        flipped[bit / 8] = static_cast<char>(flipped[bit / 8] ^ (1 << bit % 8));
+        put(place.filePath("commit.journal"), flipped);
+        const std::optional<Fault> fault = faultOf([&] { Journal(place.path(), Disk::system()).recover(); });
+        ASSERT_TRUE(fault);
+        EXPECT_EQ(fault->kind(), Fault::Kind::DamagedFile);
+        EXPECT_THAT(fault->message(), HasText(folder));
+        ASSERT_TRUE(filesOf(place.path()) == damaged);
+    }
+}
+
+/// As a build without checksums wrote it: the count of changes, each with its file, size and patches, and
+/// then the bytes of the patches.
+QByteArray journalWithoutChecksums(const QString& fileName, const QByteArray& content) {
+    QByteArray journal;
+    QDataStream out(&journal, QIODevice::WriteOnly);
+    out.setVersion(QDataStream::Qt_6_0);
+    out << qint64{1} << fileName << qint64{content.size()} << qint64{1} << qint64{0}
+        << qint64{content.size()};
+    return journal + content;
+}
+
+// A user may start the new build after the old one has crashed.
+TEST(Journal, OneOfAnEarlierBuildIsWrittenBack) {
+    const KilledCommit killed = killedBeforeTheJournalIsRemoved();
+    const TempFolder place;
+    Files files = killed.left;
+    files["commit.journal"] = journalWithoutChecksums("second.dbf", killed.before.at("second.dbf"));
+    fill(place, files);
+    EXPECT_EQ(contentOf(SampleTables(place)), "aBc abc bc");
+    EXPECT_FALSE(QFile::exists(place.filePath("commit.journal")));
 }
 
 TEST(Commit, WorkGoesOnOnceTheDiskIsBack) {

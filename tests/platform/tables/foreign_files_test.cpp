@@ -134,6 +134,34 @@ TEST_F(DamagedTable, EveryTruncationIsReportedWithTheFileName) {
     }
 }
 
+// As a crashed append of another program leaves a table: the next change would cut the records off.
+TEST_F(DamagedTable, RecordsBeyondTheCountOfTheHeaderAreRefusedAndNeverWritten) {
+    const QByteArray sound = readFile(path); // three records and the end mark
+    const HeaderEdit header(sound);
+    const QByteArray withoutMark = sound.chopped(1);
+    const std::pair<QByteArray, const char*> cases[] = {
+        {header.recounted(0), "none counted"},
+        {header.recounted(2), "one more than counted"},
+        {sound + '\x1A', "a second end mark"},
+        {withoutMark + 'x', "another byte in place of the end mark"},
+        {sound + sound.right(40), "bytes after the end mark"}};
+    for (const auto& [bytes, what] : cases) {
+        const std::optional<Fault> fault = open(bytes);
+        ASSERT_TRUE(fault) << what;
+        EXPECT_EQ(fault->kind(), Fault::Kind::DamagedFile) << what;
+        EXPECT_THAT(fault->message(), AllOf(HasText("first.dbf поврежден"), HasText("записей больше")));
+
+        SampleTables tables(place);
+        EXPECT_TRUE(faultOf([&] {
+            tables.first.append(item("d"));
+            tables.folder.commit();
+        }));
+        EXPECT_EQ(readFile(path), bytes) << what;
+    }
+    EXPECT_FALSE(open(withoutMark));
+    EXPECT_EQ(SampleTables(place).first.count(), 3);
+}
+
 // A key read as blank would orphan its row, so a file must give the keys in number fields of their own.
 TEST_F(DamagedTable, AKeyColumnMissingTwiceOrOfAnotherKindIsRefusedByName) {
     const HeaderEdit sound(withFirstRow([](Item& row) { row.feeder = 12; }));

@@ -3,8 +3,16 @@
 namespace tiz {
 namespace {
 
+using testing::AllOf;
+using testing::Contains;
+using testing::Each;
 using testing::ElementsAre;
-using FieldsTest = KitFixture;
+using testing::IsEmpty;
+using testing::Not;
+
+struct FieldsTest : KitFixture {
+    RowRef<Piece> second{pieces, 2};
+};
 
 TEST_F(FieldsTest, AMaskLimitsTypingAndNeverRoundsAnUntouchedValue) {
     Window form = open("a", [&](SampleForm& f) -> Item {
@@ -36,6 +44,90 @@ TEST_F(FieldsTest, AQuantityThatCannotBeNegativeTakesNoMinus) {
     }
 }
 
+TEST_F(FieldsTest, AKeyThatTheMaskCannotTakeIsRefusedAndTheUserToldWhatTheFieldTakes) {
+    Window form = open("a", [&](SampleForm& f) -> Item {
+        return f.fields({{"Load", f.field(first(&Piece::length), "999999.999")},
+                         {"Length", f.field(first(&Piece::length), Mask::notNegative("9.99"))},
+                         {"Node", f.field(first(&Piece::kind), Mask::notNegative("9999"))},
+                         {"Name", f.field(first(&Piece::name))}});
+    });
+    const QString load = "Поле принимает до 6 цифр до запятой и до 3 после; минус — только первым знаком";
+    const QString length = "Поле принимает до 1 цифры до запятой и до 2 после, без знака минус";
+    const QString node = "Поле принимает целое число до 4 цифр, без знака минус";
+    struct Case {
+        QString control, typed, shown, notice;
+        double stored;
+    };
+    for (const auto& [control, typed, shown, notice, value] : std::vector<Case>{
+             {"Load", "2o6", "26", load, 26},
+             {"Load", "1x4,5", "14,5", load, 14.5},
+             {"Load", "12345678", "123456", load, 123456},
+             {"Length", "-0.5", "0.5", length, 0.5},
+             {"Node", "-5", "5", node, 5},
+             {"Name", "Длинное имя", "Длинное ", "Поле принимает до 8 знаков", 5},
+         }) {
+        ui.user.statuses.clear();
+        form.type(control, typed);
+        EXPECT_EQ(form.text(control), shown) << typed;
+        EXPECT_THAT(ui.user.statuses, AllOf(Not(IsEmpty()), Each(notice)))
+            << typed << ": told at each refused key";
+        ui.key("Return");
+        if (control != "Name") {
+            EXPECT_EQ(control == "Node" ? stored(1).kind : stored(1).length, value) << typed;
+        }
+    }
+}
+
+TEST_F(FieldsTest, APasteThatTheMaskCannotTakeWholeIsRefusedWhole) {
+    Window form = open("a", [&](SampleForm& f) -> Item {
+        return f.fields({{"Load", f.field(first(&Piece::length), "999999.999")},
+                         {"Length", f.field(second(&Piece::length), Mask::notNegative("9.99"))},
+                         {"Name", f.field(first(&Piece::name))}});
+    });
+    for (const auto& [control, pasted, kept] :
+         std::vector<std::array<QString, 3>>{{"Load", "12345678", "0.625"},
+                                             {"Load", "1x4", "0.625"},
+                                             {"Length", "-0.5", "3.00"},
+                                             {"Name", "Очень длинное имя", "Б"}}) {
+        ui.user.statuses.clear();
+        form.widget(control).setFocus();
+        ui.key("Ctrl+A");
+        ui.paste(pasted);
+        EXPECT_EQ(form.text(control), kept) << pasted;
+        EXPECT_EQ(ui.user.statuses.size(), 1) << pasted;
+        ui.key("Return");
+    }
+    EXPECT_TRUE(equalRows(stored(1), Piece{"Б", 0.625, 1}));
+    EXPECT_EQ(stored(2).length, 3);
+
+    form.widget("Load").setFocus();
+    ui.key("Ctrl+A");
+    ui.paste("654321,5");
+    ui.key("Return");
+    EXPECT_EQ(stored(1).length, 654321.5);
+}
+
+TEST_F(FieldsTest, AStoredValueThatDoesNotFitItsMaskIsShownWholeAndCanBeMended) {
+    shell.run([&] { first.edit().length = -1234.5; });
+    Window form = open("a", [&](SampleForm& f) -> Item {
+        return f.fields({{"Length", f.field(first(&Piece::length), Mask::notNegative("9.99"))}});
+    });
+    EXPECT_EQ(form.text("Length"), "-1234.50");
+    form.widget("Length").setFocus();
+    ui.key("End");
+    ui.type("7");
+    EXPECT_EQ(form.text("Length"), "-1234.50") << "what is typed into it must still fit";
+    EXPECT_EQ(ui.user.statuses.size(), 1);
+    ui.key("Home");
+    ui.key("Delete");
+    ui.key("Delete");
+    ui.key("Delete");
+    ui.key("Delete");
+    EXPECT_EQ(form.text("Length"), "4.50") << "deleting from it is free";
+    ui.key("Return");
+    EXPECT_EQ(stored(1).length, 4.5);
+}
+
 TEST_F(FieldsTest, ARefusedEntryGivesWayToTheOldValue) {
     int year = 2100;
     Window form = open("a", [&](SampleForm& f) -> Item {
@@ -44,6 +136,8 @@ TEST_F(FieldsTest, ARefusedEntryGivesWayToTheOldValue) {
     ui.key("Return");
     form.enter("Year", "20");
     form.enter("kind", "4");
+    form.type("Year", "2x");
+    EXPECT_THAT(ui.user.statuses, Contains("Допустимы значения от 2000 до 2080"));
     EXPECT_EQ(year, 2100);
     EXPECT_EQ(form.text("kind"), "1");
 

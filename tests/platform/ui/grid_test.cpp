@@ -2,7 +2,9 @@
 
 #include "platform/ui/frame.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QLineEdit>
 
 namespace tiz {
 namespace {
@@ -104,6 +106,58 @@ TEST_F(GridTest, FollowsChangesOfItsTableAndFilter) {
     EXPECT_EQ(list->current(), noRow);
     EXPECT_FALSE(form.isEnabled("length"));
     EXPECT_THAT(errors, ElementsAre());
+}
+
+/// Cells of a load that may be negative and of a node number that may not.
+struct GridEntry : KitFixture {
+    Window form = open("a", [this](SampleForm& f) -> Item {
+        Grid<Piece>& list = f.grid(pieces);
+        list.column("Load", &Piece::length, "999999.999");
+        list.column("Node", &Piece::kind, Mask::notNegative("9999"));
+        return list;
+    });
+    GridDriver cells = form.grid();
+    const QString load = "Поле принимает до 6 цифр до запятой и до 3 после; минус — только первым знаком";
+    const QString node = "Поле принимает целое число до 4 цифр, без знака минус";
+
+    QString typedText() const { return static_cast<QLineEdit*>(QApplication::focusWidget())->text(); }
+};
+
+TEST_F(GridEntry, ACellRefusesAKeyThatItsMaskCannotTakeAndSaysWhatItTakes) {
+    cells.type(0, "Load", "2o");
+    EXPECT_EQ(typedText(), "2");
+    EXPECT_THAT(ui.user.statuses, ElementsAre(load));
+    ui.type("6");
+    ui.key("Return");
+    EXPECT_EQ(stored(1).length, 26);
+
+    ui.user.statuses.clear();
+    cells.click(1, "Node");
+    ui.type("-");
+    EXPECT_EQ(typedText(), "2") << "the first key replaces the cell only when the cell takes it";
+    EXPECT_THAT(ui.user.statuses, ElementsAre(node));
+    ui.key("Return");
+    cells.enter(2, "Node", "-5");
+    EXPECT_EQ(stored(2).kind, 2);
+    EXPECT_EQ(stored(3).kind, 5);
+}
+
+TEST_F(GridEntry, ACellRefusesAPasteThatItsMaskCannotTakeWhole) {
+    cells.click(0, "Load");
+    ui.key("F2");
+    ui.key("Ctrl+A");
+    ui.paste("12345678");
+    EXPECT_EQ(typedText(), "0.625");
+    EXPECT_THAT(ui.user.statuses, ElementsAre(load));
+    ui.key("Return");
+    EXPECT_EQ(stored(1).length, 0.625);
+
+    cells.click(1, "Load");
+    ui.key("F2");
+    ui.key("Ctrl+A");
+    ui.paste("-654321,5");
+    ui.key("Return");
+    EXPECT_EQ(stored(2).length, -654321.5);
 }
 
 /// A row with a long name, as a node or a branch has.

@@ -7,6 +7,8 @@
 #include "support/python.h"
 #include "support/temp_folder.h"
 
+#include <QDir>
+
 namespace tiz {
 namespace {
 
@@ -68,13 +70,65 @@ TEST_F(WorkbookReading, ReadsRichAndInlineStringsAndCachedFormulas) {
 TEST_F(WorkbookReading, RefusesUnsoundContent) {
     for (const char* sheetData :
          {R"('<row><c t="s"><v>1</v></c></row>')", R"('<row r="2000000000"><c><v>1</v></c></row>')",
-          R"('<row><c r="ZZZZZZZZ1"><v>1</v></c></row>')", R"('<row><c><v>nan</v></c></row>')", "'<row><c>'",
-          "'<row/>' * 5000000"}) {
+          R"('<row><c><v>nan</v></c></row>')", "'<row><c>'", "'<row/>' * 5000000"}) {
         makeByHand(sheetData);
         const std::optional<Fault> fault = faultOf([&] { readSheet(path); });
         ASSERT_TRUE(fault) << sheetData;
         EXPECT_THAT(fault->message(), HasText("Узлы.xlsx"));
     }
+}
+
+// A cell in another row's place, or two in one place, would put a value where the user did not.
+TEST_F(WorkbookReading, RefusesCellsOutOfTheirPlaceNamingWhereAndWhat) {
+    const struct {
+        const char* sheetData;
+        const char* reason;
+    } cases[]{
+        {R"('<row r="3"><c r="A0"><v>10</v></c></row>')",
+         "в строке 3, столбце 1 неверный адрес ячейки \"A0\""},
+        {R"('<row r="3"><c r="A3"><v>7</v></c><c r="G2"><v>1</v></c></row>')",
+         "в строке 3, столбце 7 адрес ячейки \"G2\" указывает на строку 2"},
+        {R"('<row><c><v>7</v></c><c r="B7"><v>1</v></c></row>')",
+         "в строке 1, столбце 2 адрес ячейки \"B7\" указывает на строку 7"},
+        {R"('<row r="3"><c r="A3"><v>7</v></c><c r="A3"><v>8</v></c></row>')",
+         "в строке 3, столбце 1 записаны две ячейки: \"A3\""},
+        {R"('<row><c r="B1"/><c r="A1"/><c><v>8</v></c></row>')",
+         "в строке 1, столбце 2 записаны две ячейки"},
+        {R"('<row><c r="1A"><v>1</v></c></row>')", "в строке 1, столбце 1 неверный адрес ячейки \"1A\""},
+        {R"('<row><c r="C"><v>1</v></c></row>')", "в строке 1, столбце 3 неверный адрес ячейки \"C\""},
+        {R"('<row><c r="ZZZZZZZZ1"><v>1</v></c></row>')",
+         "в строке 1, столбце 1 неверный адрес ячейки \"ZZZZZZZZ1\""},
+        {R"('<row r="0"><c><v>1</v></c></row>')", "неверный номер строки \"0\""},
+        {R"('<row r="2"/><row r="3x"/>')", "неверный номер строки \"3x\" после строки 2"},
+        {R"('<row r="2"><c><v>1</v></c></row><row r="2"><c r="B2"><v>2</v></c></row>')",
+         "строка 2 записана дважды"},
+    };
+    for (const auto& [sheetData, reason] : cases) {
+        makeByHand(sheetData);
+        const std::optional<Fault> fault = faultOf([&] { readSheet(path); });
+        ASSERT_TRUE(fault) << sheetData;
+        EXPECT_EQ(fault->kind(), Fault::Kind::DamagedFile);
+        EXPECT_EQ(fault->message(),
+                  QString("Файл %1 поврежден: %2").arg(QDir::toNativeSeparators(path), reason));
+    }
+}
+
+TEST_F(WorkbookReading, RowsAndCellsWithoutAnAddressFollowThePreviousOnes) {
+    makeByHand(R"(('<row><c><v>1</v></c><c r="C1"><v>3</v></c><c><v>4</v></c></row>'
+                   '<row r="5"><c r="B5"><v>6</v></c><c><v>7</v></c></row><row><c><v>8</v></c></row>'))");
+    const ImportedSheet sheet = readSheet(path);
+
+    const auto texts = [&](int row) {
+        QStringList found;
+        for (int column = 1; column <= 4; ++column)
+            found << sheet.row(row)[column].text();
+        return found.join('|');
+    };
+    EXPECT_EQ(texts(1), "1||3|4");
+    EXPECT_EQ(texts(2), "|||");
+    EXPECT_EQ(texts(5), "|6|7|");
+    EXPECT_EQ(texts(6), "8|||");
+    EXPECT_EQ(sheet.lastRow(), 6);
 }
 
 TEST_F(WorkbookReading, AGarbledFileIsRefusedOrReadRight) {

@@ -5,6 +5,7 @@
 #include "platform/ui/window_stack.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QMenuBar>
 #include <QTest>
@@ -179,6 +180,11 @@ void Driver::type(const QString& text) {
     for (const QChar letter : text)
         QTest::simulateEvent(&focusedWidget(), true, letter.toUpper().unicode(), Qt::NoModifier, letter,
                              false);
+}
+
+void Driver::paste(const QString& text) {
+    QApplication::clipboard()->setText(text);
+    key("Ctrl+V");
 }
 
 void Driver::screenshot(const QString& path) {

@@ -52,6 +52,8 @@ public:
     void key(const QString& keys);
     /// Types wherever the focus is.
     void type(const QString& text);
+    /// Puts the text on the clipboard and presses Ctrl+V wherever the focus is.
+    void paste(const QString& text);
 
     /// Saves a picture of the whole main window, which is as large as on a screen of 1366×768.
     void screenshot(const QString& path);

@@ -69,6 +69,16 @@ TEST_F(CentreRun, ExampleIsCalculatedReportedAndRolledUp) {
     EXPECT_DOUBLE_EQ(ras_pes(context, {1})->rows.back().dwp04, first.dwp04);
 }
 
+TEST_F(CentreRun, NegativeReactancesOfTheCataloguesAreCalculatedWith) {
+    catalogueWire(tables, "AC- 35").zx = -0.4; // a series capacitor
+    catalogueTransformer(tables, "TM- 630").x_t = -8.52;
+    editScheme();
+    calculate();
+    EXPECT_EQ(feeder().kod_ur, ResultCode::Ok);
+    EXPECT_GT(feeder().dwp_suml, 0);
+    EXPECT_THAT(messages(), Not(Contains(HasText("отрицательное"))));
+}
+
 TEST_F(CentreRun, RingStopsTheFeederUntilItIsRemoved) {
     addGeneralisedLine();
     calculate();
@@ -258,6 +268,9 @@ TEST_F(CentreRun, FeederAboveTheSectionLimitIsSkippedWithoutAMessage) {
     EXPECT_EQ(feeder().kod_ur, ResultCode::Ok);
 }
 
+/// kWh lost in the example's overhead section 1-2 per unit of the energy factor of the average-load method.
+constexpr double exampleLineLosses = 2003.905118 / 31680;
+
 struct LoadShape {
     const char* name;
     std::function<void(ExampleFeeder&)> set;
@@ -272,7 +285,6 @@ struct AverageLoadShape : CentreRun, WithParamInterface<LoadShape> {};
 // The example's loads are given by energy or by rating, so the flow is the same in every case and the
 // energy losses of the overhead line follow the energy factor alone.
 TEST_P(AverageLoadShape, SetsTheFactorsOfTheFeederAndOfItsLosses) {
-    constexpr double exampleLineLosses = 2003.905118 / 31680; // kWh of section 1-2 per unit of the factor
     GetParam().set(*this);
     calculate();
     const Feeder& f = feeder();
@@ -318,6 +330,71 @@ const std::vector<LoadShape> loadShapes{
 };
 
 INSTANTIATE_TEST_SUITE_P(CentreRun, AverageLoadShape, ValuesIn(loadShapes),
+                         [](const auto& test) { return test.param.name; });
+
+struct CentreMinimum {
+    const char* name;
+    std::function<void(ExampleFeeder&)> set;
+    double minimum;      ///< the centre's, which the feeder takes
+    double energyFactor; ///< as in LoadShape
+    bool checksMinimum;  ///< whether a minimum above the feeder's own fill factor is refused
+};
+
+struct InheritedMinimum : CentreRun, WithParamInterface<CentreMinimum> {};
+
+// A feeder with a graph of its own but no minimum load takes the centre's, above the feeder's own fill factor
+// though it is. The first run stores it in the feeder, and the next finds it there.
+TEST_P(InheritedMinimum, IsNoFaultOfTheFeeder) {
+    GetParam().set(*this);
+    feeder().ind_graf = true;
+    feeder().k_min = 0;
+    for (int run = 1; run <= 2; ++run) {
+        calculate();
+        EXPECT_THAT(messages(), Not(Contains(HasText("не рассчитан")))) << "run " << run;
+        EXPECT_EQ(feeder().kod_ur, ResultCode::Ok);
+        EXPECT_NEAR(feeder().k_min, GetParam().minimum, 1e-12);
+        const FeederSection& overhead = section(1, 2);
+        EXPECT_NEAR((centre().umin - overhead.u_rmn) / (centre().umax - overhead.u_rab), GetParam().minimum,
+                    1e-9)
+            << "the drop at minimum load is k_min times that at maximum load";
+        EXPECT_THAT(overhead.dw, Within(exampleLineLosses * GetParam().energyFactor, 1e-6));
+        EXPECT_GT(feeder().dwps, 0);
+        EXPECT_DOUBLE_EQ(centre().dwps, feeder().dwps);
+    }
+
+    // As the user types it in a workbook or a spreadsheet, and the form shows it.
+    feeder().k_min = QString::number(GetParam().minimum, 'g', 15).toDouble();
+    calculate();
+    EXPECT_EQ(feeder().kod_ur, ResultCode::Ok);
+
+    feeder().k_min = 0.95;
+    calculate();
+    EXPECT_EQ(testing::Value(messages(),
+                             Contains(HasText("**** Коэффициент минимума нагрузки не может быть больше"))),
+              GetParam().checksMinimum);
+    EXPECT_EQ(centre().dwps == 0, GetParam().checksMinimum);
+}
+
+const std::vector<CentreMinimum> centreMinima{
+    {"OfAFillFactor",
+     [](auto& e) {
+         e.centre().k_zapol = 0.8;
+         e.feeder().k_zapol = 0.6;
+     },
+     0.64, 8000 * (1 / 0.6 + 2) * 0.99, true},
+    // Such a centre counts as one with a form factor, while the feeder's form checks a fill factor, which the
+    // run writes: its graph is read as a form factor, and nothing that it holds is refused.
+    {"OfACentreWithoutAMode",
+     [](auto& e) {
+         formFactor(e, 1.1);
+         e.centre().tip_graph = 0;
+         e.feeder().k_zapr = 1.2;
+         e.feeder().k_zapol = 0.9;
+     },
+     1 / 1.21, 24000 * 1.2 * 0.99, false},
+};
+
+INSTANTIATE_TEST_SUITE_P(CentreRun, InheritedMinimum, ValuesIn(centreMinima),
                          [](const auto& test) { return test.param.name; });
 
 TEST_F(CentreRun, HourlyRegimesAreTakenAtTheFirstExtremeHours) {
@@ -435,6 +512,16 @@ const std::vector<BadData> badData{
      ResultCode::Failed},
     {"NegativeLoadByHours", [](auto& e) { byHours(e), e.section(1, 3).nagr = -72; },
      "**** Участок    1-   3 задано отрицательное значение: нагрузка = -72. Фидер не рассчитан",
+     ResultCode::Failed},
+    // A catalogue row of an older folder, whose schemes were checked before it was spoilt.
+    {"NegativeResistanceOfAWire", [](auto& e) { catalogueWire(e.tables, "AC- 35").zr = -1.5; },
+     "**** В справочнике для провода AC- 35 задано отрицательное значение: активное сопротивление = -1.5. "
+     "Фидер не рассчитан",
+     ResultCode::Failed},
+    {"NegativeNoLoadLossOfATransformer",
+     [](auto& e) { catalogueTransformer(e.tables, "TM- 630").px = -1.31; },
+     "**** В справочнике для тр-ра (10кВ) TM- 630 задано отрицательное значение: активные потери холостого хода "
+     "= -1.31. Фидер не рассчитан",
      ResultCode::Failed},
 };
 

@@ -122,6 +122,14 @@ TEST_F(LowVoltage, LineWithAnImpossibleValueIsLeftOutOfTheSharing) {
     EXPECT_THAT(messages(),
                 ElementsAre("...**** линия 0,4кВ - Линия 2: участок    0-   1 задано отрицательное "
                             "значение: длина = -40. Линия не рассчитана"));
+
+    tables.uch_04.edit(tables.uch_04.under(tables.fid04[2].lineKey()).front()).dl = 40;
+    catalogueWire(tables, "AC- 35").s_prov = -35; // as an older folder may hold it
+    calculateLines();
+    EXPECT_THAT(messages(),
+                ElementsAre("...**** линия 0,4кВ - Линия 2: В справочнике для провода AC- 35 задано "
+                            "отрицательное значение: сечение провода = -35. Линия не рассчитана"));
+    EXPECT_DOUBLE_EQ(line(1).w_ras, 7.2);
 }
 
 TEST_F(LowVoltage, ReportHasSubtotalsOnlyWhereTheyDiffer) {

@@ -126,5 +126,23 @@ TEST_F(SchemeCheck, LineKeepsItsLengthWhenItsShapeIsWrong) {
     EXPECT_DOUBLE_EQ(line().dlina, 0.15);
 }
 
+TEST_F(SchemeCheck, CatalogueRowWithANegativeValueIsNamedByTheSchemesThatUseIt) {
+    catalogueWire(tables, "AC- 35").zr = -1.5; // as an older folder may hold it
+    catalogueTransformer(tables, "TM- 630").x_t = -3.5;
+    const QString named =
+        "В справочнике для провода AC- 35 задано отрицательное значение: активное сопротивление = -1.5";
+
+    const QStringList found = check({wire(0, 1, 1, "AC- 35"), wire(1, 2, 2, "AC- 35"), transformer(2, 3)});
+    EXPECT_THAT(found, Contains("*** " + named));
+    EXPECT_EQ(std::ranges::count(found, "*** " + named), 1) << "a row is named once";
+    EXPECT_EQ(feeder().kod_ur, ResultCode::FaultyData);
+    EXPECT_THAT(checkLine({span(0, 1, 120, "AC- 35")}), ElementsAre(named, _, _));
+    EXPECT_EQ(line().kod_ur, ResultCode::FaultyData);
+
+    EXPECT_THAT(check({wire(0, 1), transformer(1, 2, "TM- 630")}), IsEmpty())
+        << "a reactance may be negative";
+    EXPECT_EQ(feeder().kod_ur, ResultCode::Ok);
+}
+
 } // namespace
 } // namespace tiz::tiz10

@@ -2,6 +2,7 @@
 
 #include "platform/workbook/xlsx_reader.h"
 #include "support/edit_workbook.h"
+#include "support/printers.h"
 #include "tiz10/support/test_folder.h"
 
 #include <gmock/gmock.h>
@@ -190,6 +191,87 @@ TEST_F(Exchange, ANegativeQuantityChangesNothingWhereANegativeEnergyOrTangentIsR
         EXPECT_TRUE(filesOf(dir.path()) == before);
         EXPECT_THAT(user.messages, ElementsAre(message + "\nДанные не изменены."));
     }
+}
+
+// A number that no object can have would make up objects, or orphan rows, in place of the user's.
+TEST_F(Exchange, AnImpossibleKeyOrACellOutOfPlaceChangesNothing) {
+    const QString scheme = dir.filePath("Фидер 1 схемы 0,4 кВ.xlsx");
+    const auto wrongKey = [](int column, const char* text, const char* range) {
+        return QString(
+                   "В строке 2, столбце %1 вместо номера задано \"%2\": нужно целое число %3.\nДанные не изменены.")
+            .arg(column)
+            .arg(text, range);
+    };
+    const struct {
+        std::function<void()> exportIt;
+        std::function<bool()> importIt;
+        QString path;
+        std::vector<std::pair<QString, CellValue>> cells;
+        QString message;
+    } cases[]{
+        {[&] { xexpf(context, object); },
+         [&] { return ximpf(context, object); },
+         file("-фидера"),
+         {{"L2", 5}, {"D2", 1.5}},
+         wrongKey(4, "1.5", "от 1 до 9999")},
+        {[&] { xexpf(context, object); },
+         [&] { return ximpf(context, object); },
+         file("-фидера"),
+         {{"A2", 100}},
+         wrongKey(1, "100", "от 1 до 99")},
+        {[&] { xexpf(context, object); },
+         [&] { return ximpf(context, object); },
+         file("-фидера"),
+         {{"B2", 0}},
+         wrongKey(2, "0", "от 1 до 999")},
+        {[&] { xexp04(context, object); },
+         [&] { return ximp04(context, object); },
+         file("-04"),
+         {{"E2", 10000}},
+         wrongKey(5, "10000", "от 1 до 9999")},
+        {[&] { xexp04(context, object); },
+         [&] { return ximp04(context, object); },
+         file("-04"),
+         {{"F2", 1.5}},
+         wrongKey(6, "1.5", "не меньше 0")},
+        {[&] { xexptp(context, object); },
+         [&] { return ximptp(context, object); },
+         file("-ТП"),
+         {{"I2", 20}, {"E2", -5}},
+         wrongKey(5, "-5", "не меньше 0")},
+        {[&] { xexpu04(context, object); },
+         [&] { return ximpu04(context, object); },
+         scheme,
+         {{"G2", 2.5}},
+         wrongKey(7, "2.5", "не меньше 0")},
+    };
+    for (const auto& [exportIt, importIt, path, cells, message] : cases) {
+        SCOPED_TRACE(message.toStdString());
+        user.messages.clear();
+        exportIt();
+        editWorkbook(path, cells);
+        folder.commit();
+        const auto before = filesOf(dir.path());
+
+        EXPECT_FALSE(importIt());
+        folder.commit();
+        EXPECT_TRUE(filesOf(dir.path()) == before);
+        EXPECT_THAT(user.messages, ElementsAre(message));
+    }
+
+    xexpf(context, object);
+    rewriteSheetXml(file("-фидера"), R"(x = x.replace('r="L2"', 'r="L3"'))");
+    EXPECT_FALSE(ximpf(context, object));
+    EXPECT_THAT(user.messages.last(),
+                HasText("поврежден: в строке 2, столбце 12 адрес ячейки \"L3\" указывает на строку 3"));
+}
+
+TEST_F(Exchange, AWorkbookWithoutFollowingAddressesIsImported) {
+    xexpf(context, object);
+    editWorkbook(file("-фидера"), {{"F2", "Северный"}, {"L2", 321.5}});
+    dropFollowingAddresses(file("-фидера"));
+    ASSERT_TRUE(ximpf(context, object));
+    EXPECT_EQ(std::tuple(tables.fider[1].name, tables.fider[1].enerp), std::tuple("Северный", 321.5));
 }
 
 } // namespace

@@ -100,6 +100,8 @@ TEST_F(Hierarchy, DeletingTakesEverythingInTheObjectAndNothingAbove) {
     deleteObject(context, at(centre));
     EXPECT_EQ(keysOf(tables.arx_pot), "1.1.0.0");
     EXPECT_EQ(tables.arx_zp.count(), 0);
+    EXPECT_EQ(addChild(context, at(district)), centre)
+        << "which would have found the archive of the deleted one";
 }
 
 TEST_F(Hierarchy, AnEnterpriseCanBeAddedAfterTheLastOneIsGone) {

@@ -41,5 +41,20 @@ TEST(InputLimits, OnlyAGeneratingLineAndATangentMayBeNegative) {
         EXPECT_EQ(found, expected);
 }
 
+TEST(InputLimits, OnlyTheReactancesOfTheCataloguesMayBeNegative) {
+    const Wire capacitor{.zx = -0.4}, wire{.zr = 0.85, .s_prov = 35, .idop = -175};
+    const Transformer starBranch{.r_t = 1.2, .x_t = -3.5}, transformer{.s_tr = 400, .qx = -8.4};
+    const std::pair<QString, QString> cases[]{
+        {complaint(negativeInput(capacitor)), ""},
+        {complaint(negativeInput(wire)), "допустимый ток = -175"},
+        {complaint(negativeInput(Wire{.zr = -1.5, .s_prov = -35})), "активное сопротивление = -1.5"},
+        {complaint(negativeInput(starBranch)), ""},
+        {complaint(negativeInput(transformer)), "реактивные потери холостого хода = -8.4"},
+        {complaint(negativeInput(Transformer{.s_tr = -400})), "мощность = -400"},
+    };
+    for (const auto& [found, expected] : cases)
+        EXPECT_EQ(found, expected);
+}
+
 } // namespace
 } // namespace tiz::tiz10

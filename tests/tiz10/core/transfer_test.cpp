@@ -10,6 +10,7 @@
 #include "tiz10/core/hierarchy/copy_buffer.h"
 #include "tiz10/core/transfer/data_set.h"
 #include "tiz10/core/transfer/other_database.h"
+#include "tiz10/support/network_builder.h"
 #include "tiz10/support/test_folder.h"
 
 #include <gmock/gmock.h>
@@ -145,6 +146,52 @@ TEST_F(Transfer, ASaveKilledBetweenTwoRenamesIsFinishedByTheNextLoad) {
     EXPECT_EQ(tables.fider[1].name, "Новый");
     EXPECT_EQ(tables.arx_pot.count(), source.tables.arx_pot.count());
     EXPECT_EQ(filesOf(sets.path()).size(), 13u);
+}
+
+TEST_F(Transfer, ASetThatBringsANegativeResistanceOrLossChangesNothing) {
+    const auto before = filesOf(dir.path());
+    catalogueWire(source.tables, "AC- 35").zr = -0.8; // this folder keeps its own row of the mark
+    catalogueTransformer(source.tables, "TM- 630").x_t = -8.52;
+    const auto refusal = [&] {
+        save();
+        user.messages.clear();
+        return load() ? QString() : user.messages.value(0);
+    };
+    const RowId foreign = source.tables.kat_lin.append({.name = "Чужой", .zr = -1.5, .s_prov = 50});
+    EXPECT_EQ(refusal(),
+              "В справочнике для провода Чужой задано отрицательное значение: активное сопротивление "
+              "= -1.5.\nДанные не изменены.");
+    source.tables.kat_lin.remove(foreign);
+    catalogueTransformer(source.tables, "TM- 400").qx = -8.4;
+    EXPECT_EQ(refusal(), "В справочнике для тр-ра (10кВ) TM- 400 задано отрицательное значение: реактивные "
+                         "потери холостого хода = -8.4.\nДанные не изменены.");
+    folder.commit();
+    EXPECT_FALSE(editorsClosed);
+    EXPECT_TRUE(filesOf(dir.path()) == before);
+
+    catalogueTransformer(source.tables, "TM- 400").qx = 8.4;
+    EXPECT_EQ(refusal().toStdString(), "");
+    EXPECT_EQ(catalogueWire(tables, "AC- 35").zr, 0.777);
+    EXPECT_EQ(catalogueTransformer(tables, "TM- 630").x_t, -8.52) << "a reactance may be negative";
+}
+
+TEST_F(Transfer, AnotherDatabaseThatBringsANegativeRatingIsRefused) {
+    const std::vector<Wire> wires = tables.kat_lin.rows();
+    const std::vector<Transformer> transformers = tables.kat_tran.rows();
+    source.tables.kat_tran.append({.name = "ТМГ", .unom = VoltageClass::Kv10, .s_tr = -400});
+    source.tables.kat_lin.append({.name = "Чужой", .zr = 1.2, .zx = -0.3, .s_prov = 25});
+    EXPECT_FALSE(openSource());
+    EXPECT_THAT(user.messages,
+                ElementsAre("В справочнике для тр-ра (10кВ) ТМГ задано отрицательное значение: "
+                            "мощность = -400.\nДанные не изменены."));
+    EXPECT_TRUE(std::ranges::equal(tables.kat_lin.rows(), wires, equalRows<Wire>));
+    EXPECT_TRUE(std::ranges::equal(tables.kat_tran.rows(), transformers, equalRows<Transformer>));
+
+    source.tables.kat_tran.edit(source.tables.kat_tran.recordCount()).unom = 0; // a row the merge drops
+    catalogueWire(source.tables, "AC- 35").zr = -0.8;                           // and one it keeps out
+    openSource()->mergeCatalogues();
+    EXPECT_EQ(wireCatalogue(tables.kat_lin).find("Чужой")->zx, -0.3);
+    EXPECT_EQ(catalogueWire(tables, "AC- 35").zr, 0.777);
 }
 
 TEST_F(Transfer, AFailedSaveLeavesTheOldSetWhole) {

@@ -103,13 +103,21 @@ LineSection span(int from, int to, double metres, const QString& mark, double we
     return section;
 }
 
+Wire& catalogueWire(Tables& tables, const QString& mark) {
+    return tables.kat_lin.edit(tables.kat_lin.firstWhere([&](const Wire& w) { return w.name == mark; }));
+}
+
+Transformer& catalogueTransformer(Tables& tables, const QString& mark) {
+    return tables.kat_tran.edit(tables.kat_tran.firstWhere(
+        [&](const Transformer& t) { return t.name == mark && t.unom == VoltageClass::Kv10; }));
+}
+
 void prepareWorkedExample(Tables& tables) {
     Settings& settings = tables.comm_inf.edit(settingsRecord);
     settings.nom_god = 2024;
     settings.mec_top = 4;
     settings.t_sr = 10;
-    Wire& overhead =
-        tables.kat_lin.edit(tables.kat_lin.firstWhere([](const Wire& w) { return w.name == "AC- 35"; }));
+    Wire& overhead = catalogueWire(tables, "AC- 35");
     overhead.zr = 0.85;
     overhead.zx = 0.4;
 }

@@ -30,6 +30,10 @@ LineSection span(int from, int to, double metres = 100, const QString& mark = "A
 /// April 2024 at 10 °C, and AC- 35 of 0.85 + j0.4 ohm/km. The settings still have to be read.
 void prepareWorkedExample(Tables& tables);
 
+/// The first catalogue row of the mark, to be read or changed now; transformers of 10 kV.
+Wire& catalogueWire(Tables& tables, const QString& mark);
+Transformer& catalogueTransformer(Tables& tables, const QString& mark);
+
 /// The row with this key, to be read or changed now.
 template <class Row>
 Row& rowOf(Table<Row>& table, const KeyChain& key) {

@@ -16,6 +16,7 @@ const Catalogues& catalogues() {
     static const Catalogues all({{"АС-240", 0.12, 0.405, 240, 2.81, 0, false, "110"},
                                  {"Провод", 0.3, 0.4, 95, 2.7, 0, false, "110"},
                                  {"АС-120", 0.25, 0, 120, 2.7, 0, false, "110"},
+                                 {"АС-70", 0.428, 0.444, 70, 2.55, 0, false, "35"},
                                  {"Кабель", 0.2, 0.1, 150, 100, 1.5, true, "10"}},
                                 {{"ТРДН", 25000, 2.54, 55.9, 27, 175, "110"},
                                  {"А-дальний", 16000, 2.8, 60, 0, 0, "110"},
@@ -30,8 +31,9 @@ Branch marked(Branch branch, const QString& mark, double length, const QString& 
     return branch;
 }
 
-Branch after(void (*change)(Branch&, const Catalogues&), Branch branch) {
-    change(branch, catalogues());
+template <class Change>
+Branch after(Change change, Branch branch, const Catalogues& from = catalogues()) {
+    (void)change(branch, from);
     return branch;
 }
 
@@ -69,6 +71,49 @@ TEST(Parameters, AnUnknownMarkZeroesALineOnlyWhenThatLineIsAskedFor) {
     EXPECT_TRUE(after(ras_rx, unit) == unit);
 }
 
+TEST(Parameters, ANegativeLengthOrCatalogueValueLeavesTheBranchAsItWas) {
+    const Catalogues spoilt({{"Провод", 0.3, -0.4, 95, 2.7, 0, false, "110"},
+                             {"Обратный", -0.3, 0.4, 95, 2.7, 0, false, "110"},
+                             {"Без емкости", 0.3, 0.4, 95, -2.7, 0, false, "110"}},
+                            {{"Звезда", 0, 1.5, -5, 0, 0, "110"},
+                             {"Отрицательный", 25000, -2.54, 55.9, 27, 175, "110"},
+                             {"Без потерь", 25000, 2.54, 55.9, -27, 175, "110"}});
+    Branch third = marked(line(1, 2), "Провод", 1);
+    third.mark2 = "Неизвестный";
+    third.dlin2 = -2;
+    const struct {
+        Branch branch;
+        QString refusal;
+    } cases[]{
+        {marked(line(1, 2), "Провод", -10), "Для ветви 1 - 2 задано отрицательное значение: длина = -10"},
+        {third, "Для ветви 1 - 2 задано отрицательное значение: длина 3-го участка = -2"},
+        {marked(line(1, 2), "Обратный", 10),
+         "В справочнике для провода Обратный (110 кВ) задано отрицательное "
+         "значение: удельное активное сопротивление = -0.3"},
+        {marked(line(1, 2), "Без емкости", 10),
+         "В справочнике для провода Без емкости (110 кВ) задано "
+         "отрицательное значение: удельная емкостная проводимость = -2.7"},
+        {marked(transformer(1, 2, 0.1), "Отрицательный", 1),
+         "В справочнике для трансформатора Отрицательный (110 кВ) задано отрицательное значение: активное "
+         "сопротивление = -2.54"},
+        {marked(transformer(1, 2, 0.1), "Без потерь", 1),
+         "В справочнике для трансформатора Без потерь (110 кВ) задано отрицательное значение: активные потери "
+         "холостого хода = -27"},
+    };
+    for (const auto& [branch, refusal] : cases) {
+        SCOPED_TRACE(refusal.toStdString());
+        for (const auto calculate : {ras_rx, recalculateIfKnown}) {
+            Branch calculated = branch;
+            EXPECT_EQ(calculate(calculated, spoilt), refusal);
+            EXPECT_TRUE(calculated == branch);
+        }
+    }
+
+    // The star branch of a three-winding transformer and a wire of series compensation have a negative X.
+    EXPECT_DOUBLE_EQ(after(ras_rx, marked(line(1, 2), "Провод", 10), spoilt).x_vet, -4);
+    EXPECT_DOUBLE_EQ(after(ras_rx, marked(transformer(1, 2, 0.1), "Звезда", 1), spoilt).x_vet, -5);
+}
+
 TEST(Restoration, EstimatesTheMakeOfALine) {
     struct Case {
         const char* what;
@@ -86,6 +131,8 @@ TEST(Restoration, EstimatesTheMakeOfALine) {
          31.0 / 120 * 25, 10.25},
         {"no reactance", line(1, 2, 5, 0, -52), "АС-120", 120, 20, 5, 20 * 0.41},
         {"two circuits", line(1, 2, 2.5, 5.125, -130), "2*АС-150", 150, 25, 2.5, 5.125},
+        {"series compensation", marked(line(1, 2, 3.06, -10.25, 0), "", 0, "35"), "2*АС-70", 70, 0, 3.06,
+         -10.25},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -167,6 +214,28 @@ TEST_F(BranchUpkeep, ChecksMidpoints) {
         EXPECT_EQ(user.previews.empty(), message.isEmpty());
         EXPECT_EQ(tables.vtv[1].nvn, 10);
     }
+}
+
+TEST_F(BranchUpkeep, RecalculatingAllNamesEachReasonOnceAndLeavesThoseBranches) {
+    tables.kat_lines.append({"Испорченный", -0.1, 0.4, 95, 2.7, 0, false, "110"});
+    const std::vector<Branch> given{marked(line(1, 2), "АС-300", 10), marked(line(2, 3), "АС-300", -10),
+                                    marked(line(3, 4), "АС-300", -5), marked(line(4, 5), "Испорченный", 1),
+                                    marked(line(5, 6), "Испорченный", 2)};
+    setNetwork({{}, given});
+    EXPECT_TRUE(recalculateAllBranches(context));
+    EXPECT_DOUBLE_EQ(tables.vtv[1].r_vet, 0.98);
+    for (RowId id = 2; id <= 5; ++id) {
+        const Branch& kept = tables.vtv[id];
+        EXPECT_EQ(std::tuple(kept.r_vet, kept.x_vet, kept.b_vet, kept.s_prov, kept.dlina),
+                  std::tuple(given[id - 1].r_vet, given[id - 1].x_vet, given[id - 1].b_vet, 0.0,
+                             given[id - 1].dlina));
+    }
+    EXPECT_THAT(user.messages,
+                ElementsAre("Для ветви 2 - 3 задано отрицательное значение: длина = -10.\n"
+                            "Для ветви 3 - 4 задано отрицательное значение: длина = -5.\n"
+                            "В справочнике для провода Испорченный (110 кВ) задано отрицательное значение: "
+                            "удельное активное сопротивление = -0.1.\n"
+                            "Параметры этих ветвей не пересчитаны."));
 }
 
 TEST_F(BranchUpkeep, NamesOnlyUnnamedBranches) {

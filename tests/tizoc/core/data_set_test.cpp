@@ -123,6 +123,55 @@ TEST_F(DataSet, ASaveKilledBetweenTwoRenamesIsFinishedByTheNextLoad) {
     EXPECT_EQ(filesOf(sets.path()).size(), 9u);
 }
 
+TEST_F(DataSet, ANegativeLengthOrCatalogueValueChangesNothingWhereANegativeRAndXAreTaken) {
+    const RowId lineId = demo.tables.vtv.firstWhere(&Branch::isLine);
+    const RowId wireId =
+        demo.tables.kat_lines.firstWhere([](const Wire& wire) { return wire.unom == "110"; });
+    Branch& line = demo.tables.vtv.edit(lineId);
+    line.r_vet = -0.5;
+    line.x_vet = -4;
+    const QString ends = QString("%1 - %2").arg(line.nvn).arg(line.nvk);
+    const QString wireName = demo.tables.kat_lines[wireId].name.trimmed();
+    const struct {
+        std::function<void(double)> spoil; ///< sets a value of the demo, whose own is 0
+        QString set;
+        DataSetPart part;
+        QString member;
+        QString message;
+    } refused[]{
+        {[&](double value) { demo.tables.vtv.edit(lineId).dlin1 = value * 10; }, "line.U",
+         DataSetPart::Network, "line.v",
+         " для ветви " + ends + " задано отрицательное значение: длина 2-го участка = -10"},
+        {[&](double value) { demo.tables.kat_lines.edit(wireId).izol = value * 2.7; }, "wire.U",
+         DataSetPart::Everything, "wire.pr",
+         " для провода " + wireName +
+             " (110 кВ) задано отрицательное значение: удельные потери в изоляции = -2.7"},
+        {[&](double value) { demo.tables.kat_tr.edit(1).qx = value * 175; }, "transformer.U",
+         DataSetPart::Everything, "transformer.tr",
+         " для трансформатора Особый (110 кВ) задано отрицательное значение: реактивные потери холостого "
+         "хода = -175"},
+    };
+    for (const auto& [spoil, set, part, member, message] : refused) {
+        SCOPED_TRACE(message.toStdString());
+        spoil(-1);
+        demo.user.choices = {file(set)};
+        saveDataSet(demo.context);
+        spoil(0);
+        user.messages.clear();
+        folder.commit();
+        const auto before = filesOf(dir.path());
+        EXPECT_FALSE(load(part, set));
+        folder.commit();
+        EXPECT_TRUE(filesOf(dir.path()) == before);
+        EXPECT_THAT(user.messages, ElementsAre("В файле " + QDir::toNativeSeparators(file(member)) + message +
+                                               ".\nДанные не изменены."));
+    }
+
+    EXPECT_TRUE(load(DataSetPart::Network, "transformer.U")) << "the catalogues are not loaded";
+    const Branch& loaded = tables.vtv[tables.vtv.firstWhere(&Branch::isLine)];
+    EXPECT_EQ(std::pair(loaded.r_vet, loaded.x_vet), std::pair(-0.5, -4.0));
+}
+
 TEST_F(DataSet, ABranchFileWithoutTheEndsOfItsBranchesChangesNothing) {
     const auto before = filesOf(dir.path());
     const HeaderEdit branches(readFile(file("a.v")));
@@ -212,6 +261,35 @@ TEST_F(DataSet, AnotherFolderReplacesTheArchiveAndAddsToTheCatalogues) {
     user.choices = {sets.path()};
     go_arx(context);
     EXPECT_EQ(tables.arx_pot.count(), 1) << "a table that only shares some columns is no archive";
+}
+
+TEST_F(DataSet, AnotherFolderWithANegativeCatalogueValueChangesNothing) {
+    demo.tables.kat_tr.replaceAll(
+        {{"Звезда", 0, 1.5, -5, 0, 0, "110"}, {"Особый", 25000, -2.54, 55, 27, 175, "110"}});
+    demo.folder.commit();
+    folder.commit();
+    const auto before = filesOf(dir.path());
+    user.choices = {demo.dir.path()};
+    go_arx(context);
+    folder.commit();
+    EXPECT_TRUE(filesOf(dir.path()) == before);
+    EXPECT_THAT(
+        user.messages,
+        ElementsAre(
+            "В файле " + QDir::toNativeSeparators(demo.dir.filePath("kat_tr.dbf")) +
+            " для трансформатора Особый (110 кВ) задано отрицательное значение: активное сопротивление "
+            "= -2.54.\nДанные не изменены."));
+
+    demo.tables.kat_tr.edit(2).r_t = 2.54;
+    demo.folder.commit();
+    user.choices = {demo.dir.path()};
+    go_arx(context);
+    EXPECT_EQ(tables
+                  .kat_tr[tables.kat_tr.firstWhere(
+                      [](const TransformerType& type) { return type.name == "Звезда"; })]
+                  .x_t,
+              -5)
+        << "a star branch has a negative X";
 }
 
 } // namespace

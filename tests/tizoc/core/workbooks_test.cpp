@@ -5,6 +5,8 @@
 #include "tizoc/support/builders.h"
 #include "tizoc/support/test_folder.h"
 
+#include <QDir>
+
 #include "gmock/gmock.h"
 
 namespace tiz::tizoc {
@@ -28,6 +30,9 @@ TEST_F(Workbooks, AnUneditedWorkbookChangesNothingInWhateverOrderItWasWritten) {
     Branch copy = tables.vtv[1];
     copy.r_vet = 77;
     tables.vtv.append(copy);
+    Branch added; // as the branch editor adds it, before its ends are given
+    added.unom = "110";
+    tables.vtv.append(added);
     const RowId unnumbered = tables.uzl.appendBlank();
     RowIds nodeOrder = tables.uzl.ids();
     std::ranges::reverse(nodeOrder);
@@ -41,6 +46,7 @@ TEST_F(Workbooks, AnUneditedWorkbookChangesNothingInWhateverOrderItWasWritten) {
     ximpu(context);
     ximpe(context);
     ximpv(context);
+    EXPECT_THAT(user.messages, testing::IsEmpty());
     EXPECT_TRUE(tables.uzl.rows() == before.nodes);
     EXPECT_TRUE(tables.vtv.rows() == before.branches);
 }
@@ -144,6 +150,114 @@ TEST_F(Workbooks, ATextWhereANumberIsDueChangesNothing) {
                     "В строке 2, столбце 5 вместо числа задан текст \"1 234,5\".\nДанные не изменены.",
                     "В строке 2, столбце 5 вместо числа задан текст \"-\".\nДанные не изменены."));
     EXPECT_TRUE(filesOf(dir.path()) == before);
+}
+
+// Such a workbook would make up nodes: 1.5 would give node 2, and the data of row 3 would land elsewhere.
+TEST_F(Workbooks, ACellOutOfPlaceOrAnImpossibleNumberChangesNothing) {
+    const QString nodes = dir.filePath("Узлы.xlsx");
+    const QString damaged = QString("Файл %1 поврежден: ").arg(QDir::toNativeSeparators(nodes));
+    const QString wrongKey =
+        "В строке 3, столбце %1 вместо номера задано \"%2\": нужно целое число не меньше 1.";
+    const struct {
+        QString xml;                                      ///< statements over the sheet's XML
+        std::vector<std::pair<QString, CellValue>> cells; ///< or cells changed as a user would
+        QString message;
+    } cases[]{
+        {R"(x = x.replace('r="A3"', 'r="A0"'))",
+         {},
+         damaged + "в строке 3, столбце 1 неверный адрес ячейки \"A0\""},
+        {R"(x = x.replace('r="G3"', 'r="G2"'))",
+         {},
+         damaged + "в строке 3, столбце 7 адрес ячейки \"G2\" указывает на строку 2"},
+        {R"(x = re.sub('(<c r="A3".*?</c>)', lambda cell: cell.group(1) * 2, x))",
+         {},
+         damaged + "в строке 3, столбце 1 записаны две ячейки: \"A3\""},
+        {{}, {{"A3", 1.5}}, wrongKey.arg(1).arg("1.5")},
+        {{}, {{"A3", -5}}, wrongKey.arg(1).arg("-5")},
+        {{}, {{"A3", 2147483648.0}}, wrongKey.arg(1).arg("2147483648")},
+    };
+    for (const auto& [xml, cells, message] : cases) {
+        SCOPED_TRACE(message.toStdString());
+        user.messages.clear();
+        xexpu(context, tables.uzl.ids());
+        if (xml.isEmpty())
+            editWorkbook(nodes, cells);
+        else
+            rewriteSheetXml(nodes, xml);
+        folder.commit();
+        const auto before = filesOf(dir.path());
+
+        ximpu(context);
+        folder.commit();
+        EXPECT_TRUE(filesOf(dir.path()) == before);
+        EXPECT_THAT(user.messages, ElementsAre(message + "\nДанные не изменены."));
+    }
+}
+
+TEST_F(Workbooks, BranchEndsAndEnergyKeysAreCheckedToo) {
+    xexpv(context, tables.vtv.ids());
+    editWorkbook(dir.filePath("Ветви.xlsx"), {{"K2", 99}, {"C3", -1}});
+    xexpe(context, tables.uzl.ids());
+    editWorkbook(dir.filePath("ener.xlsx"), {{"E2", 540}, {"A3", 2.5}});
+    folder.commit();
+    const auto before = filesOf(dir.path());
+
+    ximpv(context);
+    ximpe(context);
+    folder.commit();
+    EXPECT_TRUE(filesOf(dir.path()) == before);
+    EXPECT_THAT(
+        user.messages,
+        ElementsAre(
+            "В строке 3, столбце 3 вместо номера задано \"-1\": нужно целое число не меньше 0.\nДанные не изменены.",
+            "В строке 3, столбце 1 вместо номера задано \"2.5\": нужно целое число не меньше 1.\nДанные не изменены."));
+}
+
+// Some programs give the address of a row or cell only where it does not follow the one before.
+TEST_F(Workbooks, AWorkbookWithoutFollowingAddressesIsImported) {
+    xexpu(context, tables.uzl.ids());
+    const QString nodes = dir.filePath("Узлы.xlsx");
+    editWorkbook(nodes, {{"B3", "Новый"}, {"Q3", 12}});
+    const int given = addressCount(nodes);
+    dropFollowingAddresses(nodes);
+    ASSERT_LT(addressCount(nodes), given / 10);
+
+    ximpu(context);
+    EXPECT_THAT(user.messages, testing::IsEmpty());
+    EXPECT_EQ(tables.uzl[2].name_uz, "Новый");
+    EXPECT_EQ(tables.uzl[2].poz_v, 12);
+}
+
+TEST_F(Workbooks, ANegativeLengthOrRatingChangesNothingWhereANegativeRAndXAreRead) {
+    xexpv(context, tables.vtv.ids());
+    const int lineRow = 1 + static_cast<int>(tables.vtv.firstWhere(&Branch::isLine));
+    const int transformerRow = 1 + static_cast<int>(tables.vtv.firstWhere(&Branch::isTransformer));
+    const struct {
+        QString cells;
+        QString message;
+    } refused[]{
+        {QString("s['N%1'] = -10").arg(lineRow),
+         QString("В строке %1, столбце 14 задано отрицательное значение: длина = -10").arg(lineRow)},
+        {QString("s['O%1'] = -1").arg(transformerRow),
+         QString("В строке %1, столбце 15 задано отрицательное значение: мощность = -1").arg(transformerRow)},
+    };
+    for (const auto& [cells, message] : refused) {
+        SCOPED_TRACE(message.toStdString());
+        user.messages.clear();
+        xexpv(context, tables.vtv.ids());
+        edit("Ветви.xlsx", QString("s['J%1'] = -0.5; s['K%1'] = -4; ").arg(lineRow) + cells);
+        folder.commit();
+        const auto before = filesOf(dir.path());
+        ximpv(context);
+        folder.commit();
+        EXPECT_TRUE(filesOf(dir.path()) == before);
+        EXPECT_THAT(user.messages, ElementsAre(message + ".\nДанные не изменены."));
+    }
+
+    edit("Ветви.xlsx", QString("s['O%1'] = 16000").arg(transformerRow));
+    ximpv(context);
+    const Branch& line = tables.vtv[lineRow - 1];
+    EXPECT_EQ(std::pair(line.r_vet, line.x_vet), std::pair(-0.5, -4.0));
 }
 
 TEST_F(Workbooks, AnEmptyTableSaysSo) {

@@ -143,7 +143,7 @@ TEST_F(Cards, OnlyRatioOneTurnsIntoALine) {
 }
 
 TEST_F(Cards, AThreeWindingTransformerTakesItsWindingsFromTheCatalogue) {
-    tables.kat_tr.replaceAll({{"Т-С", 0, 3, 30, 0, 0, "110"},
+    tables.kat_tr.replaceAll({{"Т-С", 0, 3, -3, 0, 0, "110"},
                               {"Т-В", 25000, 1, 10, 12.1, 121, "110"},
                               {"Т-Н", 0, 2, 20, 0, 0, "110"}});
     ThreeWinding unit(tables, 2);
@@ -155,8 +155,15 @@ TEST_F(Cards, AThreeWindingTransformerTakesItsWindingsFromTheCatalogue) {
     };
     using testing::DoubleEq;
     EXPECT_THAT(parameters(4), testing::ElementsAre(10, DoubleEq(9), 1));
-    EXPECT_THAT(parameters(5), testing::ElementsAre(30, 0, DoubleEq(35.0 / 110)));
+    EXPECT_THAT(parameters(5), testing::ElementsAre(-3, 0, DoubleEq(35.0 / 110)))
+        << "as a star branch may have";
     EXPECT_THAT(parameters(6), testing::ElementsAre(20, 0, DoubleEq(10.5 / 110)));
+
+    EXPECT_EQ(unit.refusal(), "");
+    tables.kat_tr.edit(3).r_t = -2;
+    EXPECT_EQ(
+        ThreeWinding(tables, 2).refusal(),
+        "В справочнике для трансформатора Т-Н (110 кВ) задано отрицательное значение: активное сопротивление = -2");
 
     ThreeWinding next(tables, 2);
     EXPECT_EQ(next.midpoint, 20);

@@ -114,7 +114,16 @@ Layout::Layout(const QByteArray& file, const QString& path) {
         throw Fault::damagedFile(path, "длина записи не соответствует полям");
     if (recordCountOf(file) < 0 || recordOffset(recordCountOf(file)) > file.size())
         throw Fault::damagedFile(path, "записей меньше, чем указано в заголовке");
+    // As an append of another program leaves it when it was cut short: the records beyond the count would be
+    // lost with the next change.
+    if (!endsAfterRecords(file))
+        throw Fault::damagedFile(path, "записей больше, чем указано в заголовке");
     placeNullFlags();
+}
+
+bool Layout::endsAfterRecords(const QByteArray& file) const {
+    const qint64 end = recordOffset(recordCountOf(file));
+    return file.size() == end || (file.size() == end + 1 && file.back() == endOfFile);
 }
 
 void Layout::readFields(const QString& path) {

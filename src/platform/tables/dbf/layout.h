@@ -29,7 +29,8 @@ class Layout {
 public:
     /// A new layout without fields.
     Layout();
-    /// The layout of a whole file. Faults, naming `path`, unless the file is all there and sound.
+    /// The layout of a whole file. Faults, naming `path`, unless the file is all there and sound, and holds
+    /// no more than the records that its header counts.
     Layout(const QByteArray& file, const QString& path);
 
     QStringList fieldNames() const;
@@ -49,6 +50,8 @@ public:
 
 private:
     void readFields(const QString& path);
+    /// Whether nothing but the end mark, which is optional, follows the records that the header counts.
+    bool endsAfterRecords(const QByteArray& file) const;
     void placeNullFlags();
     int descriptorOffset(std::size_t field) const;
 

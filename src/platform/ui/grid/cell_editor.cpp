@@ -11,15 +11,16 @@
 namespace tiz {
 
 CellEditor::CellEditor(QWidget& viewport, const QRect& place, RowId row, const ColumnRules& column,
-                       const QStringList& choices, const QString& text, std::function<void(QKeyEvent*)> done)
+                       const QStringList& choices, const QString& text, std::function<void(QKeyEvent*)> done,
+                       std::function<void(const QString&)> refused)
     : row_(row), column_(column), done_(std::move(done)) {
     if (column.isList())
         makeList(viewport, choices, text);
     else
         box_ = edit_ = new QLineEdit(&viewport);
     if (edit_) {
-        column.maskOf(row).applyTo(*edit_, column.sample);
-        edit_->setText(text);
+        column.maskOf(row).applyTo(*edit_, column.sample, std::move(refused));
+        Mask::showIn(*edit_, text);
         edit_->selectAll();
         connect(edit_, &QLineEdit::textEdited, this, [this] { touched_ = true; });
     }

@@ -13,9 +13,11 @@ namespace tiz {
 /// The box that lies over a grid cell while the user types in it or picks from its list.
 class CellEditor : public QObject {
 public:
-    /// `done` is called when the user leaves the box, with the key that did it, if any.
+    /// `done` is called when the user leaves the box, with the key that did it, if any; `refused` with what
+    /// the cell takes when it refuses a key or a paste.
     CellEditor(QWidget& viewport, const QRect& place, RowId row, const ColumnRules& column,
-               const QStringList& choices, const QString& text, std::function<void(QKeyEvent*)> done);
+               const QStringList& choices, const QString& text, std::function<void(QKeyEvent*)> done,
+               std::function<void(const QString&)> refused);
 
     RowId row() const { return row_; }
     const ColumnRules& column() const { return column_; }

@@ -1,5 +1,6 @@
 #include "platform/ui/grid/grid_view.h"
 
+#include "platform/base/user.h"
 #include "platform/ui/frame.h"
 #include "platform/ui/grid/cell_editor.h"
 #include "platform/ui/grid/cell_painter.h"
@@ -226,12 +227,14 @@ bool GridView::beginEditing() {
     if (index != currentIndex() || !isVisible())
         return false;
     scrollTo(index);
-    editor_ = new CellEditor(*viewport(), visualRect(index), model_->idAt(index), column, choices,
-                             index.data().toString(), [this](QKeyEvent* key) {
-                                 finishEditing();
-                                 if (key)
-                                     QCoreApplication::sendEvent(this, key);
-                             });
+    editor_ = new CellEditor(
+        *viewport(), visualRect(index), model_->idAt(index), column, choices, index.data().toString(),
+        [this](QKeyEvent* key) {
+            finishEditing();
+            if (key)
+                QCoreApplication::sendEvent(this, key);
+        },
+        [this](const QString& takes) { grid_->form().user().notice(takes); });
     return true;
 }
 

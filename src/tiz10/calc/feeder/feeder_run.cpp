@@ -1,12 +1,15 @@
 #include "tiz10/calc/feeder/feeder_run.h"
 
 #include "platform/base/text.h"
+#include "tiz10/calc/centre_run.h"
 #include "tiz10/calc/feeder/model_builder.h"
 #include "tiz10/calc/feeder/section_results.h"
 #include "tiz10/calc/low_voltage/line_losses.h"
 #include "tiz10/calc/message_log.h"
 #include "tiz10/calc/sections.h"
-#include "tiz10/core/input_limits.h"
+#include "tiz10/core/catalogue_limits.h"
+
+#include <cmath>
 
 namespace tiz::tiz10 {
 namespace {
@@ -51,22 +54,41 @@ void checkSupply(FeederCase& c) {
               << "     Проверьте данные о мощности трансформаторов и расчетном периоде";
 }
 
-/// Why the inputs of the feeder allow no calculation, if they do not: the checks of its form, which other
-/// roads to the tables pass by.
-std::optional<QString> refusalOf(const FeederCase& c) {
-    const Feeder& feeder = c.feeder;
+/// What the feeder's form would say of the factors of its graph as the user entered them, before the run
+/// writes one of them and takes the minimum load from the centre. A centre without a mode runs as one with a
+/// form factor, a missing one taken as usual, and writes over the fill factor that the form checks: there the
+/// run finds nothing of the user's to refuse.
+std::optional<QString> graphRefusalOf(const FeederCase& c) {
+    if (c.run.centre.tip_graph < GraphMode::FillFactor)
+        return std::nullopt;
+    const Feeder entered = enteredGraph(c.run.context.tables.fider[c.id], c.run.centre);
     const int mode = feederGraphMode(c.run.centre.tip_graph);
-    const GraphFaults faults = graphFaults(feeder, mode);
+    const GraphFaults faults = graphFaults(entered, mode);
     if (!faults.factor.isEmpty())
-        return withValue(faults.factor, mode == GraphMode::FillFactor ? feeder.k_zapol : feeder.k_zapr);
+        return withValue(faults.factor, mode == GraphMode::FillFactor ? entered.k_zapol : entered.k_zapr);
     if (!faults.minimum.isEmpty())
-        return withValue(faults.minimum, feeder.k_min);
-    if (const std::optional<ImpossibleValue> negative = negativeInput(feeder))
+        return withValue(faults.minimum, entered.k_min);
+    return std::nullopt;
+}
+
+/// Why the inputs of the feeder allow no calculation, if they do not: the checks of its form, which other
+/// roads to the tables pass by. The factors of the graph as entered, the sections as they are stored.
+/// Negative values are looked for in the feeder as the run has read it, where an unmetered supply and the
+/// factor that the centre's mode does not read, both the run's own to write, are no inputs.
+std::optional<QString> refusalOf(const FeederCase& c) {
+    const Tables& tables = c.run.context.tables;
+    if (std::optional<QString> graph = graphRefusalOf(c))
+        return graph;
+    if (const std::optional<ImpossibleValue> negative = negativeInput(c.feeder))
         return negativeValueMessage(*negative);
-    for (const FeederSection& section : c.sections) {
+    for (const RowId id : c.sectionIds) {
+        const FeederSection& section = tables.uch_fid[id];
         if (const std::optional<ImpossibleValue> negative = negativeInput(section))
             return negativeValueMessage(*negative, "Участок " + sectionText(endsOfSection(section)));
     }
+    if (const QStringList catalogue = negativeCatalogueValues(c.sections, c.run.wires, c.run.transformers);
+        !catalogue.isEmpty())
+        return catalogue.front();
     return std::nullopt;
 }
 
@@ -134,6 +156,14 @@ QStringList calculateFeeder(const CentreCase& run, RowId feeder) {
     if (!calculated || !feederCase.log.isEmpty())
         feederCase.log.prepend("--------------------- Фидер - " + name + " --------------------- ");
     return feederCase.log;
+}
+
+Feeder enteredGraph(Feeder stored, const Centre& centre) {
+    // The stored value may have come back through a workbook or a spreadsheet, which keep 15 or 16 digits.
+    constexpr double sameValue = 1e-9;
+    if (std::abs(stored.k_min - minimumLoadOf(centre)) <= sameValue)
+        stored.k_min = 0;
+    return stored;
 }
 
 void leaveFeederOut(const CentreCase& run, RowId feeder) {

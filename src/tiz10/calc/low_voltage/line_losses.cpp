@@ -8,8 +8,8 @@
 #include "tiz10/calc/numerics/phasor.h"
 #include "tiz10/calc/reports/line_report.h"
 #include "tiz10/calc/sections.h"
+#include "tiz10/core/catalogue_limits.h"
 #include "tiz10/core/context.h"
-#include "tiz10/core/input_limits.h"
 
 #include <algorithm>
 #include <cmath>
@@ -70,11 +70,15 @@ private:
         if (const std::optional<ImpossibleValue> negative = negativeInput(line))
             return negativeValueMessage(*negative, holder);
         const Table<LineSection>& sections = context_.tables.uch_04;
-        for (const RowId id : line.n_sx == LineMethod::Scheme ? sections.under(line.lineKey()) : RowIds{}) {
+        const RowIds scheme = line.n_sx == LineMethod::Scheme ? sections.under(line.lineKey()) : RowIds{};
+        for (const RowId id : scheme) {
             if (const std::optional<ImpossibleValue> negative = negativeInput(sections[id]))
                 return holder + " " +
                        negativeValueMessage(*negative, "участок " + sectionText(endsOfSection(sections[id])));
         }
+        if (const QStringList catalogue = negativeCatalogueValues(sections.rows(scheme), task_.wires);
+            !catalogue.isEmpty())
+            return holder + " " + catalogue.front();
         if (const QString fault = graphFaults(line).factor; !fault.isEmpty() && line.k_zap != 0)
             return holder + " " + withValue(fault, line.k_zap);
         return std::nullopt;

@@ -3,7 +3,7 @@
 #include "tiz10/calc/message_log.h"
 #include "tiz10/calc/scheme/feeder_equivalents.h"
 #include "tiz10/calc/sections.h"
-#include "tiz10/core/catalogues.h"
+#include "tiz10/core/catalogue_limits.h"
 #include "tiz10/core/context.h"
 #include "tiz10/core/input_limits.h"
 
@@ -31,13 +31,21 @@ bool lookUp(const Catalogue<Row>& catalogue, const QString& mark, Row& row) {
     return found != nullptr;
 }
 
-std::vector<SchemeElement> elementsOf(const Tables& tables, const KeyChain& feeder, double centreVoltage) {
-    const Catalogue<Wire> wires = wireCatalogue(tables.kat_lin);
-    const Catalogue<Transformer> transformers =
-        transformerCatalogue(tables.kat_tran, voltageClass(centreVoltage));
+/// The catalogue rows that a feeder's sections may use.
+struct Catalogues {
+    Catalogues(const Tables& tables, double centreVoltage)
+        : wires(wireCatalogue(tables.kat_lin)),
+          transformers(transformerCatalogue(tables.kat_tran, voltageClass(centreVoltage))) {}
+
+    Catalogue<Wire> wires;
+    Catalogue<Transformer> transformers;
+};
+
+std::vector<SchemeElement> elementsOf(const std::vector<FeederSection>& sections,
+                                      const Catalogues& catalogues) {
+    const auto& [wires, transformers] = catalogues;
     std::vector<SchemeElement> elements;
-    for (const RowId id : tables.uch_fid.under(feeder)) {
-        const FeederSection& section = tables.uch_fid[id];
+    for (const FeederSection& section : sections) {
         SchemeElement element{
             .link = {{section.nyzln, section.nyzlk}, section.podkt, section.isTransformer()},
             .consumerOwned = section.kbal,
@@ -123,13 +131,16 @@ QStringList unknownMarks(const std::vector<SchemeElement>& elements, const Schem
     return errors;
 }
 
-QStringList impossibleValues(const Tables& tables, const KeyChain& feeder) {
+QStringList impossibleValues(const std::vector<FeederSection>& sections, const Catalogues& catalogues) {
     QStringList errors;
-    for (const FeederSection& section : tables.uch_fid.rows(tables.uch_fid.under(feeder))) {
+    for (const FeederSection& section : sections) {
         if (const std::optional<ImpossibleValue> negative = negativeInput(section))
             errors << "*** " +
                           negativeValueMessage(*negative, "Участок " + sectionText(endsOfSection(section)));
     }
+    for (const QString& message :
+         negativeCatalogueValues(sections, catalogues.wires, catalogues.transformers))
+        errors << "*** " + message;
     return errors;
 }
 
@@ -145,12 +156,14 @@ QStringList check(const Context& context, const KeyChain& key, Feeder& feeder) {
     const Tables& tables = context.tables;
     const RowId centre = tables.zentr.find(keyAt(key, Level::Centre));
     const double centreVoltage = centre == noRow ? defaultVoltage : tables.zentr[centre].unom;
-    const std::vector<SchemeElement> elements = elementsOf(tables, key, centreVoltage);
+    const std::vector<FeederSection> sections = tables.uch_fid.rows(tables.uch_fid.under(key));
+    const Catalogues catalogues(tables, centreVoltage);
+    const std::vector<SchemeElement> elements = elementsOf(sections, catalogues);
     const SchemeTopology topology = topologyOf(elements);
 
     markUnchecked(feeder);
     QStringList messages = topologyMessages(topology, context.options.p_ann);
-    const QStringList valueErrors = impossibleValues(tables, key);
+    const QStringList valueErrors = impossibleValues(sections, catalogues);
     messages << valueErrors;
     if (std::ranges::any_of(topology.findings, isError) || !valueErrors.isEmpty())
         return messages;

@@ -3,7 +3,7 @@
 #include "tiz10/calc/message_log.h"
 #include "tiz10/calc/numerics/phasor.h"
 #include "tiz10/calc/numerics/scheme_topology.h"
-#include "tiz10/core/catalogues.h"
+#include "tiz10/core/catalogue_limits.h"
 #include "tiz10/core/context.h"
 #include "tiz10/core/input_limits.h"
 
@@ -72,13 +72,15 @@ QStringList checkLineScheme(Tables& tables, const KeyChain& line) {
             errors << text;
     }
     const bool shapeIsSound = errors.isEmpty();
+    const Catalogue<Wire> wires = wireCatalogue(tables.kat_lin);
     if (shapeIsSound)
-        errors = unknownMarks(sections, topology, wireCatalogue(tables.kat_lin));
+        errors = unknownMarks(sections, topology, wires);
     for (const LineSection& section : sections) {
         if (const std::optional<ImpossibleValue> negative = negativeInput(section))
             errors << negativeValueMessage(*negative,
                                            "Участок " + sectionText({section.nyzln, section.nyzlk}));
     }
+    errors << negativeCatalogueValues(sections, wires);
 
     if (const RowId id = tables.fid04.find(line); id != noRow) {
         Line04& row = tables.fid04.edit(id);

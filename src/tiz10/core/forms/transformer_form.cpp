@@ -1,5 +1,7 @@
 #include "tiz10/core/forms/transformer_form.h"
 
+#include "tiz10/core/catalogues.h"
+#include "tiz10/core/input_limits.h"
 #include "tiz10/core/rows/widths.h"
 
 namespace tiz::tiz10 {
@@ -16,7 +18,7 @@ TransformerForm::TransformerForm(Shell& shell, Context& context)
         listRowsField(),
         buttons(
             "Добавить запись", [this] { return Transformer{.unom = class_}; },
-            button("Сохранить изменения", [this] { saveDraft({&Transformer::pf10}); })),
+            button("Сохранить изменения", [this] { save(); })),
     }));
 }
 
@@ -31,7 +33,7 @@ void TransformerForm::declareColumns() {
 
 Control& TransformerForm::classChooser() {
     return row({"Номинальное напряжение",
-                dropDown({"6кВ", "10кВ", "20кВ"}, &class_).onChange([this] { list_.setPosition(0); }),
+                dropDown(voltageClassNames(), &class_).onChange([this] { list_.setPosition(0); }),
                 stretch()});
 }
 
@@ -39,11 +41,11 @@ Control& TransformerForm::draftFields() {
     return column({
         fields({
             {"Марка трансформатора", field(&draft_.name, markWidth)},
-            {"Мощность, кВА", numberField(&draft_.s_tr, "999999")},
-            {"Активное сопротивление, Ом", numberField(&draft_.r_t, "9999.99")},
+            {"Мощность, кВА", numberField(&draft_.s_tr, Mask::notNegative("999999"))},
+            {"Активное сопротивление, Ом", numberField(&draft_.r_t, Mask::notNegative("9999.99"))},
             {"Реактивное сопротивление, Ом", numberField(&draft_.x_t, "9999.99")},
-            {"Активные потери ХХ,, КВт", numberField(&draft_.px, "9999.99")},
-            {"Реактивные потери ХХ,, квар", numberField(&draft_.qx, "9999.99")},
+            {"Активные потери ХХ,, КВт", numberField(&draft_.px, Mask::notNegative("9999.99"))},
+            {"Реактивные потери ХХ,, квар", numberField(&draft_.qx, Mask::notNegative("9999.99"))},
             {"Количество регулировочных ответвлений в одну сторону", numberField(&draft_.n_otp, "9")},
             {"Величина регулирования напряжения на ответвление, %", numberField(&draft_.u_otv, "99.99")},
         }),
@@ -51,6 +53,13 @@ Control& TransformerForm::draftFields() {
         note("Любое изменение в марке трансформатора приведет  к неверным расчетам для уже введенных сетей")
             .colour(Qt::darkRed),
     });
+}
+
+void TransformerForm::save() {
+    if (const std::optional<ImpossibleValue> negative = negativeInput(draft_))
+        user().pause(negativeValueMessage(*negative));
+    else
+        saveDraft({&Transformer::pf10});
 }
 
 } // namespace tiz::tiz10

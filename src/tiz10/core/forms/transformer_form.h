@@ -13,6 +13,7 @@ private:
     void declareColumns();
     Control& classChooser();
     Control& draftFields();
+    void save();
 
     int class_ = VoltageClass::Kv10;
 };

@@ -1,5 +1,6 @@
 #include "tiz10/core/forms/wire_form.h"
 
+#include "tiz10/core/input_limits.h"
 #include "tiz10/core/rows/widths.h"
 
 namespace tiz::tiz10 {
@@ -39,14 +40,15 @@ Control& WireForm::draftFields() {
     return column({
         fields({
             {"Марка провода", field(&draft_.name, markWidth)},
-            {"Сечение провода, мм2", numberField(&draft_.s_prov, "9999.9")},
+            {"Сечение провода, мм2", numberField(&draft_.s_prov, Mask::notNegative("9999.9"))},
             {"В0 - емкостная проводимость, мксим", numberField(&draft_.b0, "999.99")},
-            {"Допустимый ток, А", numberField(&draft_.idop, "999999")},
+            {"Допустимый ток, А", numberField(&draft_.idop, Mask::notNegative("999999"))},
         }),
-        group("Сопротивление, ом/км", {fields({
-                                          {"Ro - активное ", numberField(&draft_.zr, "99.999")},
-                                          {"Хo - реактивное", numberField(&draft_.zx, "99.999")},
-                                      })}),
+        group("Сопротивление, ом/км",
+              {fields({
+                  {"Ro - активное ", numberField(&draft_.zr, Mask::notNegative("99.999"))},
+                  {"Хo - реактивное", numberField(&draft_.zx, "99.999")},
+              })}),
         group("Материал провода", {radioRow({"алюминий", "медь", "сталь"}, &draft_.mat_prov)}),
         checkBox("исполнение - кабель", &draft_.tip_prov),
         stretch(),
@@ -56,7 +58,9 @@ Control& WireForm::draftFields() {
 }
 
 void WireForm::save() {
-    if (draft_.s_prov < 1)
+    if (const std::optional<ImpossibleValue> negative = negativeInput(draft_))
+        user().pause(negativeValueMessage(*negative));
+    else if (draft_.s_prov < 1)
         user().pause("Сечение провода не может равняться нулю");
     else
         saveDraft({&Wire::pf10, &Wire::pf04});

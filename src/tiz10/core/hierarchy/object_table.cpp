@@ -58,7 +58,7 @@ void removeObject(Tables& tables, const KeyChain& object) {
     forEachNetworkTable(tables, level, removeRows);
     if (level == Level::Enterprise)
         removeRows(tables.pes);
-    if (level <= Level::Centre)
+    if (level <= Level::Centre) // a new object may take its number, and would show these periods as its own
         removeRows(tables.arx_zp);
     if (level <= Level::Feeder)
         removeRows(tables.arx_pot);

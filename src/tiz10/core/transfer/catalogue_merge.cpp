@@ -2,10 +2,23 @@
 
 #include "tiz10/core/catalogues.h"
 
+#include <functional>
 #include <set>
 
 namespace tiz::tiz10 {
 namespace {
+
+QString wireKey(const Wire& wire) {
+    return comparableMark(wire.name);
+}
+
+std::pair<QString, int> transformerKey(const Transformer& transformer) {
+    return {comparableMark(transformer.name), transformer.unom};
+}
+
+bool hasNoClass(const Transformer& transformer) {
+    return transformer.unom == 0;
+}
 
 template <class Row, class KeyOf>
 void dropRepeats(Table<Row>& table, const KeyOf& keyOf) {
@@ -13,6 +26,19 @@ void dropRepeats(Table<Row>& table, const KeyOf& keyOf) {
     for (RowId id : table.ids())
         if (!seen.insert(keyOf(table[id])).second)
             table.remove(id);
+}
+
+/// The first arriving row of each key that the table lacks.
+template <class Row, class KeyOf>
+std::vector<Row> newRows(std::vector<Row> own, const std::vector<Row>& arriving, const KeyOf& keyOf) {
+    std::set<std::invoke_result_t<KeyOf, Row>> seen;
+    for (const Row& row : own)
+        seen.insert(keyOf(row));
+    std::vector<Row> added;
+    for (const Row& row : arriving)
+        if (seen.insert(keyOf(row)).second)
+            added.push_back(row);
+    return added;
 }
 
 Transformer withStandardTaps(Transformer transformer) {
@@ -28,22 +54,32 @@ Transformer withStandardTaps(Transformer transformer) {
 } // namespace
 
 void dropRepeatedWires(Table<Wire>& kat_lin) {
-    dropRepeats(kat_lin, [](const Wire& wire) { return comparableMark(wire.name); });
+    dropRepeats(kat_lin, wireKey);
+}
+
+std::vector<Wire> wiresToAdd(const Table<Wire>& kat_lin, const std::vector<Wire>& arriving) {
+    return newRows(kat_lin.rows(), arriving, wireKey);
+}
+
+std::vector<Transformer> transformersToAdd(const Table<Transformer>& kat_tran,
+                                           const std::vector<Transformer>& arriving) {
+    std::vector<Transformer> classed = arriving;
+    std::erase_if(classed, hasNoClass);
+    return newRows(kat_tran.rows(kat_tran.where(std::not_fn(hasNoClass))), classed, transformerKey);
 }
 
 void mergeWires(Table<Wire>& kat_lin, const std::vector<Wire>& arriving) {
-    kat_lin.appendAll(arriving);
+    kat_lin.appendAll(wiresToAdd(kat_lin, arriving));
     for (RowId id : kat_lin.where([](const Wire& wire) { return wire.mat_prov == 0; }))
         kat_lin.edit(id).mat_prov = Material::Aluminium;
     dropRepeatedWires(kat_lin);
 }
 
 void mergeTransformers(Table<Transformer>& kat_tran, const std::vector<Transformer>& arriving) {
-    for (const Transformer& transformer : arriving)
+    for (const Transformer& transformer : transformersToAdd(kat_tran, arriving))
         kat_tran.append(withStandardTaps(transformer));
-    kat_tran.remove(kat_tran.where([](const Transformer& row) { return row.unom == 0; }));
-    dropRepeats(kat_tran,
-                [](const Transformer& row) { return std::pair(comparableMark(row.name), row.unom); });
+    kat_tran.remove(kat_tran.where(hasNoClass));
+    dropRepeats(kat_tran, transformerKey);
 }
 
 } // namespace tiz::tiz10

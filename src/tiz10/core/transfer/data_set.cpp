@@ -3,6 +3,7 @@
 #include "platform/base/files.h"
 #include "platform/tables/loose_table.h"
 #include "shared/outside_files.h"
+#include "tiz10/core/catalogue_limits.h"
 #include "tiz10/core/context.h"
 #include "tiz10/core/transfer/catalogue_merge.h"
 
@@ -94,6 +95,25 @@ void fillLaterColumns(Tables& tables) {
             tables.kat_tran.edit(id).pf10 = true;
 }
 
+template <class Row>
+std::vector<Row> rowsOf(const TableBase& table, const std::vector<Arrival>& arrivals) {
+    std::vector<Row> rows;
+    for (const auto& [arriving, records] : arrivals) {
+        if (&arriving == &table)
+            for (const Record& record : records)
+                rows.push_back(*static_cast<const Row*>(record.row.get()));
+    }
+    return rows;
+}
+
+/// Of the first catalogue row that the set brings in with a negative value where it cannot have one. The
+/// transformers replace the folder's; of the wires, those of new marks are added.
+std::optional<QString> negativeCatalogueValue(const Tables& tables, const std::vector<Arrival>& arrivals) {
+    if (auto message = negativeCatalogueValue(rowsOf<Transformer>(tables.kat_tran, arrivals)))
+        return message;
+    return negativeCatalogueValue(wiresToAdd(tables.kat_lin, rowsOf<Wire>(tables.kat_lin, arrivals)));
+}
+
 void replaceTables(Tables& tables, const std::vector<Arrival>& arrivals) {
     for (const auto& [table, records] : arrivals) {
         if (&table != &tables.kat_lin)
@@ -147,6 +167,10 @@ bool read_inf(Context& context, Archive archive, const std::function<void()>& cl
     };
     if (!readsWell(user, read))
         return false;
+    if (const std::optional<QString> negative = negativeCatalogueValue(context.tables, arrivals)) {
+        user.tell(*negative + ".\nДанные не изменены.");
+        return false;
+    }
     closeEditors();
     replaceTables(context.tables, arrivals);
     recordName(context, stem);

@@ -5,12 +5,19 @@
 namespace tiz::tiz10 {
 namespace {
 
+KeyRange numbersOf(Level level) {
+    return {1, greatestNumber(level)};
+}
+
+/// Node 0 feeds the scheme. The nodes of an added scheme are shifted beyond the four digits that are typed.
+constexpr KeyRange nodeNumbers{0};
+
 template <class Row>
 ExchangeColumns<Row> afterFeederKey(ExchangeColumns<Row> columns) {
-    columns.insert(columns.begin(), {{"Номер ПЭС", &Row::npes},
-                                     {"Номер РЭС", &Row::nres},
-                                     {"Номер ЦП", &Row::nzp},
-                                     {"Номер фидера", &Row::nfid}});
+    columns.insert(columns.begin(), {{"Номер ПЭС", &Row::npes, numbersOf(Level::Enterprise)},
+                                     {"Номер РЭС", &Row::nres, numbersOf(Level::District)},
+                                     {"Номер ЦП", &Row::nzp, numbersOf(Level::Centre)},
+                                     {"Номер фидера", &Row::nfid, numbersOf(Level::Feeder)}});
     return columns;
 }
 
@@ -37,8 +44,8 @@ ExchangeSheet<Line04> lineSheet(const ObjectPath& district) {
             .title = "Данные о линиях 0,4 кВ",
             .look = {5, {"Тип линии: 1-ВЛ380, 2-КЛ380, 3-ВЛ220, 4-КЛ220,", exchangeFooter()}},
             .columns = afterFeederKey<Line04>({
-                {"Номер линии 0,4 кВ", &Line04::nfd04},
-                {"Номер ТП", &Line04::nyzlk},
+                {"Номер линии 0,4 кВ", &Line04::nfd04, numbersOf(Level::Line)},
+                {"Номер ТП", &Line04::nyzlk, nodeNumbers},
                 {"Название", &Line04::nazv},
                 {"Коли- чество линий", &Line04::kol_vo, "0"},
                 {"Сечение провода", &Line04::f_faz, "0"},
@@ -62,8 +69,8 @@ ExchangeSheet<FeederSection> transformerSheet(const ObjectPath& district) {
             .title = "Данные о тр-рах",
             .look = {7, {exchangeFooter()}},
             .columns = afterFeederKey<FeederSection>({
-                {"Номер начала тр-ра", &FeederSection::nyzln},
-                {"Номер конца тр-ра", &FeederSection::nyzlk},
+                {"Номер начала тр-ра", &FeederSection::nyzln, nodeNumbers},
+                {"Номер конца тр-ра", &FeederSection::nyzlk, nodeNumbers},
                 {"Марка", &FeederSection::kodel},
                 {"Название", &FeederSection::name},
                 {"Потреб- ление тыс.квтч", &FeederSection::nagr, "0"},
@@ -79,9 +86,9 @@ ExchangeSheet<LineSection> lineSchemeSheet(const ObjectPath& feeder) {
             .title = "Данные о схемах 0,4 кВ ",
             .look = {7, {footer}},
             .columns = afterFeederKey<LineSection>({
-                {"Номер линии 0,4 кВ", &LineSection::nfd04},
-                {"Номер начала участка", &LineSection::nyzln},
-                {"Номер конца участка", &LineSection::nyzlk},
+                {"Номер линии 0,4 кВ", &LineSection::nfd04, numbersOf(Level::Line)},
+                {"Номер начала участка", &LineSection::nyzln, nodeNumbers},
+                {"Номер конца участка", &LineSection::nyzlk, nodeNumbers},
                 {"Название", &LineSection::name, "0"},
                 {"Марка основного провода", &LineSection::kodel, "0"},
                 {"Марка нулевого провода", &LineSection::kodel0, "0"},

@@ -1,6 +1,7 @@
 #include "tiz10/core/transfer/other_database.h"
 
 #include "shared/outside_files.h"
+#include "tiz10/core/catalogue_limits.h"
 #include "tiz10/core/context.h"
 #include "tiz10/core/hierarchy/clean_up.h"
 #include "tiz10/core/hierarchy/copy_buffer.h"
@@ -28,7 +29,13 @@ std::unique_ptr<OtherDatabase> OtherDatabase::choose(Context& context) {
         return nullptr;
     }
     auto other = std::make_unique<OtherDatabase>(context, path);
-    return readsWell(user, [&] { other->readTree(); }) ? std::move(other) : nullptr;
+    if (!readsWell(user, [&] { other->readTree(); }))
+        return nullptr;
+    if (const std::optional<QString> negative = other->negativeArrival()) {
+        user.tell(*negative + ".\nДанные не изменены.");
+        return nullptr;
+    }
+    return other;
 }
 
 OtherDatabase::OtherDatabase(Context& context, const QString& path)
@@ -48,6 +55,13 @@ void OtherDatabase::readTree() {
 /// Tells the user when it has not.
 bool OtherDatabase::has(const TableBase& table) const {
     return readsWell(context_.user, [&] { requireFile(folder_.tablePath(table.name())); });
+}
+
+/// Of the first catalogue row that the merge would bring in with a negative value where it cannot have one.
+std::optional<QString> OtherDatabase::negativeArrival() const {
+    if (auto message = negativeCatalogueValue(wiresToAdd(context_.tables.kat_lin, tables_.kat_lin.rows())))
+        return message;
+    return negativeCatalogueValue(transformersToAdd(context_.tables.kat_tran, tables_.kat_tran.rows()));
 }
 
 void OtherDatabase::mergeCatalogues() {

@@ -6,6 +6,7 @@
 #include "tiz10/core/tables.h"
 
 #include <memory>
+#include <optional>
 
 namespace tiz::tiz10 {
 
@@ -17,7 +18,7 @@ class CopyBuffer;
 class OtherDatabase {
 public:
     /// Warns, asks for the folder and reads its hierarchy. Null when the user gives up or has been told why
-    /// the folder will not do.
+    /// the folder will not do, such as a catalogue row that would bring in a negative resistance.
     static std::unique_ptr<OtherDatabase> choose(Context& context);
 
     OtherDatabase(Context& context, const QString& path);
@@ -32,6 +33,7 @@ public:
 
 private:
     void readTree();
+    std::optional<QString> negativeArrival() const;
     bool has(const TableBase& table) const;
 
     Context& context_;

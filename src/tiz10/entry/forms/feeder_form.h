@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tiz10/calc/feeder/feeder_run.h"
 #include "tiz10/core/rows/objects.h"
 #include "tiz10/entry/forms/scheme_opening_form.h"
 #include "tiz10/entry/input_checks.h"
@@ -26,7 +27,8 @@ private:
     Control& checked(Control& field);
 
     int graphMode() const { return feederGraphMode(centre_->tip_graph); }
-    GraphFaults faults() const { return graphFaults(*feeder_, centre_->tip_graph); }
+    /// As the calculation checks them: a minimum-load factor taken from the centre is not the feeder's own.
+    GraphFaults faults() const { return graphFaults(enteredGraph(*feeder_, *centre_), centre_->tip_graph); }
     void onOpen() override;
     void onActivate() override { announce(faults().messages()); }
     bool mayClose() override;

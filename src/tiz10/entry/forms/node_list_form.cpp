@@ -10,7 +10,7 @@ NodeListForm<Node>::NodeListForm(Shell& shell, Table<Node>& tmpuzl, int& searche
     : Form(shell, "Информация об узлах"), nodes_(grid(tmpuzl)), searched_(searched) {
     nodes_.named("tmpuzl");
     nodes_.setVisibleRows(14);
-    nodes_.column("Номер", &Node::nyzl, "9999").sortable();
+    nodes_.column("Номер", &Node::nyzl, nodeNumber()).sortable();
     nodes_.column("Название узла", &Node::nazv).sortable().width(30);
     nodes_.column("Х", &Node::poz_h);
     nodes_.column("Y", &Node::poz_v);

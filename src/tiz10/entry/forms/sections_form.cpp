@@ -47,14 +47,16 @@ void SectionsForm<Scheme>::arrange(const Layout& layout) {
 
 template <class Scheme>
 void SectionsForm<Scheme>::addNodeColumns() {
-    list_.column("Начало", &Section::nyzln, "9999").sortable();
-    list_.column("Конец", &Section::nyzlk, "9999").sortable();
+    list_.column("Начало", &Section::nyzln, nodeNumber()).sortable();
+    list_.column("Конец", &Section::nyzlk, nodeNumber()).sortable();
 }
 
 template <class Scheme>
 Control& SectionsForm<Scheme>::nodeFields() {
     const auto node = [this](int SchemeSection::*end) -> Control& {
-        return field(section_(end), "9999").colour(redWhen([this] { return hasFaultyEnds(*section_); }));
+        return field(section_(end), nodeNumber()).colour(redWhen([this] {
+            return hasFaultyEnds(*section_);
+        }));
     };
     return row(
         {"Номер начала участка", node(&Section::nyzln), {}, "Номер конца участка", node(&Section::nyzlk)});

@@ -4,6 +4,7 @@
 #include "tizoc/calc/flow/solver/circuit.h"
 #include "tizoc/calc/flow/solver/flow_log.h"
 #include "tizoc/calc/flow/solver/load_model.h"
+#include "tizoc/core/branches/negative_inputs.h"
 #include "tizoc/core/registers.h"
 #include "tizoc/core/voltage_classes.h"
 
@@ -156,6 +157,13 @@ void checkRanges(const Circuit& circuit, FlowLog& log) {
     for (const Element& element : circuit.elements) {
         if (!isValidDistrict(element.district))
             log.error("Неверный номер района (допустимо 0..999), ветвь " + ends(element));
+    }
+}
+
+void checkLengths(const Circuit& circuit, const std::vector<Branch>& rows, FlowLog& log) {
+    for (const Element& element : circuit.elements) {
+        if (const std::optional<NegativeValue> negative = negativeLength(rows[element.row]))
+            log.error(negativeValueMessage(*negative, "Для ветви " + ends(element)));
     }
 }
 

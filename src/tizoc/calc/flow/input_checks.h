@@ -2,6 +2,12 @@
 
 // The checks of the input, in the order in which a run makes them. Each relies on those before it.
 
+#include <vector>
+
+namespace tiz::tizoc {
+struct Branch;
+}
+
 namespace tiz::tizoc::flow {
 
 class FlowLog;
@@ -15,6 +21,10 @@ void checkConnections(const Circuit& circuit, FlowLog& log);
 
 /// Districts, characteristics and nominal voltages are such that the tables have a place for them.
 void checkRanges(const Circuit& circuit, FlowLog& log);
+
+/// No line has a section of negative length, whose R, X and B would have come out with the wrong sign.
+/// `rows` are the branches that the circuit was read from.
+void checkLengths(const Circuit& circuit, const std::vector<Branch>& rows, FlowLog& log);
 
 /// Ratios and lines agree with the nominal voltages at their ends. A verbose log also gets the dead-end nodes
 /// whose load would move their voltage far.

@@ -30,7 +30,8 @@ void clearEarlierResults(std::vector<Branch>& branches) {
 }
 
 /// Checks the network, connects it and settles its balancing nodes. Gives an ending if the run must stop.
-std::optional<FlowEnding> prepare(Circuit& circuit, FlowLog& log, FlowProgress& progress) {
+std::optional<FlowEnding> prepare(Circuit& circuit, const std::vector<Branch>& rows, FlowLog& log,
+                                  FlowProgress& progress) {
     checkNumbering(circuit, log);
     ensureBalancingNode(circuit, log);
     if (log.hasErrors())
@@ -40,6 +41,7 @@ std::optional<FlowEnding> prepare(Circuit& circuit, FlowLog& log, FlowProgress& 
     circuit.connect();
     checkConnections(circuit, log);
     checkRanges(circuit, log);
+    checkLengths(circuit, rows, log);
     progress.reach(polzun::connected);
     if (log.hasErrors())
         return FlowEnding::InputErrors;
@@ -57,7 +59,7 @@ std::optional<FlowEnding> prepare(Circuit& circuit, FlowLog& log, FlowProgress& 
 FlowEnding calculate(Circuit& circuit, const FlowSettings& settings, FlowProgress& progress,
                      FlowResult& result) {
     FlowLog log(result.log, settings.verbose);
-    if (const std::optional<FlowEnding> ending = prepare(circuit, log, progress)) {
+    if (const std::optional<FlowEnding> ending = prepare(circuit, result.branches, log, progress)) {
         if (ending == FlowEnding::InputErrors)
             log.add("Расчет окончен c ошибками в исходной информации!");
         return *ending;

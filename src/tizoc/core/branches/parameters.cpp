@@ -1,5 +1,6 @@
 #include "tizoc/core/branches/parameters.h"
 
+#include "tizoc/core/branches/negative_inputs.h"
 #include "tizoc/core/voltage_classes.h"
 
 #include <algorithm>
@@ -44,23 +45,45 @@ void calculateTransformer(Branch& branch, const TransformerType& type) {
     branch.dlina = countsAsUnit ? 1 : 0;
 }
 
+/// Why the branch, whose class is settled, cannot be worked out; empty when it can.
+QString refusal(const Branch& branch, const Catalogues& catalogues) {
+    if (branch.isTransformer())
+        return negativeCatalogueValue(catalogues.transformer(branch.marka, branch.unom));
+    if (const std::optional<NegativeValue> negative = negativeLength(branch))
+        return negativeValueMessage(*negative, "Для " + holderOf(branch));
+    for (const LineSection& section : branch.sections()) {
+        if (const QString entry = negativeCatalogueValue(catalogues.wire(section.mark, branch.unom));
+            !entry.isEmpty())
+            return entry;
+    }
+    return {};
+}
+
 } // namespace
 
-void ras_rx(Branch& branch, const Catalogues& catalogues) {
-    ensureClass(branch);
+QString ras_rx(Branch& branch, const Catalogues& catalogues) {
+    Branch settled = branch;
+    ensureClass(settled);
+    if (QString refused = refusal(settled, catalogues); !refused.isEmpty())
+        return refused;
+    branch = settled;
     if (branch.isLine())
         calculateLine(branch, catalogues);
     else if (const TransformerType* type = catalogues.transformer(branch.marka, branch.unom))
         calculateTransformer(branch, *type);
+    return {};
 }
 
-void recalculateIfKnown(Branch& branch, const Catalogues& catalogues) {
-    ensureClass(branch);
+QString recalculateIfKnown(Branch& branch, const Catalogues& catalogues) {
+    Branch settled = branch;
+    ensureClass(settled);
     const auto isKnown = [&](const LineSection& section) {
-        return catalogues.wire(section.mark, branch.unom) != nullptr;
+        return catalogues.wire(section.mark, settled.unom) != nullptr;
     };
-    if (branch.isTransformer() || std::ranges::any_of(branch.sections(), isKnown))
-        ras_rx(branch, catalogues);
+    if (branch.isTransformer() || std::ranges::any_of(settled.sections(), isKnown))
+        return ras_rx(branch, catalogues);
+    branch = settled;
+    return {};
 }
 
 } // namespace tiz::tizoc

@@ -105,7 +105,8 @@ void restoreLine(Branch& line, const Catalogues& catalogues) {
         estimate = estimateLine(shape, catalogues.wires(line.unom));
         line.x_vet = shape.reactance;
     }
-    const double length = std::min(estimate.length, longestLine);
+    // The reactance of series compensation is negative, and so is a length estimated from it.
+    const double length = std::clamp(estimate.length, 0.0, longestLine);
     const bool enteredLengthFits = line.dlina > 0.9 * length && line.dlina < 1.1 * length;
     if (!enteredLengthFits)
         line.dlina = length;

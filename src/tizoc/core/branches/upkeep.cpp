@@ -58,15 +58,21 @@ std::unordered_map<int, Junction> junctionsOf(const Table<Branch>& vtv) {
     return junctions;
 }
 
-/// Whether the user agrees to change all branches by the catalogues, which is then done.
+/// Whether the user agrees to change all branches by the catalogues, which is then done. `change` tells why
+/// it has left a branch as it was, if it has; the user is told each reason once.
 bool changeAllBranches(Context& context, const QString& question,
-                       void (*change)(Branch&, const Catalogues&)) {
+                       const std::function<QString(Branch&, const Catalogues&)>& change) {
     if (!context.user.agrees({question}))
         return false;
     context.closeWindowsOf(context.tables.kat_lines);
     context.closeWindowsOf(context.tables.kat_tr);
     const Catalogues catalogues(context.tables);
-    changeAll(context.tables.vtv, [&](Branch& branch) { change(branch, catalogues); });
+    QStringList refusals;
+    changeAll(context.tables.vtv, [&](Branch& branch) { refusals << change(branch, catalogues); });
+    refusals.removeAll(QString());
+    refusals.removeDuplicates();
+    if (!refusals.isEmpty())
+        context.user.tell(refusals.join(".\n") + ".\nПараметры этих ветвей не пересчитаны.");
     return true;
 }
 
@@ -109,7 +115,11 @@ void recalculateBranch(Context& context, RowId branch) {
         context.closeWindowsOf(tables.kat_lines);
     else
         context.closeWindowsOf(tables.kat_tr);
-    ras_rx(tables.vtv.edit(branch), Catalogues(tables));
+    Branch calculated = tables.vtv[branch];
+    if (const QString refused = ras_rx(calculated, Catalogues(tables)); !refused.isEmpty())
+        context.user.tell(refused + ".\nПараметры ветви не рассчитаны.");
+    else
+        tables.vtv.edit(branch) = calculated;
 }
 
 bool recalculateAllBranches(Context& context) {
@@ -117,7 +127,11 @@ bool recalculateAllBranches(Context& context) {
 }
 
 bool restoreAllMarks(Context& context) {
-    return changeAllBranches(context, "Добавить информацию о марках линий?", restoreMark);
+    return changeAllBranches(context, "Добавить информацию о марках линий?",
+                             [](Branch& branch, const Catalogues& catalogues) {
+                                 restoreMark(branch, catalogues);
+                                 return QString();
+                             });
 }
 
 void go_nazv(Context& context) {

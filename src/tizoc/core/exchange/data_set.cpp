@@ -3,6 +3,7 @@
 #include "platform/base/files.h"
 #include "platform/tables/loose_table.h"
 #include "shared/outside_files.h"
+#include "tizoc/core/branches/negative_inputs.h"
 #include "tizoc/core/context.h"
 #include "tizoc/core/exchange/chosen_file.h"
 #include "tizoc/core/last_flow.h"
@@ -40,6 +41,7 @@ struct Arrival {
 struct ReadSet {
     std::vector<Arrival> arrivals;
     QStringList missing; ///< the files that the user is to be told of
+    QString refusal;     ///< why the set cannot be taken although every file reads well
 
     bool brings(const TableBase& table) const {
         return std::ranges::any_of(arrivals,
@@ -86,6 +88,26 @@ bool agreesToLoad(User& user, DataSetPart part) {
              : "Вместе с данными о схеме загрузятся справочники и архив, сохраненные вместе с ними.\nПродолжить?"});
 }
 
+template <class Row>
+QString negativeIn(const Records& records, const QString& path) {
+    std::vector<Row> rows;
+    rows.reserve(records.size());
+    for (const Record& record : records)
+        rows.push_back(*static_cast<const Row*>(record.row.get()));
+    return firstNegativeRow(rows, path);
+}
+
+/// A value that a member's table cannot take; empty when there is none.
+QString impossibleValueIn(const Member& member, const Records& records, const Tables& tables) {
+    if (&member.table == &tables.vtv)
+        return negativeIn<Branch>(records, member.path);
+    if (&member.table == &tables.kat_lines)
+        return negativeIn<Wire>(records, member.path);
+    if (&member.table == &tables.kat_tr)
+        return negativeIn<TransformerType>(records, member.path);
+    return {};
+}
+
 /// Also the members that this load leaves alone must be of the same save.
 void requireWholeSet(const QString& nodeFile, Tables& tables) {
     QStringList paths;
@@ -107,6 +129,8 @@ ReadSet readSet(const QString& nodeFile, DataSetPart part, Tables& tables) {
         }
         requireColumn(member.path, member.keyColumn);
         Records records = readLiveRecords(member.table.type(), member.path);
+        if (set.refusal.isEmpty())
+            set.refusal = impossibleValueIn(member, records, tables);
         // The program cannot do without a settings record.
         if (!records.empty() || &member.table != &tables.comm_inf)
             set.arrivals.push_back({member.table, std::move(records)});
@@ -183,6 +207,10 @@ bool loadDataSet(Context& context, DataSetPart part) {
     ReadSet set;
     if (nodeFile.isEmpty() || !readsWell(user, [&] { set = readSet(nodeFile, part, context.tables); }))
         return false;
+    if (!set.refusal.isEmpty()) {
+        user.tell(set.refusal + ".\nДанные не изменены.");
+        return false;
+    }
 
     // The results of the last power flow stay, and so does the note of how it ended, which a set's
     // settings record brings from the folder where it was saved.

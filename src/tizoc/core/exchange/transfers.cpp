@@ -2,6 +2,7 @@
 
 #include "platform/tables/loose_table.h"
 #include "shared/outside_files.h"
+#include "tizoc/core/branches/negative_inputs.h"
 #include "tizoc/core/context.h"
 #include "tizoc/core/exchange/chosen_file.h"
 #include "tizoc/core/network.h"
@@ -57,12 +58,17 @@ void takeBranchRoutes(Table<Branch>& vtv, const std::vector<Branch>& sources) {
     }
 }
 
+/// The file of the same table in another folder.
+QString fileIn(const QString& otherFolder, const TableBase& ours) {
+    return QDir(otherFolder).filePath(ours.name() + ".dbf");
+}
+
 /// The rows of the same table in another folder; nothing when the user has been told why not.
 /// `ownColumn` tells the table from a namesake, such as the archive of `tiz10`.
 template <class Row>
 std::optional<std::vector<Row>> rowsFrom(const QString& otherFolder, const Table<Row>& ours,
                                          const QString& ownColumn, User& user) {
-    const QString path = QDir(otherFolder).filePath(ours.name() + ".dbf");
+    const QString path = fileIn(otherFolder, ours);
     std::optional<std::vector<Row>> rows;
     readsWell(user, [&] {
         requireFile(path);
@@ -71,6 +77,15 @@ std::optional<std::vector<Row>> rowsFrom(const QString& otherFolder, const Table
         rows = Table<Row>(folder, ours.name()).rows();
     });
     return rows;
+}
+
+/// The message about the first entry of another folder's catalogue that holds a value ours cannot take.
+template <class Entry>
+QString impossibleValueIn(const std::optional<std::vector<Entry>>& entries, const QString& otherFolder,
+                          const Table<Entry>& ours) {
+    if (!entries)
+        return {};
+    return firstNegativeRow(*entries, fileIn(otherFolder, ours));
 }
 
 /// Our entries come first, so a mark that both catalogues have keeps its meaning.
@@ -127,13 +142,23 @@ void go_arx(Context& context) {
         return;
     }
     Tables& tables = context.tables;
-    if (const auto archive = rowsFrom(other, tables.arx_pot, "nom_ras", user)) {
+    const auto archive = rowsFrom(other, tables.arx_pot, "nom_ras", user);
+    const auto wires = rowsFrom(other, tables.kat_lines, "zr", user);
+    const auto transformers = rowsFrom(other, tables.kat_tr, "r_t", user);
+    QString refusal = impossibleValueIn(wires, other, tables.kat_lines);
+    if (refusal.isEmpty())
+        refusal = impossibleValueIn(transformers, other, tables.kat_tr);
+    if (!refusal.isEmpty()) {
+        user.tell(refusal + ".\nДанные не изменены.");
+        return;
+    }
+    if (archive) {
         context.closeWindowsOf(tables.arx_pot);
         tables.arx_pot.replaceAll(*archive);
     }
-    if (const auto wires = rowsFrom(other, tables.kat_lines, "zr", user))
+    if (wires)
         mergeCatalogue(context, tables.kat_lines, *wires);
-    if (const auto transformers = rowsFrom(other, tables.kat_tr, "r_t", user))
+    if (transformers)
         mergeCatalogue(context, tables.kat_tr, *transformers);
 }
 

@@ -10,6 +10,12 @@ namespace {
 
 constexpr char twoDecimals[] = "0.00";
 
+/// Nodes and branches are numbered from 1.
+constexpr KeyRange positive{};
+
+/// A branch just added has 0 at both ends until the user gives them.
+constexpr KeyRange branchEnds{0};
+
 CellValue yesOrBlank(bool flag) {
     return flag ? " ДА" : " ";
 }
@@ -63,7 +69,7 @@ WorkbookFormat<Node> nodeWorkbook() {
         "Узлы",
         "Данные об узлах",
         {
-            {"Номер узла", &Node::n_uzl},
+            {"Номер узла", &Node::n_uzl, positive},
             {"Название узла", &Node::name_uz},
             districtColumn<Node>(),
             {"Тип узла (БУ, ОУ)", [](const Node& node) { return QString(" " + abbreviation(node.tip_uz)); },
@@ -89,9 +95,9 @@ WorkbookFormat<Branch> branchWorkbook() {
     return {"Ветви",
             "Данные о ветвях",
             {
-                {"ID ветви", &Branch::npl},
-                {"Номер начала ветви", &Branch::nvn},
-                {"Номер конца ветви", &Branch::nvk},
+                {"ID ветви", &Branch::npl, positive},
+                {"Номер начала ветви", &Branch::nvn, branchEnds},
+                {"Номер конца ветви", &Branch::nvk, branchEnds},
                 {"Марка", &Branch::marka},
                 {"Название ветви", &Branch::name_vet},
                 {"Отклю-чена", [](const Branch& branch) { return yesOrBlank(branch.otkl == 0); },
@@ -121,7 +127,7 @@ WorkbookFormat<Node> energyWorkbook() {
     return {"ener",
             "Данные об энергиях",
             {
-                {"Номер узла", &Node::n_uzl},
+                {"Номер узла", &Node::n_uzl, positive},
                 {"Номер счетчика", &Node::dn_coun},
                 {"Название узла", &Node::name_uz},
                 energyColumn("Отчетное напря-жение, кВ", &Node::u_bal, "0"),

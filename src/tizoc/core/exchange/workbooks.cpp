@@ -2,6 +2,7 @@
 
 #include "platform/workbook/openers.h"
 #include "shared/exchange_columns.h"
+#include "tizoc/core/branches/negative_inputs.h"
 #include "tizoc/core/context.h"
 #include "tizoc/core/exchange/workbook_formats.h"
 #include "tizoc/core/network.h"
@@ -76,14 +77,41 @@ void finishImport(Context& context) {
 
 enum class UnknownKey { Append, Skip };
 
-/// A text where a number is due, or a blank where a number is required, stops the import before it changes
-/// anything.
+/// A text where a number is due, a blank where a number is required, or an impossible key, stops the import
+/// before it changes anything.
 template <class Row>
 bool fitsNumbers(Context& context, const ImportedSheet& sheet, int lastRow,
                  const WorkbookFormat<Row>& format) {
-    const std::vector<ExpectedColumn> expected = expectedColumns(format.columns, format.sample);
-    return holdsNumbers(context.user, sheet, lastRow, expected) &&
-           givesRequiredNumbers(context.user, sheet, lastRow, expected);
+    return fitsData(context.user, sheet, lastRow, expectedColumns(format.columns, format.sample));
+}
+
+/// Values that a table cannot take stop the import before it changes anything. Nodes and energies take any.
+template <class Row>
+bool holdsPossibleValues(User&, const WorkbookFormat<Row>&, const std::vector<ImportedRow>&) {
+    return true;
+}
+
+/// A branch takes no negative length, count, cross-section or rating; the user is told of the first. Each
+/// cell is read by itself into a branch of the row's kind, so that the value is its own.
+bool holdsPossibleValues(User& user, const WorkbookFormat<Branch>& format,
+                         const std::vector<ImportedRow>& rows) {
+    constexpr int firstDataRow = 2;
+    for (int row = 0; row < std::ssize(rows); ++row) {
+        Branch given;
+        readExchangeRow(rows[row], format.columns, given);
+        for (int column = 1; column <= std::ssize(format.columns); ++column) {
+            Branch cell;
+            cell.kt1 = given.kt1;
+            if (const auto& read = format.columns[column - 1].read)
+                read(cell, rows[row][column]);
+            if (const std::optional<NegativeValue> negative = negativeInput(cell)) {
+                const QString place = QString("В строке %1, столбце %2").arg(row + firstDataRow).arg(column);
+                user.tell(negativeValueMessage(*negative, place) + ".\nДанные не изменены.");
+                return false;
+            }
+        }
+    }
+    return true;
 }
 
 template <class Row>
@@ -93,7 +121,8 @@ void importByKey(Context& context, const WorkbookFormat<Row>& format, Table<Row>
     if (!sheet)
         return;
     const std::vector<ImportedRow> rows = sheet->keyedRows();
-    if (!fitsNumbers(context, *sheet, static_cast<int>(rows.size()) + 1, format))
+    if (!fitsNumbers(context, *sheet, static_cast<int>(rows.size()) + 1, format) ||
+        !holdsPossibleValues(context.user, format, rows))
         return;
     for (const ImportedRow& cells : rows) {
         int key = 0;

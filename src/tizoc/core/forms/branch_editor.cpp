@@ -61,7 +61,7 @@ void BranchEditor::addMakeColumns() {
     grid_.column("L,км; N", &Branch::dlina)
         .width(7)
         .sortable()
-        .mask(maskByKind("99", "999.999"))
+        .mask(maskByKind(Mask::notNegative("99"), Mask::notNegative("999.999")))
         .italicWhen(&Branch::isLine)
         .tip("Длина линии, км (Количество тр-ров)");
     grid_.column("F; S", &Branch::s_prov).width(6).readOnly().sortable().italicWhen(&Branch::isLine);

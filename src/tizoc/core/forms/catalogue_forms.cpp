@@ -35,12 +35,13 @@ WireCatalogueForm::WireCatalogueForm(Shell& shell, Context& context)
     : CatalogueForm(shell, context, "Параметры линий (проводов)", context.tables.kat_lines),
       kat_lines_(context.tables.kat_lines) {
     grid_.column("Провод", &Wire::name).width(18).sortable();
-    grid_.column("Сечение", &Wire::s_prov).width(7).sortable();
+    grid_.column("Сечение", &Wire::s_prov, Mask::notNegative()).width(7).sortable();
     grid_.column("КЛ", &Wire::kl).sortable().tip("Признак кабельной линииэ");
-    grid_.column("R, Ом/км", &Wire::zr, "99.9999");
+    grid_.column("R, Ом/км", &Wire::zr, Mask::notNegative("99.9999"));
     grid_.column("X, Ом/км", &Wire::zx, "99.9999");
-    grid_.column("В,мкСим", &Wire::bx, "9999.999");
-    grid_.column("Изоляция", &Wire::izol, "999.9999").tip("Удельные потери в изоляции КЛ, кВт/км");
+    grid_.column("В,мкСим", &Wire::bx, Mask::notNegative("9999.999"));
+    grid_.column("Изоляция", &Wire::izol, Mask::notNegative("999.9999"))
+        .tip("Удельные потери в изоляции КЛ, кВт/км");
     grid_.sortBy(&Wire::s_prov);
 
     const auto overLength = [this](double Wire::*perKm) -> Control& {
@@ -57,11 +58,11 @@ void WireCatalogueForm::onClose() {
 TransformerCatalogueForm::TransformerCatalogueForm(Shell& shell, Context& context)
     : CatalogueForm(shell, context, "Параметры трансформаторов ", context.tables.kat_tr) {
     grid_.column("Марка", &TransformerType::name).width(24).sortable();
-    grid_.column("S, KBA", &TransformerType::s_tr).width(8).sortable();
-    grid_.column("R, Ом", &TransformerType::r_t, "9999.999");
+    grid_.column("S, KBA", &TransformerType::s_tr, Mask::notNegative()).width(8).sortable();
+    grid_.column("R, Ом", &TransformerType::r_t, Mask::notNegative("9999.999"));
     grid_.column("X, Ом", &TransformerType::x_t, "9999.999");
-    grid_.column("Px, кВт", &TransformerType::px, "9999.99");
-    grid_.column("Qx,квар", &TransformerType::qx, "99999.99");
+    grid_.column("Px, кВт", &TransformerType::px, Mask::notNegative("9999.99"));
+    grid_.column("Qx,квар", &TransformerType::qx, Mask::notNegative("99999.99"));
     grid_.sortBy(&TransformerType::name);
 
     const auto shunt = [this](double Shunt::*part) -> Control& {

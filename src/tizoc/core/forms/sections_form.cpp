@@ -11,7 +11,8 @@ SectionsForm::SectionsForm(Shell& shell, Context& context, RowId lineId)
     const RowRef<Branch> line(context.tables.vtv, lineId);
     const QStringList marks = Catalogues(context.tables).wireMarks(line->unom);
     const auto section = [&](const char* caption, double Branch::*length, QString Branch::*mark) {
-        return Items{caption, row({field(line(length), "999.999"), dropDown(marks, line(mark)).width(22)})};
+        return Items{caption, row({field(line(length), Mask::notNegative("999.999")),
+                                   dropDown(marks, line(mark)).width(22)})};
     };
     const auto calculate = [this, &context, lineId] {
         recalculateBranch(context, lineId);

@@ -1,6 +1,7 @@
 #include "tizoc/diagram/edits/three_winding.h"
 
 #include "platform/base/text.h"
+#include "tizoc/core/branches/negative_inputs.h"
 #include "tizoc/core/voltage_classes.h"
 #include "tizoc/diagram/edits/network_editor.h"
 #include "tizoc/diagram/scene/network_scene.h"
@@ -67,6 +68,15 @@ bool ThreeWinding::hasUsableNumbers() const {
     const std::set numbers{midpoint, medium.number, low.number};
     return numbers.size() == 3 &&
            std::ranges::all_of(numbers, [this](int number) { return number > 0 && !isTaken(number); });
+}
+
+QString ThreeWinding::refusal() const {
+    for (const QString& mark : {highMark, medium.mark, low.mark}) {
+        if (QString refused = negativeCatalogueValue(catalogues_.transformer(mark, classText_));
+            !refused.isEmpty())
+            return refused;
+    }
+    return {};
 }
 
 Node ThreeWinding::nodeOf(const Side& side, Cell cell) const {

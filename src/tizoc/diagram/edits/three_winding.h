@@ -34,6 +34,9 @@ public:
     bool isTaken(int number) const { return tables_.uzl.find({number}) != noRow; }
     /// Whether the three numbers are positive, different and free.
     bool hasUsableNumbers() const;
+    /// Why the catalogue cannot give the windings their parameters: a negative value in the entry of one of
+    /// their marks. Empty when it can.
+    QString refusal() const;
     /// Appends the three nodes, in free cells below the high-voltage node, and the windings, as one step.
     void add(diagram::UndoJournal& journal) const;
 

@@ -43,7 +43,7 @@ Control& BranchCard::kindAndMark() {
             {"Марка", display([this] { return entry_.draft().taken().marka; }).width(28)},
             {{},
              comboBox([this] { return entry_.marks(); }, draft_(&Branch::marka)).visibleItems(20).width(28)},
-            {"Длина линии, км", row({field(draft_(&Branch::dlina), "9999.999"),
+            {"Длина линии, км", row({field(draft_(&Branch::dlina), Mask::notNegative("9999.999")),
                                      button("Участки", [this] { editSections(); }), stretch()})
                                     .visibleWhen(isLine)},
             {"Коэффициент трансформации",

@@ -10,6 +10,10 @@ ThreeWindingForm::ThreeWindingForm(Shell& shell, NetworkDiagram& diagram, RowId 
     const auto save = [this, &diagram] {
         if (!transformer_.hasUsableNumbers()) // a number was still being typed
             return;
+        if (const QString refused = transformer_.refusal(); !refused.isEmpty()) {
+            user().tell(refused + ".\nТрансформатор не добавлен.");
+            return;
+        }
         diagram.add(transformer_);
         close();
     };

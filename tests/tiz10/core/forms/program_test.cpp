@@ -13,6 +13,7 @@
 namespace tiz::tiz10 {
 namespace {
 
+using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
 
@@ -66,6 +67,35 @@ TEST_F(DemoProgram, RefusesADamagedTableAndChangesNoFile) {
         });
     ASSERT_TRUE(restart());
     EXPECT_EQ(tables().uch_fid.count(), 318);
+}
+
+// As a crashed append of another program leaves the table; the settings and the records behind them were once
+// rewritten as they stood in the header.
+TEST_F(DemoProgram, ASettingsTableWithMoreRecordsThanItsHeaderCountsIsReportedAndKept) {
+    quit();
+    const QString file = path() + "/comm_inf.dbf";
+    replaceFile(file, HeaderEdit(readFile(file)).recounted(0));
+    auto before = filesOf(path());
+
+    restart();
+    EXPECT_THAT(user().statuses, Contains(HasText("comm_inf.dbf поврежден: записей больше")));
+    quit();
+    auto after = filesOf(path());
+    after.erase("save_err.dbf"); // where the handler logs the fault
+    before.erase("save_err.dbf");
+    EXPECT_TRUE(after == before);
+}
+
+TEST_F(WholeProgram, RefusesAFolderWhoseJournalIsDamagedAndKeepsIt) {
+    quit();
+    replaceFile(path() + "/commit.journal", QByteArray("TIZJ\0\0\0\2", 8));
+    const auto before = filesOf(path());
+    EXPECT_FALSE(restart());
+    EXPECT_THAT(user().messages,
+                ElementsAre(AllOf(HasText(QDir::toNativeSeparators(path()) + QDir::separator()),
+                                  HasText("поврежден"))));
+    quit();
+    EXPECT_TRUE(filesOf(path()) == before);
 }
 
 TEST_F(WholeProgram, RefusesAFolderThatAnotherCopyHolds) {

@@ -204,6 +204,25 @@ TEST_F(ObjectForms, LineCorrectsItsFactorsAndShowsTheFieldsOfItsMethod) {
     EXPECT_FALSE(form.isVisible("tg") || form.isVisible("dlina") || form.isVisible("k_min"));
 }
 
+/// A calculation stores the centre's minimum-load factor in a feeder that had none: 0.8² under a fill
+/// factor of 0.8. The feeder's own fill factor of 0.6 is below it, yet nobody entered it.
+TEST_F(ObjectForms, FeederDoesNotBlameItsCentresMinimumLoadOnItsOwnGraph) {
+    Centre& head = rowOf(tables().zentr, centre);
+    head.tip_graph = 1;
+    head.k_zapol = 0.8;
+    head.k_min = 0;
+    Feeder& row = rowOf(tables().fider, feeder);
+    row.ind_graf = true;
+    row.k_zapol = 0.6;
+    row.k_min = 0.8 * 0.8;
+    EXPECT_FALSE(isRed(open(feeder, window::feeder).widget("k_min")));
+    shell().close(window::feeder);
+    EXPECT_TRUE(user().statuses.filter("Коэффициент минимума").isEmpty());
+
+    row.k_min = 0.65;
+    EXPECT_TRUE(isRed(open(feeder, window::feeder).widget("k_min")));
+}
+
 TEST_F(ObjectForms, LineListGivesOutNoNumberBeyondTheRange) {
     addLine(tables(), feeder, {}, [](Line04& row) { row.npp = greatestNumber(Level::Line); });
     open(feeder, window::feeder).press("Информация о линиях 0.4 кВ");

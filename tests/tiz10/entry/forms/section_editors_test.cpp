@@ -1,11 +1,15 @@
 #include "tiz10/entry/forms/entry_fixture.h"
 
+#include "support/printers.h"
 #include "tiz10/core/forms/later_windows.h"
 #include "tiz10/entry/forms/entry_windows.h"
 
 namespace tiz::tiz10 {
 namespace {
 
+using testing::AllOf;
+using testing::Contains;
+using testing::Each;
 using testing::ElementsAre;
 
 struct SectionEditors : EntryFixture {
@@ -108,24 +112,33 @@ TEST_F(SectionEditors, FieldsFollowTheSection) {
     EXPECT_FALSE(editor.isVisible("Отключен по ВН"));
 }
 
-TEST_F(SectionEditors, LengthsAndLoadsTakeNoMinus) {
+TEST_F(SectionEditors, LengthsLoadsAndNodeNumbersTakeNoMinusAndSaySo) {
+    const QString nodeNumber = "Поле принимает целое число до 4 цифр, без знака минус";
     Window editor = openEditor();
+    user().statuses.clear();
     editor.enter("dl", "-0.85");
     editor.grid().select(2);
     editor.enter("nagr", "-30");
+    editor.enter("nyzlk", "-4");
+    editor.grid().enter(3, "Начало", "-2");
+    EXPECT_THAT(user().statuses, AllOf(Contains(nodeNumber), Each(HasText("без знака минус"))));
     editor.escape();
     const std::vector<FeederSection> sections = tables().uch_fid.rows(tables().uch_fid.under(feeder));
-    EXPECT_EQ(std::pair(sections[0].dl, sections[2].nagr), std::pair(0.85, 30.0));
+    EXPECT_EQ(std::tuple(sections[0].dl, sections[2].nagr, sections[2].nyzlk, sections[3].nyzln),
+              std::tuple(0.85, 30.0, 4, 2));
     ui().window("fid").closeBox();
 
+    user().statuses.clear();
     ui().inModal("uch_04", [&](Window& lineEditor) {
         lineEditor.enter("dl", "-40");
         lineEditor.enter("nagrb", "-2");
+        lineEditor.enter("nyzln", "-1");
         lineEditor.closeBox();
     });
     open(line, "lin04").press("Информация об участках линии");
+    EXPECT_THAT(user().statuses, Contains(nodeNumber));
     const LineSection& first = tables().uch_04[tables().uch_04.under(line).front()];
-    EXPECT_EQ(std::pair(first.dl, first.nagrb), std::pair(40.0, 2.0));
+    EXPECT_EQ(std::tuple(first.dl, first.nagrb, first.nyzln), std::tuple(40.0, 2.0, 1));
 }
 
 TEST_F(SectionEditors, SectionIsEnteredByKeysAloneAndTheFocusComesBack) {

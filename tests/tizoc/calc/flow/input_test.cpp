@@ -50,6 +50,13 @@ TEST(FlowInput, ErrorsNameTheNodeOrBranch) {
          {"Неверная нагрузка, генерация или шунт (допустимо до 9999999 МВт, Мвар), узел 1"}},
         {[](FlowCase& c) { c.nodes[1].p_gen = -1e7; },
          {"Неверная нагрузка, генерация или шунт (допустимо до 9999999 МВт, Мвар), узел 2"}},
+        // As the parameters of 10 km of a wire come out of a length of -10 km.
+        {[](FlowCase& c) {
+             c.branches[0].dlina = -10, c.branches[0].r_vet = -0.98, c.branches[0].x_vet = -4.29;
+         },
+         {"Для ветви 1 - 2 задано отрицательное значение: длина = -10"}},
+        {[](FlowCase& c) { c.branches[0].dlin3 = -0.5; },
+         {"Для ветви 1 - 2 задано отрицательное значение: длина 4-го участка = -0.5"}},
     };
     for (const auto& [spoil, messages] : cases) {
         FlowCase c = substation();
@@ -80,6 +87,14 @@ TEST(FlowInput, WarningsDoNotStopTheRun) {
         EXPECT_EQ(result.kon(), FlowOutcome::Done) << messages[0].toStdString();
         EXPECT_THAT(result.log, IsSupersetOf(messages));
     }
+}
+
+TEST(FlowInput, ANegativeResistanceOrReactanceTypedInIsTaken) {
+    // Those of a three-winding transformer's star branch, or of series compensation.
+    FlowCase c = substation();
+    c.branches[0].x_vet = -5;
+    c.branches[1].r_vet = -0.1;
+    EXPECT_EQ(c.solve().kon(), FlowOutcome::Done);
 }
 
 TEST(FlowInput, EachIslandGetsABalancingNodeOrIsLeftOut) {

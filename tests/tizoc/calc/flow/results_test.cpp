@@ -16,22 +16,31 @@ QStringList captions(const FlowResult& result) {
     return list;
 }
 
-TEST(FlowResults, ASubstationWorkedOutByHand) {
+// The substation solved exactly, apart from this program, by sweeping its chain until the voltages no longer
+// changed: U2 = 111.0230 kV, U3 = 9.9583 kV; line losses 0.44293 MW, transformer losses 0.11376 MW and
+// 2.5027 Mvar. A run stops once the largest P mismatch and the largest Q mismatch add up to less than
+// 0.05: it has then solved the substation with loads at nodes 2 and 3 that are up to 0.05 MW or Mvar off.
+// Solved so, in each of the eight ways, U2 moves by up to 0.020 kV, U3 by 0.005 kV, the line losses by
+// 0.004 MW and the transformer losses by 0.0005 MW and 0.011 Mvar; the power of a shunt, G or B times U²,
+// by 2 G or B U x 0.020.
+constexpr double exactU2 = 111.0230, exactU3 = 9.9583;
+constexpr double toleranceU2 = 0.02, toleranceU3 = 0.005;
+
+TEST(FlowResults, ASubstationSolvedExactly) {
     FlowCase c = substation();
     c.branches[0].g_vet = 1;
     const FlowResult result = c.solve();
     EXPECT_EQ(result.steps, 2);
-    EXPECT_NEAR(result.nodes[1].umod, 111.03, 0.005);
-    EXPECT_NEAR(result.nodes[2].umod, 9.96, 0.005);
+    EXPECT_NEAR(result.nodes[1].umod, exactU2, toleranceU2);
+    EXPECT_NEAR(result.nodes[2].umod, exactU3, toleranceU3);
     EXPECT_EQ(result.log.last(), "Поступление от бал. узлов №№, 1 =     20.6 МВт");
     EXPECT_NEAR(result.nodes[0].wp_gen, result.nodes[0].p_gen * 744, 1e-9);
 
-    const double u1 = 115 * 115e-6, u2 = 111.03 * 111.03e-6; // MW per µS
-    const double current = 500 / std::pow(9.96 / 0.095, 2);  // squared, on the transformer's high side
+    const double u1 = 115 * 115e-6, u2 = exactU2 * exactU2 * 1e-6; // MW per µS
     const PowerLosses& row = lossRow(result, "Север, 110 кВ");
-    EXPECT_NEAR(row.pot_ppt + row.pot_pqt, current * 2.5, 0.001);
-    EXPECT_NEAR(row.pot_qt, current * 55, 0.01);
-    EXPECT_NEAR(row.pot_ppl + row.pot_pql, 0.4422, 0.001);
+    EXPECT_NEAR(row.pot_ppt + row.pot_pqt, 0.11376, 0.0005);
+    EXPECT_NEAR(row.pot_qt, 2.5027, 0.011);
+    EXPECT_NEAR(row.pot_ppl + row.pot_pql, 0.44293, 0.004);
     EXPECT_NEAR(row.pot_pxx, 2 * u2, 1e-5);
     EXPECT_NEAR(row.pot_qxx, 12 * u2, 1e-4);
     EXPECT_NEAR(row.pot_piz, (u1 + u2) / 2, 1e-5);
@@ -45,7 +54,7 @@ TEST(FlowResults, ASubstationWorkedOutByHand) {
     const BranchEndFlow& atLoad = result.potoki.back();
     EXPECT_EQ(atLoad.namev, "Узел 2");
     EXPECT_NEAR(atLoad.potok_p, -20, 0.05);
-    EXPECT_NEAR(atLoad.tok, std::sqrt(500 / 3.0) / 9.96 * 1000, 3);
+    EXPECT_NEAR(atLoad.tok, std::sqrt(500 / 3.0) / exactU3 * 1000, 3);
     EXPECT_NEAR(atLoad.d_u, (20 * 2.5 + 10 * 55) / 121.0, 0.02);
 }
 
@@ -57,7 +66,7 @@ TEST(FlowResults, ATransformerEnteredLowSideFirstIsTheSameTransformer) {
     const FlowResult reversed = c.solve();
     EXPECT_NEAR(reversed.nodes[2].umod, straight.nodes[2].umod, 1e-9);
     EXPECT_NEAR(reversed.branches[1].potok_p, -20, 0.05);
-    EXPECT_NEAR(reversed.branches[1].gen_p, 2 * 111.03 * 111.03e-3, 0.01);
+    EXPECT_NEAR(reversed.branches[1].gen_p, 2 * exactU2 * exactU2 * 1e-3, 0.01);
     EXPECT_NEAR(reversed.branches[1].gen_q, straight.branches[1].gen_q, 1e-9);
 }
 

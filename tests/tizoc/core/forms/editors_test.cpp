@@ -112,6 +112,44 @@ TEST_F(Editors, TheMarkListServesTheCurrentBranch) {
     EXPECT_EQ(tables().vtv[1].kt1, 0.094);
 }
 
+TEST_F(Editors, LengthsAndCatalogueValuesTakeNoMinus) {
+    unlockScheme();
+    Window branches = open("Ветви", window::branches);
+    branches.grid().enter(2, "L,км; N", "-10");
+    branches.grid().enter(1, "L,км; N", "-2");
+    ui().inModal(window::lineSections, [](Window& sections) {
+        sections.enter("dlin2", "-4");
+        sections.closeBox();
+    });
+    branches.grid().click(2, ",..");
+    const Branch& line = tables().vtv[3];
+    EXPECT_EQ(std::tuple(line.dlina, line.dlin2, tables().vtv[2].dlina), std::tuple(10.0, 4.0, 2.0));
+    branches.escape();
+
+    ui().menu("Справочники", "Линии");
+    Window wires = ui().window(window::wires);
+    wires.choose("Класс напряжения, кВ", "20"); // which has no entries
+    wires.press("Добавить");
+    for (const char* column : {"Сечение", "R, Ом/км", "В,мкСим", "Изоляция"})
+        wires.grid().enter(0, column, "-1");
+    wires.grid().enter(0, "X, Ом/км", "-0.4");
+    const Wire wire = tables().kat_lines.rows().back();
+    EXPECT_EQ(std::tuple(wire.s_prov, wire.zr, wire.bx, wire.izol, wire.zx),
+              std::tuple(1.0, 1.0, 1.0, 1.0, -0.4));
+    wires.closeBox();
+
+    ui().menu("Справочники", "Трансформаторы");
+    Window transformers = ui().window(window::transformers);
+    transformers.choose("Класс напряжения, кВ", "20");
+    transformers.press("Добавить");
+    for (const char* column : {"S, KBA", "R, Ом", "Px, кВт", "Qx,квар"})
+        transformers.grid().enter(0, column, "-1");
+    transformers.grid().enter(0, "X, Ом", "-5");
+    const TransformerType type = tables().kat_tr.rows().back();
+    EXPECT_EQ(std::tuple(type.s_tr, type.r_t, type.px, type.qx, type.x_t),
+              std::tuple(1.0, 1.0, 1.0, 1.0, -5.0));
+}
+
 TEST_F(Editors, TheBalanceFlagsCountAsTheBranchEditor) {
     unlockScheme();
     Window flags = open("Ввод данных для уточнения баланса", window::branches);

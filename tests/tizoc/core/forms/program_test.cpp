@@ -2,6 +2,7 @@
 #include "platform/base/files.h"
 #include "shared/forms/shared_windows.h"
 #include "support/header_edit.h"
+#include "support/printers.h"
 #include "support/write_protection.h"
 #include "tizoc/core/forms/core_windows.h"
 #include "tizoc/support/forms/test_program.h"
@@ -13,6 +14,8 @@
 namespace tiz::tizoc {
 namespace {
 
+using testing::AllOf;
+using testing::Contains;
 using testing::ElementsAre;
 
 struct WholeProgram : testing::Test, TestProgram {};
@@ -46,6 +49,35 @@ TEST_F(DemoProgram, RefusesADamagedTableAndChangesNoFile) {
         });
     ASSERT_TRUE(restart());
     EXPECT_EQ(std::pair(tables().uzl.count(), tables().vtv.count()), std::pair(31, 35));
+}
+
+// As a crashed append of another program leaves the table; the settings and the schemes behind them were once
+// replaced by a record of defaults.
+TEST_F(DemoProgram, ASettingsTableWithMoreRecordsThanItsHeaderCountsIsReportedAndKept) {
+    quit();
+    const QString file = dir.filePath("comm_inf.dbf");
+    replaceFile(file, HeaderEdit(readFile(file)).recounted(0));
+    auto before = filesOf(dir.path());
+
+    EXPECT_FALSE(restart());
+    EXPECT_THAT(ui().user.statuses, Contains(HasText("comm_inf.dbf поврежден: записей больше")));
+    quit();
+    auto after = filesOf(dir.path());
+    after.erase("save_err.dbf"); // where the handler logs the fault
+    before.erase("save_err.dbf");
+    EXPECT_TRUE(after == before);
+}
+
+TEST_F(WholeProgram, RefusesAFolderWhoseJournalIsDamagedAndKeepsIt) {
+    quit();
+    replaceFile(dir.filePath("commit.journal"), QByteArray("TIZJ\0\0\0\2", 8));
+    const auto before = filesOf(dir.path());
+    EXPECT_FALSE(restart());
+    EXPECT_THAT(ui().user.messages,
+                ElementsAre(AllOf(HasText(QDir::toNativeSeparators(dir.path()) + QDir::separator()),
+                                  HasText("поврежден"))));
+    quit();
+    EXPECT_TRUE(filesOf(dir.path()) == before);
 }
 
 TEST_F(WholeProgram, EveryWindowOfTheCoreFitsASmallScreen) {

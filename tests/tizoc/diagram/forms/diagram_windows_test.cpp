@@ -112,6 +112,30 @@ TEST_F(DiagramWindows, TheBranchCardFollowsKindAndSections) {
     EXPECT_EQ(mouse().scene().shaps.size(), 2u);
 }
 
+TEST_F(DiagramWindows, TheBranchCardRefusesANegativeLength) {
+    arrange([&] {
+        Branch& line = tables().vtv.edit(1);
+        line.unom = "110";
+        line.dlina = -3; // as an older folder may hold it
+        line.marka = "АС-300";
+    });
+    press("Редактор схемы");
+    Window card = openCard({3, 2}, window::branchCard);
+    card.press("Рассчитать параметры ветви");
+    EXPECT_EQ(
+        ui().user.messages,
+        QStringList{
+            "Для ветви 1 - 2 задано отрицательное значение: длина = -3.\nПараметры ветви не рассчитаны."});
+    EXPECT_EQ(std::pair(tables().vtv[1].r_vet, tables().vtv[1].x_vet), std::pair(0.0, 0.0));
+
+    card.enter("dlina", "-10");
+    card.press("Рассчитать параметры ветви");
+    const Branch& line = tables().vtv[1];
+    EXPECT_EQ(line.dlina, 10) << "the minus is refused as it is typed";
+    EXPECT_DOUBLE_EQ(line.r_vet, 0.98);
+    EXPECT_DOUBLE_EQ(line.b_vet, -28.6);
+}
+
 TEST_F(DiagramWindows, AddingAThreeWindingTransformerClosesItsCatalogue) {
     press("Редактор схемы");
     ui().tool("Справочник трансформаторов");
