@@ -14,8 +14,8 @@ struct FileContent;
 /// again, in one step, once a draft of every new content and a backup of every old file are on the disk.
 /// From then on the drafts are renamed into place, and removing the journal ends the replacement. So a
 /// replacement that was cut short is finished when its journal says that the drafts are complete, and
-/// undone otherwise. After a fault the old files are as they were, or will be after the next
-/// `finishReplacements`.
+/// undone otherwise. After a fault the old files are as they were, unless the disk failed for good while
+/// undoing: then the next `finishReplacements` leaves the group wholly old or wholly new.
 void replaceGroup(const std::vector<FileContent>& files, const QStringList& removed);
 
 /// Finishes or undoes every replacement of a group in the folder that was cut short, and clears its drafts
