@@ -2,6 +2,7 @@
 
 #include "platform/base/disk.h"
 #include "platform/base/fault.h"
+#include "platform/base/file_group.h"
 #include "platform/base/files.h"
 #include "platform/tables/journal.h"
 #include "platform/tables/table_base.h"
@@ -48,6 +49,7 @@ Folder::Folder(const QString& path, Access access, Disk& disk)
     if (access == Access::ReadWrite) {
         lock_ = takeLock(path_);
         journal.recover();
+        finishReplacements(path_);
     } else if (journal.isPending()) {
         throw Fault::inUse(path_); // its tables are half written
     }

@@ -3,6 +3,7 @@
 #include "support/header_edit.h"
 #include "support/printers.h"
 #include "support/python.h"
+#include "support/troubled_disk.h"
 #include "tiz10/calc/scheme/scheme_buffer.h"
 #include "tiz10/core/catalogues.h"
 #include "tiz10/core/hierarchy/clean_up.h"
@@ -113,6 +114,38 @@ TEST_F(Transfer, ABadSetIsNamedAndChangesNothing) {
     folder.commit();
     EXPECT_FALSE(editorsClosed);
     EXPECT_TRUE(filesOf(dir.path()) == before);
+}
+
+/// As an earlier version left a set whose save was cut short: a draft or a backup beside a member.
+TEST_F(Transfer, ASetLeftPartOldPartNewIsRefusedByItsNameAndChangesNothing) {
+    save();
+    const auto before = filesOf(dir.path());
+    for (const char* leftover : {"Сеть.fd.~new", "Сеть.zp.~old"}) {
+        Disk::system().create(sets.filePath(leftover), "an old member");
+        user.messages.clear();
+        EXPECT_FALSE(load());
+        EXPECT_THAT(user.messages, ElementsAre("Файл " + QDir::toNativeSeparators(sets.filePath("Сеть.RS")) +
+                                               " поврежден: набор данных записан не до конца"));
+        QFile::remove(sets.filePath(leftover));
+    }
+    folder.commit();
+    EXPECT_FALSE(editorsClosed);
+    EXPECT_TRUE(filesOf(dir.path()) == before);
+}
+
+TEST_F(Transfer, ASaveKilledBetweenTwoRenamesIsFinishedByTheNextLoad) {
+    save();
+    source.tables.fider.edit(1).name = "Новый";                           // a member before the kill
+    source.tables.arx_pot.appendAll({{}, {}});                            // and one after it
+    TroubledDisk disk = TroubledDisk::atRename(Trouble::Kill, 2 + 5 + 1); // after the fifth member
+    {
+        const SubstitutedDisk substitute(disk);
+        EXPECT_FALSE(survives([&] { save(); }));
+    }
+    ASSERT_TRUE(load());
+    EXPECT_EQ(tables.fider[1].name, "Новый");
+    EXPECT_EQ(tables.arx_pot.count(), source.tables.arx_pot.count());
+    EXPECT_EQ(filesOf(sets.path()).size(), 13u);
 }
 
 TEST_F(Transfer, ASetThatBringsANegativeResistanceOrLossChangesNothing) {

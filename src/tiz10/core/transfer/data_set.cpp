@@ -42,6 +42,13 @@ std::vector<Member> membersOf(Tables& tables) {
             {"arl", tables.arx_zp, IfMissing::KeepTable}};
 }
 
+QStringList pathsOf(Tables& tables, const QString& stem) {
+    QStringList paths;
+    for (const Member& member : membersOf(tables))
+        paths << stem + member.extension;
+    return paths;
+}
+
 /// What the paths of a set's files share: everything up to and including the dot.
 QString stemOf(const QString& baseFile) {
     const QString suffix = QString(".") + baseExtension;
@@ -166,7 +173,11 @@ bool read_inf(Context& context, Archive archive, const std::function<void()>& cl
 
     const QString stem = stemOf(baseFile);
     std::vector<Arrival> arrivals;
-    if (!readsWell(user, [&] { arrivals = readSet(context.tables, stem, archive); }))
+    const auto read = [&] {
+        requireWholeSet(baseFile, pathsOf(context.tables, stem));
+        arrivals = readSet(context.tables, stem, archive);
+    };
+    if (!readsWell(user, read))
         return false;
     if (const std::optional<QString> negative = negativeArrival(context.tables, arrivals)) {
         user.tell(*negative + ".\nДанные не изменены.");
