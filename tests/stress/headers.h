@@ -24,8 +24,7 @@ ColumnsByTable requiredColumnsOf(const Folder& folder);
 
 /// Each case changes one field or the count of records of one table of the folder `demo`, taking the tables
 /// in turn, and starts the program in a copy of it. `derived` are the columns that every start sets from
-/// others, or
-/// "*" for all columns of a table.
+/// others, or "*" for all columns of a table.
 Trial damagedHeaders(const QString& demo, const ColumnsByTable& required, const ColumnsByTable& derived,
                      const Start& start);
 
