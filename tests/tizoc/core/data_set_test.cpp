@@ -280,6 +280,14 @@ TEST_F(DataSet, AnotherFolderWithANegativeCatalogueValueChangesNothing) {
             " для трансформатора Особый (110 кВ) задано отрицательное значение: активное сопротивление "
             "= -2.54.\nДанные не изменены."));
 
+    // A merge drops a row that ours holds already, so that row brings nothing.
+    tables.kat_tr.append({"Особый", 25000, -2.54, 55, 27, 175, "110"});
+    const int transformers = tables.kat_tr.count();
+    user.choices = {demo.dir.path()};
+    go_arx(context);
+    EXPECT_EQ(user.messages.size(), 1);
+    EXPECT_EQ(tables.kat_tr.count(), transformers + 1);
+
     demo.tables.kat_tr.edit(2).r_t = 2.54;
     demo.folder.commit();
     user.choices = {demo.dir.path()};
