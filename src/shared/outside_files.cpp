@@ -7,7 +7,6 @@
 #include "platform/tables/loose_table.h"
 
 #include <QDir>
-#include <QFileInfo>
 
 #include <algorithm>
 
@@ -32,8 +31,7 @@ void requireFile(const QString& path) {
 }
 
 void requireWholeSet(const QString& set, const QStringList& members) {
-    finishReplacements(QFileInfo(set).absolutePath());
-    if (std::ranges::any_of(members, hasLeftovers))
+    if (!finishReplacementOf(members) || std::ranges::any_of(members, hasLeftovers))
         throw Fault::damagedFile(set, "набор данных записан не до конца");
 }
 

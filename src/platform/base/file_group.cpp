@@ -1,12 +1,15 @@
 #include "platform/base/file_group.h"
 
+#include "platform/base/checksum.h"
 #include "platform/base/disk.h"
 #include "platform/base/fault.h"
 #include "platform/base/files.h"
+#include "platform/base/lock_file.h"
 
 #include <QDataStream>
 #include <QDir>
 #include <QFileInfo>
+#include <QLockFile>
 #include <algorithm>
 #include <optional>
 #include <stdexcept>
@@ -16,6 +19,7 @@ namespace {
 
 constexpr char journalSuffix[] = ".~group";
 constexpr char backupSuffix[] = ".~old";
+constexpr char lockSuffix[] = ".lock";
 
 /// How far a replacement has come, as its journal says.
 enum class Stage : qint32 {
@@ -42,6 +46,9 @@ public:
     static Group pending(const QString& journalPath);
 
     bool isEmpty() const { return members_.empty(); }
+    QString journal() const { return pathOf(members_.front(), journalSuffix); }
+    /// Whether every member is one of these files, in any letter case.
+    bool isWithin(const QStringList& files) const;
     /// `files` are the first members, in their order.
     void replace(const std::vector<FileContent>& files);
     /// Goes on with a replacement that was cut short, as far as its journal allows.
@@ -54,11 +61,11 @@ private:
     QString pathOf(const Member& member, const char* suffix = "") const {
         return QDir(folder_).filePath(member.name + suffix);
     }
-    QString journal() const { return pathOf(members_.front(), journalSuffix); }
 
     void writeStage(Stage stage);
     void prepare(const std::vector<FileContent>& files);
     void swapIn();
+    bool isUntouched(const Member& member) const;
     void restore(const Member& member);
     void undo();
     void end();
@@ -67,6 +74,7 @@ private:
     QString folder_;
     std::vector<Member> members_;
     std::optional<Stage> stage_; ///< what the journal on the disk says; none while there is no journal
+    bool resumed_ = false;       ///< it was cut short, and is finished from its journal
     Disk& disk_ = Disk::system();
 };
 
@@ -83,14 +91,20 @@ Group Group::planned(const QString& folder, const std::vector<FileContent>& file
     return Group(folder, std::move(members));
 }
 
+/// The journal ends with the checksum of all that it says.
 Group Group::pending(const QString& journalPath) {
     const QByteArray bytes = readFile(journalPath);
-    QDataStream in(bytes);
+    constexpr qsizetype sumSize = sizeof(quint32);
+    const QByteArray list = bytes.chopped(std::min(bytes.size(), sumSize));
+    QDataStream in(list);
     in.setVersion(QDataStream::Qt_6_0);
     const auto require = [&](bool holds) {
         if (!holds || in.status() != QDataStream::Ok)
             throw Fault::damagedFile(journalPath, "журнал прерванной записи не читается");
     };
+    quint32 listSum = 0;
+    QDataStream(bytes.sliced(list.size())) >> listSum;
+    require(bytes.size() > sumSize && listSum == crc32(list));
     qint32 stage = 0;
     qint64 count = 0;
     in >> stage >> count;
@@ -105,7 +119,18 @@ Group Group::pending(const QString& journalPath) {
     require(in.atEnd() && QFileInfo(journalPath).fileName() == members.front().name + journalSuffix);
     Group group(QFileInfo(journalPath).absolutePath(), std::move(members));
     group.stage_ = Stage(stage);
+    group.resumed_ = true;
     return group;
+}
+
+bool Group::isWithin(const QStringList& files) const {
+    const auto isAFile = [&](const Member& member) {
+        const auto isIt = [&](const QString& file) {
+            return QFileInfo(file).fileName().compare(member.name, Qt::CaseInsensitive) == 0;
+        };
+        return std::ranges::any_of(files, isIt);
+    };
+    return std::ranges::all_of(members_, isAFile);
 }
 
 void Group::replace(const std::vector<FileContent>& files) {
@@ -144,6 +169,7 @@ void Group::writeStage(Stage stage) {
     out << qint32(stage) << qint64(std::ssize(members_));
     for (const Member& member : members_)
         out << member.name << member.existed << member.removed;
+    out << crc32(bytes);
     const QString draft = draftOf(journal());
     disk_.create(draft, bytes);
     disk_.rename(draft, journal());
@@ -151,32 +177,41 @@ void Group::writeStage(Stage stage) {
     disk_.flush(folder_);
 }
 
-/// A file that cannot be written is found before any other is touched.
+/// A file that cannot be written, or that another program holds open, is found before any other is touched.
 void Group::prepare(const std::vector<FileContent>& files) {
     for (const Member& member : members_) {
-        checkWritable(pathOf(member));
+        checkReplaceable(pathOf(member));
         if (member.existed)
             disk_.create(pathOf(member, backupSuffix), readFile(pathOf(member)));
     }
     for (std::size_t i = 0; i < files.size(); ++i)
         disk_.create(draftOf(pathOf(members_[i])), files[i].bytes);
+    disk_.flush(folder_);
 }
 
-/// A draft that is gone is in place already.
+/// Every draft is on the disk when the renames begin, so in a replacement that was cut short a draft that is
+/// gone has taken its file's place already.
 void Group::swapIn() {
     for (const Member& member : members_) {
         const QString draft = draftOf(pathOf(member));
         if (member.removed)
             disk_.remove(pathOf(member));
-        else if (QFileInfo::exists(draft))
+        else if (!resumed_ || QFileInfo::exists(draft))
             disk_.rename(draft, pathOf(member));
     }
     disk_.flush(folder_);
 }
 
+/// Whether the renames have not reached the member.
+bool Group::isUntouched(const Member& member) const {
+    return QFileInfo::exists(member.removed ? pathOf(member) : draftOf(pathOf(member)));
+}
+
 /// A backup that is gone is back already.
 void Group::restore(const Member& member) {
     const QString backup = pathOf(member, backupSuffix);
+    if (isUntouched(member))
+        return;
     if (!member.existed)
         disk_.remove(pathOf(member));
     else if (QFileInfo::exists(backup))
@@ -220,6 +255,19 @@ Fault Group::toldOfUsers(const Fault& fault) const {
     return fault;
 }
 
+/// Keeps other programs off a group while one replaces it, or finishes or undoes its replacement.
+std::unique_ptr<QLockFile> lockOf(const QString& journal) {
+    return takeLock(journal + lockSuffix, QFileInfo(journal).absolutePath());
+}
+
+/// The journal's draft is the first that a replacement writes, so it may be all that a kill left.
+void finishReplacement(const QString& journal) {
+    const std::unique_ptr<QLockFile> lock = lockOf(journal);
+    if (QFileInfo::exists(journal))
+        Group::pending(journal).finish();
+    Disk::system().remove(draftOf(journal));
+}
+
 } // namespace
 
 QString draftOf(const QString& path) {
@@ -239,17 +287,43 @@ void replaceGroup(const std::vector<FileContent>& files, const QStringList& remo
 
     finishReplacements(folder);
     Group group = Group::planned(folder, files, removed);
-    if (!group.isEmpty())
-        group.replace(files);
+    if (group.isEmpty())
+        return;
+    const std::unique_ptr<QLockFile> lock = lockOf(group.journal());
+    if (findFile(group.journal())) // of a program that began after the journals above were finished
+        throw Fault::inUse(folder);
+    group.replace(files);
 }
 
 void finishReplacements(const QString& folder) {
     const QDir dir(folder);
     const QString journals = QString("*") + journalSuffix;
-    for (const QString& name : dir.entryList({journals}, QDir::Files))
-        Group::pending(dir.filePath(name)).finish();
-    for (const QString& name : dir.entryList({draftOf(journals)}, QDir::Files))
-        Disk::system().remove(dir.filePath(name));
+    QStringList names = dir.entryList({journals}, QDir::Files);
+    for (const QString& draft : dir.entryList({draftOf(journals)}, QDir::Files))
+        names << draft.chopped(draftOf("").size());
+    names.removeDuplicates();
+    for (const QString& name : names)
+        finishReplacement(dir.filePath(name));
+}
+
+bool finishReplacementOf(const QStringList& files) {
+    const std::optional<QString> journal =
+        files.isEmpty() ? std::nullopt : findFile(files.front() + journalSuffix);
+    if (!journal)
+        return true;
+    std::unique_ptr<QLockFile> lock;
+    try {
+        lock = lockOf(*journal);
+    } catch (const Fault&) { // under way in another program, or on a disk that cannot be written
+        return false;
+    }
+    if (!QFileInfo::exists(*journal)) // its program has ended it meanwhile
+        return true;
+    Group group = Group::pending(*journal);
+    if (!group.isWithin(files))
+        return false;
+    group.finish();
+    return true;
 }
 
 bool hasLeftovers(const QString& path) {

@@ -1,4 +1,5 @@
 #include "platform/base/files.h"
+#include "platform/base/lock_file.h"
 #include "support/faults.h"
 #include "support/header_edit.h"
 #include "support/printers.h"
@@ -13,6 +14,7 @@
 #include "tiz10/support/network_builder.h"
 #include "tiz10/support/test_folder.h"
 
+#include <QLockFile>
 #include <gmock/gmock.h>
 
 namespace tiz::tiz10 {
@@ -133,11 +135,30 @@ TEST_F(Transfer, ASetLeftPartOldPartNewIsRefusedByItsNameAndChangesNothing) {
     EXPECT_TRUE(filesOf(dir.path()) == before);
 }
 
+/// A set that another program is still saving is refused by its name, and the damaged journal of another set
+/// beside it keeps no set from loading.
+TEST_F(Transfer, ALoadFinishesOrRefusesTheSaveOfItsOwnSetAlone) {
+    save();
+    Disk::system().create(sets.filePath("Другая.RS.~group"), "not a journal");
+    EXPECT_TRUE(load());
+
+    const std::unique_ptr<QLockFile> saving = takeLock(sets.filePath("Сеть.RS.~group.lock"), sets.path());
+    Disk::system().create(sets.filePath("Сеть.RS.~group"), "being written");
+    const auto before = filesOf(sets.path());
+    user.messages.clear();
+    EXPECT_FALSE(load());
+    EXPECT_THAT(user.messages, ElementsAre("Файл " + QDir::toNativeSeparators(sets.filePath("Сеть.RS")) +
+                                           " поврежден: набор данных записан не до конца"));
+    EXPECT_TRUE(filesOf(sets.path()) == before);
+}
+
 TEST_F(Transfer, ASaveKilledBetweenTwoRenamesIsFinishedByTheNextLoad) {
     save();
-    source.tables.fider.edit(1).name = "Новый";                           // a member before the kill
-    source.tables.arx_pot.appendAll({{}, {}});                            // and one after it
-    TroubledDisk disk = TroubledDisk::atRename(Trouble::Kill, 2 + 5 + 1); // after the fifth member
+    source.tables.fider.edit(1).name = "Новый"; // a member before the kill
+    source.tables.arx_pot.appendAll({{}, {}});  // and one after it
+    constexpr int journalRenames = 2;           // it appears, and it says that the drafts are complete
+    constexpr int renamedMembers = 5;
+    TroubledDisk disk = TroubledDisk::atRename(Trouble::Kill, journalRenames + renamedMembers + 1);
     {
         const SubstitutedDisk substitute(disk);
         EXPECT_FALSE(survives([&] { save(); }));

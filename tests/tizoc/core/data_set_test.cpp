@@ -112,7 +112,9 @@ TEST_F(DataSet, ASetLeftPartOldPartNewIsRefusedByItsNameAndChangesNothing) {
 
 TEST_F(DataSet, ASaveKilledBetweenTwoRenamesIsFinishedByTheNextLoad) {
     demo.tables.kat_tr.replaceAll({{.name = "Другой", .unom = "110"}}); // the seventh member
-    TroubledDisk disk = TroubledDisk::atRename(Trouble::Kill, 2 + 5 + 1);
+    constexpr int journalRenames = 2; // it appears, and it says that the drafts are complete
+    constexpr int renamedMembers = 5;
+    TroubledDisk disk = TroubledDisk::atRename(Trouble::Kill, journalRenames + renamedMembers + 1);
     {
         const SubstitutedDisk substitute(disk);
         demo.user.choices = {file("a.U")};
