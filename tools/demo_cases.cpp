@@ -24,7 +24,7 @@ public:
     void pause(const QString&) override {}
     bool stopRequested() override { return false; }
     void preview(const Report&, Preview) override {}
-    void openFile(const QString&) override {}
+    bool openFile(const QString&) override { return true; }
     QString chooseFileToOpen(const FileRequest&) override { return {}; }
     QString chooseFileToSave(const FileRequest&) override { return {}; }
     QString chooseFolder(const QString&) override { return {}; }

@@ -39,20 +39,25 @@ int main(int argc, char** argv) {
     const FolderContent content =
         arguments.removeOne("--demo") ? FolderContent::Demo : FolderContent::Starter;
     if (arguments.size() != 2 || (arguments[0] != "tiz10" && arguments[0] != "tizoc"))
-        return refuse("usage: make_folder tiz10|tizoc DIR [--demo]");
+        return refuse(
+            "Вызов: make_folder tiz10|tizoc ПАПКА [--demo]\n"
+            "Делает пустую папку рабочей папкой программы; с --demo в неё добавляется пример сети.");
 
     const QString& program = arguments[0];
     const QString& path = arguments[1];
+    const QString shown = QDir::toNativeSeparators(QDir(path).absolutePath());
     if (!QDir().mkpath(path))
-        return refuse("make_folder: cannot create " + path);
+        return refuse("Не удалось создать папку " + shown);
     if (holdsAnything(path))
-        return refuse("make_folder: " + path + " is not empty");
+        return refuse("Папка " + shown + " не пуста. Рабочую папку можно сделать только в пустой.");
     try {
         (program == "tiz10" ? makeFolder<tiz10::Tables> : makeFolder<tizoc::Tables>)(path, program, content);
         if (program == "tizoc" && content == FolderContent::Demo)
             tizoc::addDemoCases(path);
     } catch (const Fault& fault) {
-        return refuse("make_folder: " + fault.message());
+        return refuse(fault.message());
     }
+    printLine(QString("Сделана рабочая папка %1%2: %3")
+                  .arg(program, content == FolderContent::Demo ? " с примером сети" : "", shown));
     return EXIT_SUCCESS;
 }

@@ -18,8 +18,9 @@ QStringList linesOf(const QString& path) {
 
 } // namespace
 
-DocumentRecorder::DocumentRecorder() : path_(qgetenv("PATH")) {
-    qputenv("TIZ_DOCUMENTS", QFile::encodeName(folder_.filePath("documents")));
+DocumentRecorder::DocumentRecorder(Takes takes) : path_(qgetenv("PATH")) {
+    const QString record = takes == Takes::Everything ? "documents" : "missing/documents"; // fails to write
+    qputenv("TIZ_DOCUMENTS", QFile::encodeName(folder_.filePath(record)));
 #ifndef Q_OS_WIN
     QFile::link(QCoreApplication::applicationDirPath() + "/record_document", folder_.filePath("xdg-open"));
     qputenv("PATH", QFile::encodeName(folder_.path()) + ':' + path_);

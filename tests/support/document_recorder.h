@@ -10,7 +10,11 @@ namespace tiz {
 /// documents and pictures.
 class DocumentRecorder {
 public:
-    DocumentRecorder();
+    enum class Takes { Everything, Nothing };
+
+    /// An office program that takes nothing stands for a system with no program for the file; on Windows that
+    /// is a kind of file with no program of its own, as the tests' prefix associates only a few.
+    explicit DocumentRecorder(Takes takes = Takes::Everything);
     DocumentRecorder(const DocumentRecorder&) = delete;
     DocumentRecorder& operator=(const DocumentRecorder&) = delete;
     ~DocumentRecorder();

@@ -21,7 +21,8 @@ public:
     QStringList messages; ///< message boxes
     QStringList statuses; ///< status windows of all three kinds
     std::vector<Report> previews;
-    QStringList openedFiles;
+    QStringList openedFiles; ///< all that were handed over, whether opened or not
+    bool opensFiles = true;  ///< whether the system has a program for them
 
     Answer ask(const Question& question) override {
         questions.append(question.text);
@@ -33,7 +34,10 @@ public:
     void pause(const QString& text) override { statuses.append(text); }
     bool stopRequested() override { return stopWhen && stopWhen(); }
     void preview(const Report& report, Preview) override { previews.push_back(report); }
-    void openFile(const QString& path) override { openedFiles.append(path); }
+    bool openFile(const QString& path) override {
+        openedFiles.append(path);
+        return opensFiles;
+    }
     QString chooseFileToOpen(const FileRequest&) override { return takeNext(choices, {}); }
     QString chooseFileToSave(const FileRequest&) override { return takeNext(choices, {}); }
     QString chooseFolder(const QString&) override { return takeNext(choices, {}); }

@@ -33,8 +33,22 @@ bool openDocument(const QString& path) {
 
 #else
 
+/// xdg-open ends at once with an error when the system has no program for the file. Where no desktop hands
+/// the file on, it runs the program itself and ends with it, so one still running after a moment has found
+/// one.
 bool openDocument(const QString& path) {
-    return QProcess::startDetached("xdg-open", {path});
+    constexpr int answerMs = 2000;
+    auto* opener = new QProcess;
+    opener->setProcessChannelMode(QProcess::ForwardedChannels);
+    opener->start("xdg-open", {path});
+    if (!opener->waitForFinished(answerMs) && opener->state() == QProcess::Running) {
+        QObject::connect(opener, &QProcess::finished, opener, &QObject::deleteLater);
+        return true;
+    }
+    const bool opened = opener->exitStatus() == QProcess::NormalExit && opener->exitCode() == 0 &&
+                        opener->error() != QProcess::FailedToStart;
+    delete opener;
+    return opened;
 }
 
 #endif

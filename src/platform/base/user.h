@@ -55,8 +55,14 @@ public:
     virtual bool stopRequested() = 0;
 
     virtual void preview(const Report& report, Preview mode = Preview::Waiting) = 0;
-    /// Opens a document with the program that the system has for it.
-    virtual void openFile(const QString& path) = 0;
+    /// Opens a document with the program that the system has for it; false when no program took it.
+    virtual bool openFile(const QString& path) = 0;
+    /// Opens a file that the program has just written. When no program takes it, says where it was written,
+    /// since the user would not know where to look for it.
+    void showWrittenFile(const QString& path);
+    /// Opens a document that lies in the working folder, such as the manual, and says so when no program
+    /// takes it.
+    void showDocument(const QString& path);
 
     /// These return the full path, or nothing when the user gives up.
     virtual QString chooseFileToOpen(const FileRequest& request) = 0;

@@ -120,6 +120,8 @@ Label Stage::dropLabel(QPointF pointer) {
     Label& label = shown_.labs[*grabbedLabel_];
     grabbedLabel_.reset();
     label.selected = false;
+    if (travel(viewport().clamped(pointer)).isNull()) // a click, which moves nothing
+        return {};
     return label;
 }
 

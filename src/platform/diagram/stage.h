@@ -47,7 +47,8 @@ public:
 
     void grabLabel(std::size_t index);
     void dragLabel(QPointF pointer);
-    /// Leaves the grabbed label where it is and returns it.
+    /// Leaves the grabbed label where it is and returns it; returns no label when it is let go where it was
+    /// picked up, as by a click.
     Label dropLabel(QPointF pointer);
 
     /// Draws the line of a new branch from the press point.

@@ -28,8 +28,11 @@ public:
     /// Marks a row deleted; does nothing for one that is marked already.
     void remove(TableBase& table, RowId id);
 
+    /// Enters nothing when the row holds the value already: such an edit has nothing to undo.
     template <class Row, class Value, class Owner>
     void set(Table<Row>& table, RowId id, Value Owner::*member, std::type_identity_t<Value> value) {
+        if (table[id].*member == value)
+            return;
         const Column& column = columnOf<Row>(member);
         const QVariant before = table.value(id, column);
         table.edit(id).*member = value;

@@ -31,7 +31,7 @@ public:
         else
             target_->preview(report, mode);
     }
-    void openFile(const QString& path) override { target_->openFile(path); }
+    bool openFile(const QString& path) override { return target_->openFile(path); }
     QString chooseFileToOpen(const FileRequest& request) override {
         return afterCommit(&User::chooseFileToOpen, request);
     }

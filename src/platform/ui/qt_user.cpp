@@ -215,9 +215,8 @@ void QtUser::preview(const Report& report, Preview mode) {
     window->activateWindow();
 }
 
-void QtUser::openFile(const QString& path) {
-    if (QFileInfo::exists(path))
-        openDocument(path);
+bool QtUser::openFile(const QString& path) {
+    return QFileInfo::exists(path) && openDocument(path);
 }
 
 QString QtUser::choose(QFileDialog& dialog, const QString& button) {

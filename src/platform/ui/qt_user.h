@@ -30,7 +30,7 @@ public:
     void pause(const QString& text) override;
     bool stopRequested() override;
     void preview(const Report& report, Preview mode) override;
-    void openFile(const QString& path) override;
+    bool openFile(const QString& path) override;
     QString chooseFileToOpen(const FileRequest& request) override;
     QString chooseFileToSave(const FileRequest& request) override;
     QString chooseFolder(const QString& prompt) override;

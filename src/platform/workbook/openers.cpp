@@ -28,7 +28,7 @@ void OutputWorkbook::save() const {
 
 void OutputWorkbook::saveAndOpen() const {
     save();
-    user_->openFile(path_);
+    user_->showWrittenFile(path_);
 }
 
 OutputWorkbook xzag(User& user, const QDir& folder, const QString& stem) {

@@ -6,6 +6,7 @@
 #include "tizoc/core/run_window.h"
 #include "tizoc/core/tables.h"
 
+#include <QDir>
 #include <QString>
 
 #include <functional>
@@ -76,6 +77,9 @@ struct Calculation {
 struct Scheme {
     QString utable;     ///< path of the node file of the data set loaded last
     bool pmodfy = true; ///< the editors may not change the scheme
+
+    /// `utable` as captions, reports and workbooks show it: with the system's own separators.
+    QString shownPath() const { return QDir::toNativeSeparators(utable.trimmed()); }
 };
 
 /// What the windows over nodes and branches share.

@@ -56,8 +56,7 @@ QString NetworkDiagram::caption() const {
         return editorCaption(addMode());
     if (!stage_.scene().view_graf)
         return noDiagramCaption;
-    const QString caption =
-        context_.scheme.utable.trimmed() + colouringCaption(state_.view.reg_w) + todayText();
+    const QString caption = context_.scheme.shownPath() + colouringCaption(state_.view.reg_w) + todayText();
     const QString failure = flowFailureNote(context_.tables);
     return failure.isEmpty() ? caption : caption + ". " + failure;
 }

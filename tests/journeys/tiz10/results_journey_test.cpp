@@ -178,6 +178,12 @@ TEST_F(WinterPeriod, IsStoredReportedAfterARestartAndDeleted) {
         EXPECT_EQ(viewer.entries("Архив за период:"), QStringList{"с  1.12.2023 по 31. 1.2024"});
         viewer.press("Вывод в Excel");
         EXPECT_EQ(user().openedFiles.last(), QDir(path()).filePath("Архив РЭС 1-ПС 110-10 за период.xlsx"));
+        user().opensFiles = false;
+        viewer.press("Вывод в Excel");
+        EXPECT_THAT(user().messages,
+                    testing::Contains(HasText("Файл " + QDir::toNativeSeparators(user().openedFiles.last()) +
+                                              " записан, но ни одна программа его не открыла")));
+        user().opensFiles = true;
         EXPECT_EQ(workbookTotal("ПС 110/10"), greyTotal);
         EXPECT_EQ(form.text("pmec1"), "декабря");
 

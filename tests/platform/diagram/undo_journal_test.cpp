@@ -68,5 +68,18 @@ TEST_F(UndoJournalTest, LabelOffsetsStopAtTheirLimitAndUndoLeavesOtherColumnsAlo
     EXPECT_TRUE(equalRows(nodes[id], Node{.poz_h = 7, .text_h = 990, .text_v = -5}));
 }
 
+TEST_F(UndoJournalTest, AnEditThatChangesNothingLeavesNothingToUndo) {
+    const RowId id = nodes.append({.text_h = 999, .text_v = -5});
+    moveLabel(journal, nodes, id, {0, 0});  // a click on a label
+    moveLabel(journal, nodes, id, {20, 0}); // past the limit that it stands at
+    EXPECT_EQ(moveNodes(journal, nodes, {id}, {0, 0}), MoveResult::Done);
+    journal.openStep();
+    journal.set(nodes, id, &Node::poz_h, 0);
+    EXPECT_FALSE(journal.canUndo());
+
+    moveLabel(journal, nodes, id, {0, 1});
+    EXPECT_TRUE(journal.canUndo());
+}
+
 } // namespace
 } // namespace tiz::diagram

@@ -194,7 +194,7 @@ TEST_F(QtUserTest, AFileGoesToTheProgramThatTheSystemHasForItsKindUnlessItIsMiss
     QStringList handedOver;
     const auto open = [&](const QString& name) {
         replaceFile(place.filePath(name), "content");
-        user.openFile(place.filePath(name));
+        EXPECT_TRUE(user.openFile(place.filePath(name)));
         handedOver << QDir::toNativeSeparators(place.filePath(name));
         EXPECT_EQ(office.documents(handedOver.size()),
                   handedOver); // one at a time, so that they keep their order
@@ -203,6 +203,14 @@ TEST_F(QtUserTest, AFileGoesToTheProgramThatTheSystemHasForItsKindUnlessItIsMiss
         open(name);
     user.openFile(place.filePath("Нет такого.xlsx"));
     open("Итоги.xlsx");
+}
+
+TEST_F(QtUserTest, AFileThatNoProgramTakesIsNotOpened) {
+    const DocumentRecorder office(DocumentRecorder::Takes::Nothing);
+    const QString path = place.filePath("Потери за март.unknown-kind");
+    replaceFile(path, "content");
+    EXPECT_FALSE(user.openFile(path));
+    EXPECT_FALSE(user.openFile(place.filePath("Нет такого.xlsx")));
 }
 
 TEST_F(QtUserTest, FileDialogsGiveNamesWithCyrillicLettersAndBlanksAsTyped) {

@@ -10,6 +10,7 @@
 #include "support/scripted_user.h"
 #include "support/temp_folder.h"
 
+#include <QDir>
 #include <QFile>
 
 #include <cmath>
@@ -110,6 +111,13 @@ TEST(WorkbookOpeners, AResultIsSavedFilledAndThenOpened) {
 
     ASSERT_EQ(user.openedFiles, QStringList{folder.filePath("ПС 110-10.xlsx")});
     EXPECT_EQ(readSheet(user.openedFiles[0], 2).row(3)["B"].number(), 42);
+    EXPECT_TRUE(user.messages.isEmpty());
+
+    user.opensFiles = false;
+    workbook.saveAndOpen();
+    EXPECT_THAT(user.messages,
+                testing::ElementsAre(HasText(QDir::toNativeSeparators(folder.filePath("ПС 110-10.xlsx")) +
+                                             " записан, но ни одна программа его не открыла")));
 }
 
 TEST(WorkbookOpeners, AFileThatCannotBeReplacedStays) {

@@ -130,6 +130,17 @@ TEST_F(EditingTest, ADropOnATakenCellOrOffTheGridIsRefused) {
     EXPECT_FALSE(editor->journal().canUndo());
 }
 
+TEST_F(EditingTest, ADoubleClickOnALabelIsNoEditToUndo) {
+    const QVariantList before = liveRows();
+    ASSERT_FALSE(scene().labs.empty());
+    for (const Label& label : std::vector(scene().labs)) {
+        click(label.box.center());
+        click(label.box.center());
+    }
+    EXPECT_FALSE(editor->journal().canUndo());
+    EXPECT_EQ(liveRows(), before);
+}
+
 TEST_F(EditingTest, OffsetsAreStoredInPixelsOfTheNormalZoom) {
     editor->zoomTo(Zoom::Percent150);
     const auto bend = [&](QPointF onLine) {

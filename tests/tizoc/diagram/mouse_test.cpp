@@ -123,6 +123,14 @@ TEST_F(Gestures, LabelsMoveAndHideUndoablyButABusStaysStretched) {
     EXPECT_EQ(std::tuple(node(1).text_v, node(1).pr_text, node(1).bus_s), std::tuple(0, 0, 1));
 }
 
+TEST_F(Gestures, ADoubleClickOnALabelIsNoEditToUndo) {
+    const QPointF label = scene().labs[0].box.center();
+    drag(label, label);
+    drag(label, label);
+    EXPECT_FALSE(editor.journal().canUndo());
+    EXPECT_EQ(std::pair(node(1).text_h, node(1).text_v), std::pair(0.0, 0.0));
+}
+
 TEST_F(Gestures, ALabelDraggedOutOfTheWindowStaysAtItsEdge) {
     const QPointF corner = scene().labs[0].box.topLeft();
     drag(corner + QPointF(5, 5), {-400, corner.y() + 5});

@@ -58,7 +58,7 @@ void takeSnapshot(const Scene& scene, const QString& folder, User& user, const Q
     }
     const QString path = QDir(folder).absoluteFilePath("sxema.bmp");
     replaceFile(path, bitmap);
-    user.openFile(path);
+    user.showWrittenFile(path);
 }
 
 } // namespace tiz::diagram

@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QScreen>
 #include <QSpinBox>
 #include <QToolButton>
@@ -93,13 +94,24 @@ void ReportPreview::showPosition() {
     zoom_->setText(QString("%1%").arg(view_->zoom()));
 }
 
+void ReportPreview::tell(QMessageBox::Icon icon, const QString& text) {
+    QMessageBox box(icon, "Ошибка", text, QMessageBox::NoButton, this);
+    box.addButton("ОК", QMessageBox::AcceptRole);
+    box.exec();
+}
+
 void ReportPreview::print() {
+    if (QPrinterInfo::availablePrinters().isEmpty()) { // the system's own prompt would say nothing
+        tell(QMessageBox::Warning, "В системе нет ни одного принтера.\n"
+                                   "Установите или подключите принтер в настройках системы.");
+        return;
+    }
     QPrinter printer(QPrinter::HighResolution);
     preparePrinter(printer, pages_);
     QPrintDialog prompt(&printer, this);
     prompt.setMinMax(1, pages_.count());
     if (prompt.exec() == QDialog::Accepted && !printReport(printer, pages_))
-        QMessageBox::critical(this, "Ошибка", "Не удалось напечатать отчет");
+        tell(QMessageBox::Critical, "Не удалось напечатать отчет");
 }
 
 } // namespace tiz

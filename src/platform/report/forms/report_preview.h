@@ -3,6 +3,7 @@
 #include "platform/report/forms/report_pages.h"
 
 #include <QDialog>
+#include <QMessageBox>
 
 class QBoxLayout;
 class QLabel;
@@ -26,6 +27,7 @@ private:
     void addZoomTools(QBoxLayout& bar);
     void showPosition();
     void print();
+    void tell(QMessageBox::Icon icon, const QString& text);
 
     ReportPages pages_;
     PagesView* view_;

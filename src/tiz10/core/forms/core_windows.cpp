@@ -18,7 +18,7 @@ namespace {
 
 void sHelp(Context& context) {
     if (const auto manual = findFile(context.folder.filePath("Руководство ТИЗ-10.doc")))
-        context.user.openFile(*manual);
+        context.user.showDocument(*manual);
 }
 
 } // namespace

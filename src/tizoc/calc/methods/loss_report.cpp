@@ -55,7 +55,7 @@ Report lossReport(const Context& context, const QString& layout, const QString& 
                   .period = "Расчет выполнен " + period.trimmed(),
                   .orientation = PageOrientation::Landscape,
                   .tables = std::move(tables)};
-    if (const QString scheme = context.scheme.utable.trimmed(); !scheme.isEmpty())
+    if (const QString scheme = context.scheme.shownPath(); !scheme.isEmpty())
         report.footer << "Расчетная схема " + scheme;
     return report;
 }

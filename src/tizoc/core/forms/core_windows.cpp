@@ -81,7 +81,7 @@ void addCommands(Shell& shell, Context& context) {
     shell.addCommand(shared::window::about, [&] { openAboutBox(shell); });
     shell.addCommand(shared::window::manual, [&] {
         if (const auto manual = findFile(context.folder.filePath("Руководство ТИЗ-ОС.doc")))
-            context.user.openFile(*manual);
+            context.user.showDocument(*manual);
     });
 }
 

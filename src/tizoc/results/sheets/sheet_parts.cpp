@@ -24,7 +24,7 @@ bool writeFlowFailure(Sheet& sheet, const Context& context, int row) {
 }
 
 void writeFooter(Sheet& sheet, const Context& context, int row) {
-    sheet.cell(row, "A").set("Расчетная схема " + context.scheme.utable.trimmed() +
+    sheet.cell(row, "A").set("Расчетная схема " + context.scheme.shownPath() +
                              "   Дата расчета: " + todayText());
 }
 

@@ -6,9 +6,13 @@
 #include "support/printers.h"
 #include "support/temp_folder.h"
 
+#include <QApplication>
 #include <QFontMetricsF>
+#include <QMessageBox>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 namespace tiz {
@@ -97,6 +101,25 @@ TEST(ReportPreview, TurnsPagesZoomsAndClosesOnEscape) {
     EXPECT_EQ(view->currentPage(), preview.pages().count() - 2);
     QTest::keyClick(view, Qt::Key_Escape);
     EXPECT_FALSE(preview.isVisible());
+}
+
+TEST(ReportPreview, SaysWhatToDoWhenTheSystemHasNoPrinter) {
+    if (!QPrinterInfo::availablePrinters().isEmpty())
+        GTEST_SKIP() << "this system has a printer";
+    ReportPreview preview(wideReport(2));
+    preview.show();
+    QString told;
+    QTimer::singleShot(0, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            told = box->text();
+            box->accept();
+        }
+    });
+    for (QToolButton* button : preview.findChildren<QToolButton*>())
+        if (button->text() == "Печать...")
+            button->click();
+    EXPECT_EQ(told,
+              "В системе нет ни одного принтера.\nУстановите или подключите принтер в настройках системы.");
 }
 
 } // namespace

@@ -153,12 +153,16 @@ TEST_F(WholeProgram, TheCleanUpClosesEditorsFirstAndEndsTheProgram) {
     EXPECT_EQ(tables().uch_fid.recordCount(), 0);
 }
 
-TEST_F(WholeProgram, F1OpensTheManualIfThereIsOne) {
+TEST_F(WholeProgram, F1OpensTheManualIfThereIsOneAndSaysWhereItLiesWhenNoProgramOpensIt) {
     const QString manual = path() + "/Руководство ТИЗ-10.doc";
     ui().key("F1");
+    EXPECT_THAT(user().messages, ElementsAre());
+    user().opensFiles = false;
+    ui().key("F1");
+    EXPECT_THAT(user().messages, ElementsAre(HasText(QDir::toNativeSeparators(manual))));
     ASSERT_TRUE(QFile::remove(manual));
     ui().key("F1");
-    EXPECT_THAT(user().openedFiles, ElementsAre(manual));
+    EXPECT_THAT(user().openedFiles, ElementsAre(manual, manual));
 }
 
 TEST_F(WholeProgram, SettingsActAtOnceAndOnlyThoseOfTheRecordOutliveTheRun) {

@@ -8,6 +8,7 @@
 
 #include <gmock/gmock.h>
 
+#include <QDir>
 #include <QFile>
 
 #include <initializer_list>
@@ -95,6 +96,10 @@ TEST_F(MethodRuns, StampTheTotalsAndShowTheReport) {
     EXPECT_NEAR(number(full.tables[0], 3), 367.1 * (1 + 0.1456), 1);
     EXPECT_NEAR(number(full.tables[1], 1), 14880 + 479.6, 1);
     EXPECT_NEAR(number(shortLossReport(context, lastLosses(context)).tables[0], 6), 479.6, 1);
+
+    context.scheme.utable = "C:/Сети/зима.u"; // as Qt gives it on Windows
+    EXPECT_THAT(shortLossReport(context, lastLosses(context)).footer,
+                testing::ElementsAre("Расчетная схема " + QDir::toNativeSeparators("C:/Сети/зима.u")));
 }
 
 // The maximum loads are the mean ones here, so the regime is that of method 2 and only the hours differ:
@@ -134,7 +139,8 @@ TEST_F(MethodRuns, FailedPowerFlowKeepsThePreviousResult) {
 TEST_F(MethodRuns, SayHowManyHoursPartialTotalsCover) {
     QFile::remove(folder.filePath("second.v"));
     EXPECT_EQ(run(), MethodOutcome::Finished);
-    EXPECT_THAT(user.statuses, Contains("Не существует файла \"" + folder.filePath("second.v") + '"'));
+    EXPECT_THAT(user.statuses, Contains("Не существует файла \"" +
+                                        QDir::toNativeSeparators(folder.filePath("second.v")) + '"'));
     EXPECT_TRUE(user.messages.last().contains("240 из 744 ч"));
     EXPECT_TRUE(user.previews.back().plainText().contains("240 из 744 ч"));
     EXPECT_NEAR(lossRow(tables).pot_sum, totalBefore * 10 / 31, 1e-9);

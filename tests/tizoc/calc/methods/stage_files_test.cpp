@@ -80,7 +80,8 @@ TEST_F(StageFiles, SavedSetComesBackWholeOrNotAtAll) {
 
     QFile::rename(shelf.filePath("day.v24"), shelf.filePath("lost"));
     read_stup(context);
-    EXPECT_EQ(user.messages.last(), "Не существует файла " + shelf.filePath("day.v24"));
+    EXPECT_EQ(user.messages.last(),
+              "Не существует файла " + QDir::toNativeSeparators(shelf.filePath("day.v24")));
     EXPECT_EQ(user.statuses, QStringList("Ступени сохранены"));
     EXPECT_DOUBLE_EQ(stage(1).nodes[2].p_load, 10);
 

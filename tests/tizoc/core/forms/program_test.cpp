@@ -177,9 +177,13 @@ TEST_F(WholeProgram, StartsDespiteADamagedTableIfTheUserGoesOnButNotInAForeignFo
 TEST_F(WholeProgram, HelpOpensTheManualAndAsManyAboutBoxesAsAskedFor) {
     const QString manual = dir.filePath("Руководство ТИЗ-ОС.doc");
     ui().key("F1");
+    ui().user.opensFiles = false;
+    ui().key("F1");
+    EXPECT_THAT(ui().user.messages, ElementsAre(HasText(QDir::toNativeSeparators(manual))));
     ASSERT_TRUE(QFile::remove(manual));
     ui().key("F1");
-    EXPECT_THAT(ui().user.openedFiles, ElementsAre(manual)) << "a missing manual is passed over in silence";
+    EXPECT_THAT(ui().user.openedFiles, ElementsAre(manual, manual))
+        << "a missing manual is passed over in silence";
     ui().menu("Помощь", "О программе");
     ui().menu("Помощь", "О программе");
     ui().key("Esc");

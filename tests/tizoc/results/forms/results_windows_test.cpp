@@ -6,6 +6,7 @@
 #include "tizoc/support/builders.h"
 #include "tizoc/support/forms/test_program.h"
 
+#include <QDir>
 #include <QTest>
 
 namespace tiz::tizoc {
@@ -129,6 +130,12 @@ TEST_F(ResultWindows, ComparisonKeepsItsOwnRegimesAndRemembersItsParameters) {
     context().browsing.nom1 = context().browsing.nom2 = 7;
     form.press("СРАВНИТЬ РЕЖИМЫ");
     EXPECT_EQ(ui().user.openedFiles.size(), 1);
+    ui().user.opensFiles = false;
+    form.press("СРАВНИТЬ РЕЖИМЫ");
+    EXPECT_THAT(ui().user.messages,
+                testing::Contains(
+                    HasText("Файл " + QDir::toNativeSeparators(ui().user.openedFiles.last()) + " записан")));
+    ui().user.opensFiles = true;
 
     form.press("Ток в линии");
     form.enter("Активные потери ±", "2,5");
