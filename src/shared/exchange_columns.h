@@ -2,6 +2,7 @@
 
 #include "platform/tables/row_type.h"
 #include "platform/workbook/exchange.h"
+#include "shared/negative_value.h"
 
 namespace tiz {
 
@@ -30,6 +31,26 @@ std::vector<ExpectedColumn> expectedColumns(const ExchangeColumns<Row>& columns)
 template <class Row>
 bool fitsColumns(User& user, const ImportedSheet& sheet, int lastRow, const ExchangeColumns<Row>& columns) {
     return fitsColumns(user, sheet, lastRow, expectedColumns(columns));
+}
+
+/// Whether no cell of the rows from 2 down to `lastRow` holds a negative value where its column cannot; if
+/// one does, the user is told of the first. Each cell is read by itself into the row that `prototype` gives
+/// for its sheet row, so that the value `negativeIn` finds is the cell's own.
+template <class Row, class Prototype, class Negative>
+bool holdsNoNegative(User& user, const ImportedSheet& sheet, int lastRow, const ExchangeColumns<Row>& columns,
+                     const Prototype& prototype, const Negative& negativeIn) {
+    for (int row = 2; row <= lastRow; ++row) {
+        const ImportedRow& cells = sheet.row(row);
+        const Row seed = prototype(cells);
+        for (int column = 1; column <= std::ssize(columns); ++column) {
+            Row cell = seed;
+            if (const auto& read = columns[column - 1].read)
+                read(cell, cells[column]);
+            if (const std::optional<NegativeValue> negative = negativeIn(cell))
+                return refuseImport(user, negativeValueMessage(*negative, cellPlace(row, column)) + ".");
+        }
+    }
+    return true;
 }
 
 } // namespace tiz

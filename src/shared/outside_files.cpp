@@ -1,11 +1,14 @@
 #include "shared/outside_files.h"
 
 #include "platform/base/fault.h"
+#include "platform/base/file_group.h"
 #include "platform/base/files.h"
 #include "platform/base/user.h"
 #include "platform/tables/loose_table.h"
 
 #include <QDir>
+
+#include <algorithm>
 
 namespace tiz {
 
@@ -25,6 +28,11 @@ bool readsWell(User& user, const std::function<void()>& read) {
 void requireFile(const QString& path) {
     if (!findFile(path))
         throw Fault(Fault::Kind::MissingFile, "Файл " + QDir::toNativeSeparators(path) + " не существует");
+}
+
+void requireWholeSet(const QString& set, const QStringList& members) {
+    if (!finishReplacementOf(members) || std::ranges::any_of(members, hasLeftovers))
+        throw Fault::damagedFile(set, "набор данных записан не до конца");
 }
 
 void requireColumn(const QString& path, const QString& column) {

@@ -69,7 +69,7 @@ bool passes(const Trial& trial, int number) {
 /// `stress work NAME FOLDER FILE`: what a trial kills.
 int work(const QStringList& arguments) {
     const std::map<QString, void (*)(const QString&, const QString&)> works = {
-        {"load-data-set", loadDataSet}, {"import-cards", importCardFile}};
+        {"load-data-set", loadDataSet}, {"import-cards", importCardFile}, {"build-stages", buildStages}};
     if (arguments.size() != 5 || !works.contains(arguments[2]))
         return EXIT_FAILURE;
     works.at(arguments[2])(arguments[3], arguments[4]);
@@ -87,6 +87,7 @@ int main(int argc, char** argv) {
                                                        {"kill-journal", killedCalculationWithFlippedJournal},
                                                        {"kill-data-set", killedDataSetLoad},
                                                        {"kill-cards", killedCardImport},
+                                                       {"kill-stages", killedStageBuild},
                                                        {"tables", damagedTables},
                                                        {"workbooks", damagedWorkbooks},
                                                        {"cards", damagedCards},

@@ -18,10 +18,13 @@ Trial killedCardImport();
 // The same with one bit of the journal of a killed commit flipped: the folder is refused, naming it, and
 // stays as it is.
 Trial killedCalculationWithFlippedJournal();
+// The 48 stage files of the hourly method, which are replaced as one group.
+Trial killedStageBuild();
 
 // What the killed processes do, each started as `stress work NAME FOLDER FILE`.
 void loadDataSet(const QString& folder, const QString& file);
 void importCardFile(const QString& folder, const QString& file);
+void buildStages(const QString& folder, const QString& unused);
 
 // A damaged file is read or refused, and what was read can be stored.
 Trial damagedTables();

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <optional>
 #include <vector>
 
@@ -18,9 +19,10 @@ struct FileContent {
     QByteArray bytes;
 };
 
-/// Writes the files, replacing those of the same name in any letter case. No old file is touched
-/// until all new ones are on the disk, and after a fault the old ones are as they were.
-void replaceFiles(const std::vector<FileContent>& files);
+/// Writes the files of one folder, replacing those of the same name in any letter case, and removes the
+/// files `removed` there. No old file is touched until all new ones are on the disk, and after a fault the
+/// old ones are as they were. Several files change as one, also across a kill (see file_group.h).
+void replaceFiles(const std::vector<FileContent>& files, const QStringList& removed = {});
 void replaceFile(const QString& path, const QByteArray& bytes);
 
 } // namespace tiz

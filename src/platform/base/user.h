@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRect>
 #include <QString>
 
 namespace tiz {
@@ -43,6 +44,9 @@ public:
     virtual void status(const QString& text) = 0;
     /// A status window that closes by itself. It does not hold up the work.
     virtual void notice(const QString& text, double seconds = 2) = 0;
+    /// A notice of what a field refuses, beside `field`, its place on the screen, so that it hides neither
+    /// the field nor what the user reads around it.
+    virtual void noticeBeside(const QString& text, const QRect& /*field*/) { notice(text); }
     /// A status window that waits for a key or a click.
     virtual void pause(const QString& text) = 0;
 

@@ -2,7 +2,9 @@
 
 #include "platform/base/disk.h"
 #include "platform/base/fault.h"
+#include "platform/base/file_group.h"
 #include "platform/base/files.h"
+#include "platform/base/lock_file.h"
 #include "platform/tables/journal.h"
 #include "platform/tables/table_base.h"
 
@@ -15,39 +17,15 @@ namespace {
 constexpr char lockName[] = "folder.lock";
 constexpr char tableSuffix[] = ".dbf";
 
-/// The lock names no cause when it cannot be written, which is mostly for want of room.
-Fault lockFault(const QLockFile& lock, const QString& folder) {
-    switch (lock.error()) {
-    case QLockFile::LockFailedError:
-        return Fault::inUse(folder);
-    case QLockFile::PermissionError:
-        return Fault::notWritable(folder);
-    default:
-        return lastLibraryRefusal(folder);
-    }
-}
-
-/// A lock is taken over at once when the process named in it is gone. One that names nobody or another
-/// computer, as after a power cut or in a copied folder, is taken over by its age. That never robs a running
-/// owner, whose open file the system protects.
-std::unique_ptr<QLockFile> takeLock(const QString& folder) {
-    constexpr std::chrono::seconds staleAge(1);
-    auto lock = std::make_unique<QLockFile>(QDir(folder).filePath(lockName));
-    lock->setStaleLockTime(staleAge);
-    forgetLastFailure();
-    if (!lock->tryLock())
-        throw lockFault(*lock, folder);
-    return lock;
-}
-
 } // namespace
 
 Folder::Folder(const QString& path, Access access, Disk& disk)
     : path_(QDir(path).absolutePath()), access_(access), disk_(disk) {
     Journal journal(path_, disk_);
     if (access == Access::ReadWrite) {
-        lock_ = takeLock(path_);
+        lock_ = takeLock(QDir(path_).filePath(lockName), path_);
         journal.recover();
+        finishReplacements(path_);
     } else if (journal.isPending()) {
         throw Fault::inUse(path_); // its tables are half written
     }

@@ -17,7 +17,8 @@ class Folder {
 public:
     enum class Access { ReadWrite, ReadOnly };
 
-    /// For writing, locks the folder and undoes a commit that was cut short; faults with "access
+    /// For writing, locks the folder, undoes a commit that was cut short and finishes or undoes a
+    /// replacement of a group of files there (see file_group.h); faults with "access
     /// denied" when another running program has it. For reading, touches no file.
     explicit Folder(const QString& path, Access access = Access::ReadWrite, Disk& disk = Disk::system());
     Folder(const Folder&) = delete;

@@ -18,6 +18,9 @@ public:
     }
     void status(const QString& text) override { target_->status(text); }
     void notice(const QString& text, double seconds) override { target_->notice(text, seconds); }
+    void noticeBeside(const QString& text, const QRect& field) override {
+        target_->noticeBeside(text, field);
+    }
     void pause(const QString& text) override {
         guard_.wait([&] { target_->pause(text); });
     }

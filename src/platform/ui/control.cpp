@@ -177,7 +177,7 @@ void Control::enter(const QVariant& value) {
 }
 
 void Control::notice(const QString& text) const {
-    form_.user().notice(text);
+    form_.user().noticeBeside(text, onScreen(*widget_, widget_->rect()));
 }
 
 void Control::changed() const {

@@ -85,7 +85,7 @@ protected:
 
     /// Validates and stores the user's entry, as one action.
     void enter(const QVariant& value);
-    /// Says something in a status window that closes by itself.
+    /// Says something in a status window that closes by itself, just below the control.
     void notice(const QString& text) const;
     void changed() const;
     bool isReadOnly() const { return readOnly_ && readOnly_(); }

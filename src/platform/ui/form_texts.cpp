@@ -104,6 +104,18 @@ public:
     }
 
 private:
+    /// What is left of a stored value that did not fit the mask is refused, unless it is that value as shown.
+    void storeInput() override {
+        if (!typed_ || Mask::fits(edit_))
+            return TypedField::storeInput();
+        typed_ = false;
+        const QVariant stored = binding().get ? binding().get() : QVariant();
+        if (edit_.text() == mask_.show(stored))
+            return;
+        notice(mask_.takes(binding().sample));
+        show(stored);
+    }
+
     void show(const QVariant& value) override {
         const QString text = mask_.show(value);
         if (typed_ || text == edit_.text())

@@ -99,4 +99,8 @@ int digitsWidth(const QWidget& widget, int count) {
     return widget.fontMetrics().horizontalAdvance(QString(count, '0'));
 }
 
+QRect onScreen(const QWidget& widget, const QRect& part) {
+    return {widget.mapToGlobal(part.topLeft()), part.size()};
+}
+
 } // namespace tiz

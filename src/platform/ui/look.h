@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFont>
+#include <QRect>
 #include <QString>
 
 class QIcon;
@@ -31,6 +32,9 @@ QString plainCaption(const QString& text);
 
 /// Shows the text in the status line of the window that holds the widget.
 void showInStatusLine(const QWidget& widget, const QString& text);
+
+/// Where `part` of the widget, in its coordinates, lies on the screen.
+QRect onScreen(const QWidget& widget, const QRect& part);
 
 /// The width in pixels of `count` digits in the widget's font.
 int digitsWidth(const QWidget& widget, int count);

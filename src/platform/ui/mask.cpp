@@ -2,9 +2,12 @@
 
 #include "platform/base/text.h"
 
+#include <QClipboard>
 #include <QDateTime>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
+#include <QScopedValueRollback>
 
 #include <cmath>
 
@@ -31,21 +34,42 @@ bool isLeftAfterDeleting(const QString& shorter, const QString& text) {
     return true;
 }
 
+/// The text just pasted: what the clipboard or the selection holds, when it lies just before the cursor.
+QString pastedBefore(const QString& input, int position) {
+    const QClipboard& clipboard = *QGuiApplication::clipboard();
+    for (const auto mode : {QClipboard::Clipboard, QClipboard::Selection}) {
+        const QString pasted = clipboard.text(mode);
+        if (!pasted.isEmpty() && pasted.size() <= position &&
+            QStringView(input).sliced(position - pasted.size(), pasted.size()) == pasted)
+            return pasted;
+    }
+    return {};
+}
+
 /// Takes what matches the mask. A text that the program showed in the field and that does not fit, such as
-/// a stored value too long for the mask, is taken too, with whatever the user deletes from it, so that it can
-/// be seen whole and mended.
+/// a stored value too long for it, is taken too, with whatever the user deletes from it, so that it can be
+/// seen whole and mended. A paste that does not fit loses the blanks and line breaks around it, which a value
+/// copied from a spreadsheet cell brings along, and is checked again.
 class EntryRule : public QRegularExpressionValidator {
 public:
     EntryRule(const QString& pattern, QObject* parent)
         : QRegularExpressionValidator(
               QRegularExpression(pattern, QRegularExpression::DotMatchesEverythingOption), parent) {}
 
-    void tolerate(QString shown) {
-        int end = int(shown.size());
-        misfit_ = QRegularExpressionValidator::validate(shown, end) == Invalid ? shown : QString();
+    void show(QLineEdit& edit, const QString& text) {
+        misfit_ = fits(text) ? QString() : text;
+        const QScopedValueRollback showing(showing_, true);
+        edit.setText(text);
+    }
+
+    bool fits(QString text) const {
+        int end = int(text.size());
+        return QRegularExpressionValidator::validate(text, end) != Invalid;
     }
 
     State validate(QString& input, int& position) const override {
+        if (!showing_ && !fits(input))
+            trimPaste(input, position);
         int end = position; // which the base moves to the end of a text that it refuses
         if (const State state = QRegularExpressionValidator::validate(input, end); state != Invalid) {
             misfit_.clear(); // mended: from now on the mask holds
@@ -59,8 +83,23 @@ public:
     }
 
 private:
+    static void trimPaste(QString& input, int& position) {
+        const QString pasted = pastedBefore(input, position);
+        const QString trimmed = pasted.trimmed();
+        if (trimmed.isEmpty() || trimmed == pasted)
+            return;
+        const int start = position - int(pasted.size());
+        input.replace(start, pasted.size(), trimmed);
+        position = start + int(trimmed.size());
+    }
+
     mutable QString misfit_; ///< the text shown, while it does not fit
+    bool showing_ = false;
 };
+
+EntryRule* ruleOf(const QLineEdit& edit) {
+    return dynamic_cast<EntryRule*>(const_cast<QValidator*>(edit.validator()));
+}
 
 /// "до 1 цифры", "до 5 цифр": the genitive after "до".
 QString upTo(int count, const char* one, const char* many) {
@@ -164,9 +203,15 @@ void Mask::applyTo(QLineEdit& edit, const QVariant& sample,
 }
 
 void Mask::showIn(QLineEdit& edit, const QString& text) {
-    if (auto* rule = dynamic_cast<EntryRule*>(const_cast<QValidator*>(edit.validator())))
-        rule->tolerate(text);
-    edit.setText(text);
+    if (EntryRule* rule = ruleOf(edit))
+        rule->show(edit, text);
+    else
+        edit.setText(text);
+}
+
+bool Mask::fits(const QLineEdit& edit) {
+    const EntryRule* rule = ruleOf(edit);
+    return !rule || rule->fits(edit.text());
 }
 
 bool isText(const QVariant& value) {

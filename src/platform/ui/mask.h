@@ -37,12 +37,16 @@ public:
     QString takes(const QVariant& sample) const;
 
     /// Makes `edit` align and accept values of the type of `sample`. A key or a paste that the mask cannot
-    /// take is refused whole, never cut to what fits, and `refused` is told what the field takes.
+    /// take is refused whole, never cut to what fits, and `refused` is told what the field takes. A paste
+    /// that does not fit is checked again without the blanks and line breaks around it.
     void applyTo(QLineEdit& edit, const QVariant& sample, std::function<void(const QString&)> refused) const;
 
     /// Puts `text` into an edit that applyTo has prepared. A text that the mask would refuse, such as a
     /// stored value too long for it, is shown as it is; what the user makes of it must fit the mask.
     static void showIn(QLineEdit& edit, const QString& text);
+    /// Whether the text in an edit that applyTo has prepared fits its mask; one that showIn tolerates may
+    /// not.
+    static bool fits(const QLineEdit& edit);
 
 private:
     int wholeDigits(const QVariant& sample) const;

@@ -170,6 +170,10 @@ void QtUser::notice(const QString& text, double seconds) {
     board_.repaint();
 }
 
+void QtUser::noticeBeside(const QString& text, const QRect& field) {
+    board_.addNoticeBeside(text, field);
+}
+
 void QtUser::pause(const QString& text) {
     if (!window_.isVisible())
         return tell(text, window_.windowTitle(), Icon::Warning);

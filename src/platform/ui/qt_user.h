@@ -26,6 +26,7 @@ public:
     void tell(const QString& text, const QString& title, Icon icon) override;
     void status(const QString& text) override;
     void notice(const QString& text, double seconds) override;
+    void noticeBeside(const QString& text, const QRect& field) override;
     void pause(const QString& text) override;
     bool stopRequested() override;
     void preview(const Report& report, Preview mode) override;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 
 #include <functional>
@@ -8,8 +9,9 @@ class QLabel;
 
 namespace tiz {
 
-/// The status windows, stacked in the middle of the form in which the user works, where the eye is. They are
-/// plain labels that let clicks through, so they can take neither the focus nor the activation.
+/// The status windows, stacked in the middle of the form in which the user works, where the eye is; what a
+/// field refuses is told just below it. They are plain labels that let clicks through, so they can take
+/// neither the focus nor the activation.
 class StatusBoard : public QWidget {
 public:
     /// Shows over `area`, which is a child of the main window, and there over what `workingForm` names; over
@@ -20,6 +22,9 @@ public:
     bool setStatus(const QString& text);
     /// Adds a text that goes by itself.
     void addNotice(const QString& text, double seconds);
+    /// Adds a text that goes by itself, below `field`, a rectangle on the screen, or above it where there is
+    /// no room below; it replaces the one shown there.
+    void addNoticeBeside(const QString& text, const QRect& field, double seconds = 2);
     /// The text that waits for a key; an empty one removes it.
     void setPause(const QString& text);
 
@@ -27,7 +32,10 @@ public:
 
 private:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    QLabel* addLabel();
+    QLabel* addLabel(QWidget* parent);
+    /// Wraps the label's text where it would be wider than the area.
+    void fit(QLabel& label) const;
+    QPoint besidePlace(const QRect& field, const QSize& size) const;
     void display(QLabel& label, const QString& text);
     void arrange();
     QRect target() const;
@@ -37,6 +45,7 @@ private:
     QLabel* pause_;
     QLabel* status_;
     QList<QLabel*> notices_;
+    QPointer<QLabel> beside_;
 };
 
 } // namespace tiz

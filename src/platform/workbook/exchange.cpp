@@ -33,16 +33,16 @@ void writeNothingToExport(Sheet& sheet) {
     sheet.cell("A1").set(" Нет информации для вывода").bold();
 }
 
-namespace {
+QString cellPlace(int row, int column) {
+    return QString("В строке %1, столбце %2").arg(row).arg(column);
+}
 
-bool refuse(User& user, const QString& reason) {
+bool refuseImport(User& user, const QString& reason) {
     user.tell(reason + "\nДанные не изменены.");
     return false;
 }
 
-QString cellPlace(int row, int column) {
-    return QString("В строке %1, столбце %2").arg(row).arg(column);
-}
+namespace {
 
 /// Checks each cell of the rows from 2 down to `lastRow` with `fault`, which tells what is wrong with it, if
 /// anything.
@@ -52,7 +52,7 @@ bool holdsNoFault(User& user, const ImportedSheet& sheet, int lastRow,
     for (int row = 2; row <= lastRow; ++row) {
         for (int column = 1; column <= std::ssize(columns); ++column) {
             if (const std::optional<QString> found = fault(sheet.row(row)[column], columns[column - 1]))
-                return refuse(user, cellPlace(row, column) + *found);
+                return refuseImport(user, cellPlace(row, column) + *found);
         }
     }
     return true;
@@ -100,7 +100,7 @@ bool fitsColumns(User& user, const ImportedSheet& sheet, int lastRow,
         strangeHeadings += !heading.isBlank() && heading.value != columns[column - 1].heading;
     }
     if (2 * strangeHeadings > headings)
-        return refuse(user, "В файле нет нужной таблицы: заголовки столбцов не совпадают.");
+        return refuseImport(user, "В файле нет нужной таблицы: заголовки столбцов не совпадают.");
     return fitsData(user, sheet, lastRow, columns);
 }
 

@@ -109,6 +109,12 @@ struct ExpectedColumn {
     std::optional<KeyRange> key = {};
 };
 
+/// Where a cell stands, as the messages of an import say it: "В строке 3, столбце 5".
+QString cellPlace(int row, int column);
+
+/// Tells the user why an import is refused and that nothing has changed. False, for the check to return.
+bool refuseImport(User& user, const QString& reason);
+
 /// Whether the sheet can be imported down to `lastRow`. Tells the user when most of its headings are those of
 /// some other sheet, or why its data do not fit.
 bool fitsColumns(User& user, const ImportedSheet& sheet, int lastRow,

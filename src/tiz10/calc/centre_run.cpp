@@ -27,7 +27,7 @@ QString headerOf(const Centre& centre) {
 std::optional<QString> refusalOf(const Centre& centre) {
     if (const QString fault = graphFaults(centre).factor; !fault.isEmpty())
         return withValue(fault, centre.k_zapol);
-    if (const std::optional<ImpossibleValue> negative = negativeInput(centre))
+    if (const std::optional<NegativeValue> negative = negativeInput(centre))
         return negativeValueMessage(*negative);
     return std::nullopt;
 }

@@ -1,7 +1,6 @@
 #include "tiz10/core/input_limits.h"
 
 #include <algorithm>
-#include <utility>
 
 namespace tiz::tiz10 {
 namespace {
@@ -22,18 +21,6 @@ GraphFaults fillFactorFaults(double fill, double minimum, const char* complaint)
 
 GraphFaults formFactorFaults(double form) {
     return {form < 1 ? badFormFactor : "", ""};
-}
-
-template <class Row>
-using Quantities = std::initializer_list<std::pair<double Row::*, const char*>>;
-
-template <class Row>
-std::optional<ImpossibleValue> firstNegative(const Row& row, Quantities<Row> quantities) {
-    for (const auto& [member, what] : quantities) {
-        if (row.*member < 0)
-            return ImpossibleValue{what, row.*member};
-    }
-    return std::nullopt;
 }
 
 } // namespace
@@ -69,23 +56,14 @@ int feederGraphMode(int centreMode) {
     return std::clamp<int>(centreMode, GraphMode::FillFactor, GraphMode::FormFactor);
 }
 
-QString ImpossibleValue::text() const {
-    return what + " = " + QString::number(value, 'g', 12);
-}
-
-QString negativeValueMessage(const ImpossibleValue& negative, const QString& holder) {
-    const QString message = "отрицательное значение: " + negative.text();
-    return holder.isEmpty() ? "Задано " + message : holder + " задано " + message;
-}
-
-std::optional<ImpossibleValue> negativeInput(const Centre& centre) {
+std::optional<NegativeValue> negativeInput(const Centre& centre) {
     return firstNegative<Centre>(centre, {{&Centre::ener_stor, "отпуск в абонентские фидеры"},
                                           {&Centre::k_zapol, "коэффициент заполнения или формы графика"},
                                           {&Centre::k_min, "коэффициент минимальной нагрузки"},
                                           {&Centre::dlgen, "удаленность от источника"}});
 }
 
-std::optional<ImpossibleValue> negativeInput(const Feeder& feeder) {
+std::optional<NegativeValue> negativeInput(const Feeder& feeder) {
     return firstNegative<Feeder>(feeder, {{&Feeder::enerp, "энергия, отпущенная в фидер"},
                                           {&Feeder::ener04, "энергия, отпущенная в сеть 0,4 кВ"},
                                           {&Feeder::podkl, "отключен, дней"},
@@ -95,9 +73,9 @@ std::optional<ImpossibleValue> negativeInput(const Feeder& feeder) {
                                           {&Feeder::k_min, "коэффициент минимальной нагрузки"}});
 }
 
-std::optional<ImpossibleValue> negativeInput(const Line04& line) {
+std::optional<NegativeValue> negativeInput(const Line04& line) {
     if (line.kol_vo < 0)
-        return ImpossibleValue{"количество линий", double(line.kol_vo)};
+        return NegativeValue{"количество линий", double(line.kol_vo)};
     return firstNegative<Line04>(line, {{&Line04::dlina, "длина магистрали"},
                                         {&Line04::dlina3f, "длина трехфазных ответвлений"},
                                         {&Line04::dlina1f, "длина однофазных ответвлений"},
@@ -113,7 +91,7 @@ std::optional<ImpossibleValue> negativeInput(const Line04& line) {
                                         {&Line04::d_u, "величина падения напряжения"}});
 }
 
-std::optional<ImpossibleValue> negativeInput(const FeederSection& section) {
+std::optional<NegativeValue> negativeInput(const FeederSection& section) {
     if (!section.isTransformer())
         return firstNegative<FeederSection>(section, {{&FeederSection::dl, "длина"}});
     if (const auto negative = firstNegative<FeederSection>(section, {{&FeederSection::nagr, "нагрузка"}}))
@@ -124,28 +102,28 @@ std::optional<ImpossibleValue> negativeInput(const FeederSection& section) {
                                         {{&FeederSection::k_zapol, "коэффициент заполнения графика"}});
 }
 
-std::optional<ImpossibleValue> negativeInput(const LineSection& section) {
+std::optional<NegativeValue> negativeInput(const LineSection& section) {
     return firstNegative<LineSection>(section, {{&LineSection::dl, "длина"},
                                                 {&LineSection::nagra, "нагрузка фазы А"},
                                                 {&LineSection::nagrb, "нагрузка фазы В"},
                                                 {&LineSection::nagrc, "нагрузка фазы С"}});
 }
 
-std::optional<ImpossibleValue> negativeInput(const LoadGraph& graph) {
+std::optional<NegativeValue> negativeInput(const LoadGraph& graph) {
     for (std::size_t hour = 0; hour < graph.stup.size(); ++hour) {
         if (graph.stup[hour] < 0)
-            return ImpossibleValue{"ступень " + QString::number(hour + 1), graph.stup[hour]};
+            return NegativeValue{"ступень " + QString::number(hour + 1), graph.stup[hour]};
     }
     return std::nullopt;
 }
 
-std::optional<ImpossibleValue> negativeInput(const Wire& wire) {
+std::optional<NegativeValue> negativeInput(const Wire& wire) {
     return firstNegative<Wire>(wire, {{&Wire::zr, "активное сопротивление"},
                                       {&Wire::s_prov, "сечение провода"},
                                       {&Wire::idop, "допустимый ток"}});
 }
 
-std::optional<ImpossibleValue> negativeInput(const Transformer& transformer) {
+std::optional<NegativeValue> negativeInput(const Transformer& transformer) {
     return firstNegative<Transformer>(transformer, {{&Transformer::s_tr, "мощность"},
                                                     {&Transformer::r_t, "активное сопротивление"},
                                                     {&Transformer::px, "активные потери холостого хода"},

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shared/load_graph.h"
+#include "shared/negative_value.h"
 #include "tiz10/core/rows/catalogues.h"
 #include "tiz10/core/rows/objects.h"
 #include "tiz10/core/rows/schemes.h"
@@ -33,31 +34,18 @@ GraphFaults graphFaults(const Line04& line);
 /// The GraphMode in which a feeder's own graph is given; a centre without a mode counts as the first.
 int feederGraphMode(int centreMode);
 
-/// An input that holds a value it cannot take.
-struct ImpossibleValue {
-    QString what; ///< the quantity, as the messages name it
-    double value = 0;
-
-    /// "длина = -0.85"
-    QString text() const;
-};
-
-/// What the messages say of a negative input. After `holder`, what holds it: "Участок 0-1 задано
-/// отрицательное значение: длина = -0.85"; by itself: "Задано отрицательное значение: длина = -0.85".
-QString negativeValueMessage(const ImpossibleValue& negative, const QString& holder = {});
-
 // The first of the lengths, loads, energies, counts, shares and factors of the row that is negative. The
 // given energy of a 0.4 kV line may be: such a line generates. A tan φ may be too.
-std::optional<ImpossibleValue> negativeInput(const Centre& centre);
-std::optional<ImpossibleValue> negativeInput(const Feeder& feeder);
-std::optional<ImpossibleValue> negativeInput(const Line04& line);
-std::optional<ImpossibleValue> negativeInput(const FeederSection& section);
-std::optional<ImpossibleValue> negativeInput(const LineSection& section);
-std::optional<ImpossibleValue> negativeInput(const LoadGraph& graph);
+std::optional<NegativeValue> negativeInput(const Centre& centre);
+std::optional<NegativeValue> negativeInput(const Feeder& feeder);
+std::optional<NegativeValue> negativeInput(const Line04& line);
+std::optional<NegativeValue> negativeInput(const FeederSection& section);
+std::optional<NegativeValue> negativeInput(const LineSection& section);
+std::optional<NegativeValue> negativeInput(const LoadGraph& graph);
 
 // The first of the resistance, cross-section, allowed current, rating and no-load losses of the catalogue row
 // that is negative. A reactance may be: a series capacitor has one.
-std::optional<ImpossibleValue> negativeInput(const Wire& wire);
-std::optional<ImpossibleValue> negativeInput(const Transformer& transformer);
+std::optional<NegativeValue> negativeInput(const Wire& wire);
+std::optional<NegativeValue> negativeInput(const Transformer& transformer);
 
 } // namespace tiz::tiz10

@@ -3,6 +3,7 @@
 #include "platform/tables/sample_tables.h"
 #include "support/faults.h"
 #include "support/printers.h"
+#include "support/troubled_disk.h"
 #include "support/write_protection.h"
 
 #include <QDir>
@@ -23,56 +24,6 @@ using testing::AnyOf;
 using testing::ElementsAre;
 using testing::Eq;
 
-/// What no handler of faults catches, as when the process is killed.
-struct Killed {};
-
-enum class Trouble { OneFailure, DiskGone, Kill };
-
-/// A disk whose n-th operation goes wrong, with the refusal of the kind given. A write that goes wrong
-/// leaves half of its bytes.
-class TroubledDisk : public Disk {
-public:
-    TroubledDisk(Trouble trouble, int n, Fault::Kind refusal = Fault::Kind::InUse)
-        : trouble_(trouble), untilTrouble_(n), refusal_(refusal) {}
-
-    bool struck() const { return untilTrouble_ <= 0; }
-    void mend() { trouble_ = Trouble::OneFailure; }
-
-    void write(const QString& path, qint64 offset, const QByteArray& bytes) override {
-        if (untilTrouble_ == 1)
-            Disk::write(path, offset, bytes.left(bytes.size() / 2));
-        step(path), Disk::write(path, offset, bytes);
-    }
-    void resize(const QString& path, qint64 size) override { step(path), Disk::resize(path, size); }
-    void flush(const QString& path) override { step(path); }
-    void rename(const QString& from, const QString& to) override { step(to), Disk::rename(from, to); }
-    void remove(const QString& path) override { step(path), Disk::remove(path); }
-
-private:
-    void step(const QString& path) {
-        --untilTrouble_;
-        if (untilTrouble_ == 0 && trouble_ == Trouble::Kill)
-            throw Killed();
-        if (untilTrouble_ == 0 || (untilTrouble_ < 0 && trouble_ == Trouble::DiskGone))
-            throw refusal(path);
-    }
-
-    Fault refusal(const QString& path) const {
-        switch (refusal_) {
-        case Fault::Kind::DiskFull:
-            return Fault::diskFull(path);
-        case Fault::Kind::NotWritable:
-            return Fault::notWritable(path);
-        default:
-            return Fault::inUse(path);
-        }
-    }
-
-    Trouble trouble_;
-    int untilTrouble_;
-    Fault::Kind refusal_;
-};
-
 /// A change in place, a growth and a shrinking rewrite.
 void changeAllTables(SampleTables& tables) {
     tables.first.edit(2).name = "B";
@@ -87,15 +38,6 @@ constexpr char after[] = "aBc abcd bc";
 QString contentOf(const SampleTables& tables) {
     return namesOf(tables.first).join("") + " " + namesOf(tables.second).join("") + " " +
            namesOf(tables.third).join("");
-}
-
-bool survives(const std::function<void()>& work) {
-    try {
-        work();
-        return true;
-    } catch (const Killed&) {
-        return false;
-    }
 }
 
 /// Runs the check with trouble at the first operation, then at the second, until it is never reached.

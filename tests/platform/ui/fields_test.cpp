@@ -107,6 +107,43 @@ TEST_F(FieldsTest, APasteThatTheMaskCannotTakeWholeIsRefusedWhole) {
     EXPECT_EQ(stored(1).length, 654321.5);
 }
 
+TEST_F(FieldsTest, APasteFromASpreadsheetCellLosesTheBlanksAndLineBreaksAroundIt) {
+    Window form = open("a", [&](SampleForm& f) -> Item {
+        return f.fields({{"Load", f.field(first(&Piece::length), "999999.999")},
+                         {"Node", f.field(first(&Piece::kind), Mask::notNegative("9999"))}});
+    });
+    struct Case {
+        QString control, pasted, shown;
+        int notices;
+    };
+    for (const auto& [control, pasted, shown, notices] : std::vector<Case>{
+             {"Load", "123\n", "123", 0},
+             {"Load", "123,5\r\n", "123,5", 0},
+             {"Load", " 42", "42", 0},
+             {"Load", "\t-7 \r\n", "-7", 0},
+             {"Load", "1 2\n", "-7.000", 1},     // a blank inside stays, and is refused
+             {"Load", "12\n3", "-7.000", 1},     // so does a line break
+             {"Load", "1234567\n", "-7.000", 1}, // too long once trimmed
+             {"Node", "-5\r\n", "1", 1},         // no minus once trimmed
+             {"Node", " 17 ", "17", 0},
+         }) {
+        form.widget(control).setFocus();
+        ui.key("Ctrl+A");
+        ui.user.statuses.clear();
+        ui.paste(pasted);
+        EXPECT_EQ(form.text(control), shown) << pasted;
+        EXPECT_EQ(ui.user.statuses.size(), notices) << pasted;
+        ui.key("Return");
+    }
+    EXPECT_EQ(stored(1).length, -7);
+    EXPECT_EQ(stored(1).kind, 17);
+
+    form.widget("Node").setFocus();
+    ui.key("End");
+    ui.paste("5\n");
+    EXPECT_EQ(form.text("Node"), "175") << "pasted after what the field holds";
+}
+
 TEST_F(FieldsTest, AStoredValueThatDoesNotFitItsMaskIsShownWholeAndCanBeMended) {
     shell.run([&] { first.edit().length = -1234.5; });
     Window form = open("a", [&](SampleForm& f) -> Item {
@@ -126,6 +163,44 @@ TEST_F(FieldsTest, AStoredValueThatDoesNotFitItsMaskIsShownWholeAndCanBeMended) 
     EXPECT_EQ(form.text("Length"), "4.50") << "deleting from it is free";
     ui.key("Return");
     EXPECT_EQ(stored(1).length, 4.5);
+}
+
+TEST_F(FieldsTest, WhatIsLeftOfAStoredValueThatDoesNotFitIsEnteredOnlyOnceItFits) {
+    shell.run([&] {
+        first.edit().length = -1234.5;
+        first.edit().kind = 12345678;
+    });
+    Window form = open("a", [&](SampleForm& f) -> Item {
+        return f.fields({{"Length", f.field(first(&Piece::length), Mask::notNegative("9.99"))},
+                         {"Node", f.field(first(&Piece::kind), Mask::notNegative("999999"))}});
+    });
+    const QString length = "Поле принимает до 1 цифры до запятой и до 2 после, без знака минус";
+    const QString node = "Поле принимает целое число до 6 цифр, без знака минус";
+    struct Case {
+        QString control;
+        QStringList keys;
+        QStringList notices;
+    };
+    for (const auto& [control, keys, notices] : std::vector<Case>{
+             {"Length", {"Home", "Right", "Delete", "Delete", "Delete", "Return"}, {length}}, // "-4.50"
+             {"Node", {"End", "Backspace", "Return"}, {node}},                                // "1234567"
+             {"Node", {"End", "Backspace", "Tab"}, {node}},
+             {"Length", {"End", "Backspace", "0", "Return"}, {}}, // the stored text as it was
+         }) {
+        form.widget(control).setFocus();
+        ui.user.statuses.clear();
+        for (const QString& key : keys)
+            key.size() == 1 ? ui.type(key) : ui.key(key);
+        EXPECT_EQ(form.text(control), control == "Length" ? "-1234.50" : "12345678") << keys.join(' ');
+        EXPECT_EQ(ui.user.statuses, notices) << keys.join(' ');
+        EXPECT_EQ(stored(1).length, -1234.5) << keys.join(' ');
+        EXPECT_EQ(stored(1).kind, 12345678) << keys.join(' ');
+    }
+    form.widget("Length").setFocus();
+    ui.key("Ctrl+A");
+    ui.type("4,5");
+    ui.key("Return");
+    EXPECT_EQ(stored(1).length, 4.5) << "a text that fits is entered";
 }
 
 TEST_F(FieldsTest, ARefusedEntryGivesWayToTheOldValue) {

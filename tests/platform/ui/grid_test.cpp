@@ -158,6 +158,44 @@ TEST_F(GridEntry, ACellRefusesAPasteThatItsMaskCannotTakeWhole) {
     ui.paste("-654321,5");
     ui.key("Return");
     EXPECT_EQ(stored(2).length, -654321.5);
+
+    cells.click(2, "Load");
+    ui.key("F2");
+    ui.key("Ctrl+A");
+    ui.paste(" 123,5\r\n");
+    EXPECT_EQ(typedText(), "123,5") << "a spreadsheet cell's line break and blanks are dropped";
+    ui.key("Return");
+    EXPECT_EQ(stored(3).length, 123.5);
+}
+
+TEST_F(GridEntry, WhatIsLeftOfAStoredValueThatDoesNotFitIsEnteredOnlyOnceItFits) {
+    shell.run([&] { first.edit().kind = -12345; });
+    cells.click(0, "Node");
+    ui.key("F2");
+    ui.key("End");
+    ui.key("Backspace");
+    ui.key("Return");
+    EXPECT_THAT(ui.user.statuses, ElementsAre(node));
+    EXPECT_EQ(stored(1).kind, -12345) << "\"-1234\" is refused";
+    EXPECT_EQ(cells.text(0, "Node"), "-12345");
+
+    ui.user.statuses.clear();
+    cells.click(0, "Node");
+    ui.key("F2");
+    ui.key("End");
+    ui.key("Backspace");
+    ui.type("5");
+    ui.key("Return");
+    EXPECT_THAT(ui.user.statuses, ElementsAre()) << "the stored text as it was";
+    EXPECT_EQ(stored(1).kind, -12345);
+
+    cells.click(0, "Node");
+    ui.key("F2");
+    ui.key("Home");
+    ui.key("Delete");
+    ui.key("Delete");
+    ui.key("Return");
+    EXPECT_EQ(stored(1).kind, 2345);
 }
 
 /// A row with a long name, as a node or a branch has.

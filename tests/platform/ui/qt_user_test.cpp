@@ -126,6 +126,45 @@ TEST_F(QtUserTest, StatusWindowsShowAtOnceOverTheFormInUse) {
     EXPECT_TRUE(formA.contains(board().geometry().center()));
 }
 
+/// Three fields one below the other, in a form wider than what they say.
+struct FieldNoticeTest : QtUserTest {
+    Window fields = open("b", [this](SampleForm& f) -> Item {
+        return f.column(
+            {f.label("Эта форма шире всего того, что любое из ее полей может сказать о себе в своем окне"),
+             f.fields({{"Top", f.field(first(&Piece::kind), "99")},
+                       {"Middle", f.field(first(&Piece::length), "9.99")},
+                       {"Bottom", f.field(first(&Piece::name))}})});
+    });
+
+    QRect placeOf(const QWidget& widget) const {
+        return {widget.mapTo(&shell.mainWindow(), QPoint()), widget.size()};
+    }
+    /// The notice shown beside a field, in the coordinates of the main window.
+    QRect noticePlace(const QString& text) const {
+        for (const QLabel* label : shell.mainWindow().findChildren<QLabel*>())
+            if (label->isVisible() && label->text() == text)
+                return placeOf(*label);
+        return {};
+    }
+};
+
+TEST_F(FieldNoticeTest, WhatAFieldRefusesIsToldJustBelowItOrAboveItAtTheFootOfTheForm) {
+    const QRect form = placeOf(fields.frame());
+    for (const auto& [control, typed, notice] : std::vector<std::array<QString, 3>>{
+             {"Top", "1x", "Поле принимает целое число до 2 цифр; минус — только первым знаком"},
+             {"Bottom", "Длинное имя", "Поле принимает до 8 знаков"}}) {
+        fields.type(control, typed);
+        const QRect field = placeOf(fields.widget(control));
+        const QRect place = noticePlace(notice);
+        EXPECT_TRUE(form.contains(place)) << control;
+        EXPECT_FALSE(place.intersects(field)) << control;
+        EXPECT_EQ(control == "Top" ? place.top() : place.bottom(),
+                  control == "Top" ? field.bottom() + 1 : field.top() - 1);
+        EXPECT_TRUE(fields.hasFocus(control)) << "the notice takes no focus";
+        EXPECT_THAT(statusTexts(), ElementsAre(notice));
+    }
+}
+
 TEST_F(QtUserTest, APauseSaysHowToGoOn) {
     QStringList shown;
     QTimer::singleShot(0, [&] {

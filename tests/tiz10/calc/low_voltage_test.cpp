@@ -127,7 +127,7 @@ TEST_F(LowVoltage, LineWithAnImpossibleValueIsLeftOutOfTheSharing) {
     catalogueWire(tables, "AC- 35").s_prov = -35; // as an older folder may hold it
     calculateLines();
     EXPECT_THAT(messages(),
-                ElementsAre("...**** линия 0,4кВ - Линия 2: В справочнике для провода AC- 35 задано "
+                ElementsAre("...**** линия 0,4кВ - Линия 2: в справочнике для провода AC- 35 задано "
                             "отрицательное значение: сечение провода = -35. Линия не рассчитана"));
     EXPECT_DOUBLE_EQ(line(1).w_ras, 7.2);
 }

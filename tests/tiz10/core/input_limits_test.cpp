@@ -5,7 +5,7 @@
 namespace tiz::tiz10 {
 namespace {
 
-QString complaint(const std::optional<ImpossibleValue>& negative) {
+QString complaint(const std::optional<NegativeValue>& negative) {
     return negative ? negative->text() : QString();
 }
 

@@ -1,8 +1,10 @@
 #include "platform/base/files.h"
+#include "platform/base/lock_file.h"
 #include "support/faults.h"
 #include "support/header_edit.h"
 #include "support/printers.h"
 #include "support/python.h"
+#include "support/troubled_disk.h"
 #include "tiz10/calc/scheme/scheme_buffer.h"
 #include "tiz10/core/catalogues.h"
 #include "tiz10/core/hierarchy/clean_up.h"
@@ -12,6 +14,7 @@
 #include "tiz10/support/network_builder.h"
 #include "tiz10/support/test_folder.h"
 
+#include <QLockFile>
 #include <gmock/gmock.h>
 
 namespace tiz::tiz10 {
@@ -115,6 +118,57 @@ TEST_F(Transfer, ABadSetIsNamedAndChangesNothing) {
     EXPECT_TRUE(filesOf(dir.path()) == before);
 }
 
+/// As an earlier version left a set whose save was cut short: a draft or a backup beside a member.
+TEST_F(Transfer, ASetLeftPartOldPartNewIsRefusedByItsNameAndChangesNothing) {
+    save();
+    const auto before = filesOf(dir.path());
+    for (const char* leftover : {"Сеть.fd.~new", "Сеть.zp.~old"}) {
+        Disk::system().create(sets.filePath(leftover), "an old member");
+        user.messages.clear();
+        EXPECT_FALSE(load());
+        EXPECT_THAT(user.messages, ElementsAre("Файл " + QDir::toNativeSeparators(sets.filePath("Сеть.RS")) +
+                                               " поврежден: набор данных записан не до конца"));
+        QFile::remove(sets.filePath(leftover));
+    }
+    folder.commit();
+    EXPECT_FALSE(editorsClosed);
+    EXPECT_TRUE(filesOf(dir.path()) == before);
+}
+
+/// A set that another program is still saving is refused by its name, and the damaged journal of another set
+/// beside it keeps no set from loading.
+TEST_F(Transfer, ALoadFinishesOrRefusesTheSaveOfItsOwnSetAlone) {
+    save();
+    Disk::system().create(sets.filePath("Другая.RS.~group"), "not a journal");
+    EXPECT_TRUE(load());
+
+    const std::unique_ptr<QLockFile> saving = takeLock(sets.filePath("Сеть.RS.~group.lock"), sets.path());
+    Disk::system().create(sets.filePath("Сеть.RS.~group"), "being written");
+    const auto before = filesOf(sets.path());
+    user.messages.clear();
+    EXPECT_FALSE(load());
+    EXPECT_THAT(user.messages, ElementsAre("Файл " + QDir::toNativeSeparators(sets.filePath("Сеть.RS")) +
+                                           " поврежден: набор данных записан не до конца"));
+    EXPECT_TRUE(filesOf(sets.path()) == before);
+}
+
+TEST_F(Transfer, ASaveKilledBetweenTwoRenamesIsFinishedByTheNextLoad) {
+    save();
+    source.tables.fider.edit(1).name = "Новый"; // a member before the kill
+    source.tables.arx_pot.appendAll({{}, {}});  // and one after it
+    constexpr int journalRenames = 2;           // it appears, and it says that the drafts are complete
+    constexpr int renamedMembers = 5;
+    TroubledDisk disk = TroubledDisk::atRename(Trouble::Kill, journalRenames + renamedMembers + 1);
+    {
+        const SubstitutedDisk substitute(disk);
+        EXPECT_FALSE(survives([&] { save(); }));
+    }
+    ASSERT_TRUE(load());
+    EXPECT_EQ(tables.fider[1].name, "Новый");
+    EXPECT_EQ(tables.arx_pot.count(), source.tables.arx_pot.count());
+    EXPECT_EQ(filesOf(sets.path()).size(), 13u);
+}
+
 TEST_F(Transfer, ASetThatBringsANegativeResistanceOrLossChangesNothing) {
     const auto before = filesOf(dir.path());
     catalogueWire(source.tables, "AC- 35").zr = -0.8; // this folder keeps its own row of the mark
@@ -124,19 +178,26 @@ TEST_F(Transfer, ASetThatBringsANegativeResistanceOrLossChangesNothing) {
         user.messages.clear();
         return load() ? QString() : user.messages.value(0);
     };
+    const auto inFile = [&](const QString& extension) {
+        return "В файле " + QDir::toNativeSeparators(sets.filePath("Сеть." + extension)) + " для ";
+    };
     const RowId foreign = source.tables.kat_lin.append({.name = "Чужой", .zr = -1.5, .s_prov = 50});
-    EXPECT_EQ(refusal(),
-              "В справочнике для провода Чужой задано отрицательное значение: активное сопротивление "
-              "= -1.5.\nДанные не изменены.");
+    EXPECT_EQ(refusal(), inFile("pr") + "провода Чужой задано отрицательное значение: активное сопротивление "
+                                        "= -1.5.\nДанные не изменены.");
     source.tables.kat_lin.remove(foreign);
     catalogueTransformer(source.tables, "TM- 400").qx = -8.4;
-    EXPECT_EQ(refusal(), "В справочнике для тр-ра (10кВ) TM- 400 задано отрицательное значение: реактивные "
-                         "потери холостого хода = -8.4.\nДанные не изменены.");
+    EXPECT_EQ(refusal(), inFile("tr") + "тр-ра (10кВ) TM- 400 задано отрицательное значение: реактивные "
+                                        "потери холостого хода = -8.4.\nДанные не изменены.");
+    catalogueTransformer(source.tables, "TM- 400").qx = 8.4;
+    const RowId unknownClass = source.tables.kat_tran.append({.name = "ТМГ", .px = -1.2});
+    EXPECT_EQ(refusal(), inFile("tr") + "тр-ра ТМГ задано отрицательное значение: активные потери холостого "
+                                        "хода = -1.2.\nДанные не изменены.")
+        << "a row of no voltage class is named by its mark";
+    source.tables.kat_tran.remove(unknownClass);
     folder.commit();
     EXPECT_FALSE(editorsClosed);
     EXPECT_TRUE(filesOf(dir.path()) == before);
 
-    catalogueTransformer(source.tables, "TM- 400").qx = 8.4;
     EXPECT_EQ(refusal().toStdString(), "");
     EXPECT_EQ(catalogueWire(tables, "AC- 35").zr, 0.777);
     EXPECT_EQ(catalogueTransformer(tables, "TM- 630").x_t, -8.52) << "a reactance may be negative";

@@ -133,6 +133,8 @@ TEST(Restoration, EstimatesTheMakeOfALine) {
         {"two circuits", line(1, 2, 2.5, 5.125, -130), "2*АС-150", 150, 25, 2.5, 5.125},
         {"series compensation", marked(line(1, 2, 3.06, -10.25, 0), "", 0, "35"), "2*АС-70", 70, 0, 3.06,
          -10.25},
+        {"series compensation without resistance", marked(line(1, 2, 0, -10.25, 0), "", 0, "35"), "АС-70", 70,
+         0, 0, -10.25},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -234,8 +236,16 @@ TEST_F(BranchUpkeep, RecalculatingAllNamesEachReasonOnceAndLeavesThoseBranches) 
                 ElementsAre("Для ветви 2 - 3 задано отрицательное значение: длина = -10.\n"
                             "Для ветви 3 - 4 задано отрицательное значение: длина = -5.\n"
                             "В справочнике для провода Испорченный (110 кВ) задано отрицательное значение: "
-                            "удельное активное сопротивление = -0.1.\n"
+                            "удельное активное сопротивление = -0.1 (ветви 4 - 5, 5 - 6).\n"
                             "Параметры этих ветвей не пересчитаны."));
+
+    setNetwork({{}, {given[0], given[3]}});
+    user.messages.clear();
+    EXPECT_TRUE(recalculateAllBranches(context));
+    EXPECT_THAT(user.messages,
+                ElementsAre("В справочнике для провода Испорченный (110 кВ) задано отрицательное значение: "
+                            "удельное активное сопротивление = -0.1 (ветвь 4 - 5).\n"
+                            "Параметры этой ветви не пересчитаны."));
 }
 
 TEST_F(BranchUpkeep, NamesOnlyUnnamedBranches) {

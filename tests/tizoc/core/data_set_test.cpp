@@ -1,6 +1,7 @@
 #include "platform/base/files.h"
 #include "platform/tables/loose_table.h"
 #include "support/header_edit.h"
+#include "support/troubled_disk.h"
 #include "tizoc/core/exchange/cards.h"
 #include "tizoc/core/exchange/data_set.h"
 #include "tizoc/core/exchange/transfers.h"
@@ -92,6 +93,36 @@ TEST_F(DataSet, ABadSetIsReportedAndChangesNothing) {
     EXPECT_EQ(user.messages[0], "Такой файл не существует");
     EXPECT_TRUE(user.messages[1].contains("a.v") && user.messages[2].contains("a.k"));
     EXPECT_TRUE(filesOf(dir.path()) == before);
+}
+
+/// As an earlier version left a set whose save was cut short, also beside a member that this load leaves.
+TEST_F(DataSet, ASetLeftPartOldPartNewIsRefusedByItsNameAndChangesNothing) {
+    const auto before = filesOf(dir.path());
+    for (const char* leftover : {"a.k.~new", "a.tr.~old"}) {
+        Disk::system().create(file(leftover), "an old member");
+        user.messages.clear();
+        EXPECT_FALSE(load(DataSetPart::Network));
+        EXPECT_THAT(user.messages, ElementsAre("Файл " + QDir::toNativeSeparators(file("a.U")) +
+                                               " поврежден: набор данных записан не до конца"));
+        QFile::remove(file(leftover));
+    }
+    folder.commit();
+    EXPECT_TRUE(filesOf(dir.path()) == before);
+}
+
+TEST_F(DataSet, ASaveKilledBetweenTwoRenamesIsFinishedByTheNextLoad) {
+    demo.tables.kat_tr.replaceAll({{.name = "Другой", .unom = "110"}}); // the seventh member
+    constexpr int journalRenames = 2; // it appears, and it says that the drafts are complete
+    constexpr int renamedMembers = 5;
+    TroubledDisk disk = TroubledDisk::atRename(Trouble::Kill, journalRenames + renamedMembers + 1);
+    {
+        const SubstitutedDisk substitute(disk);
+        demo.user.choices = {file("a.U")};
+        EXPECT_FALSE(survives([&] { saveDataSet(demo.context); }));
+    }
+    EXPECT_TRUE(load(DataSetPart::Everything));
+    EXPECT_EQ(tables.kat_tr[1].name, "Другой");
+    EXPECT_EQ(filesOf(sets.path()).size(), 9u);
 }
 
 TEST_F(DataSet, ANegativeLengthOrCatalogueValueChangesNothingWhereANegativeRAndXAreTaken) {
@@ -250,6 +281,14 @@ TEST_F(DataSet, AnotherFolderWithANegativeCatalogueValueChangesNothing) {
             "В файле " + QDir::toNativeSeparators(demo.dir.filePath("kat_tr.dbf")) +
             " для трансформатора Особый (110 кВ) задано отрицательное значение: активное сопротивление "
             "= -2.54.\nДанные не изменены."));
+
+    // A merge drops a row that ours holds already, so that row brings nothing.
+    tables.kat_tr.append({"Особый", 25000, -2.54, 55, 27, 175, "110"});
+    const int transformers = tables.kat_tr.count();
+    user.choices = {demo.dir.path()};
+    go_arx(context);
+    EXPECT_EQ(user.messages.size(), 1);
+    EXPECT_EQ(tables.kat_tr.count(), transformers + 1);
 
     demo.tables.kat_tr.edit(2).r_t = 2.54;
     demo.folder.commit();

@@ -13,13 +13,13 @@ namespace tiz {
 CellEditor::CellEditor(QWidget& viewport, const QRect& place, RowId row, const ColumnRules& column,
                        const QStringList& choices, const QString& text, std::function<void(QKeyEvent*)> done,
                        std::function<void(const QString&)> refused)
-    : row_(row), column_(column), done_(std::move(done)) {
+    : row_(row), column_(column), done_(std::move(done)), refused_(std::move(refused)), shown_(text) {
     if (column.isList())
         makeList(viewport, choices, text);
     else
         box_ = edit_ = new QLineEdit(&viewport);
     if (edit_) {
-        column.maskOf(row).applyTo(*edit_, column.sample, std::move(refused));
+        column.maskOf(row).applyTo(*edit_, column.sample, refused_);
         Mask::showIn(*edit_, text);
         edit_->selectAll();
         connect(edit_, &QLineEdit::textEdited, this, [this] { touched_ = true; });
@@ -68,6 +68,11 @@ void CellEditor::dropDown() {
 QVariant CellEditor::value() const {
     if (!touched_)
         return {};
+    if (edit_ && !Mask::fits(*edit_)) { // what is left of a stored value that did not fit
+        if (edit_->text() != shown_)
+            refused_(column_.maskOf(row_).takes(column_.sample));
+        return {};
+    }
     if (edit_)
         return Mask::read(edit_->text(), column_.sample);
     return column_.holdsPosition() ? QVariant(list_->currentIndex() + 1) : QVariant(list_->currentText());

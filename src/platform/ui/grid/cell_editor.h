@@ -24,7 +24,8 @@ public:
 
     void type(QKeyEvent& key);
     void dropDown();
-    /// What the user has entered; invalid if nothing, so that a cell merely visited is never rounded.
+    /// What the user has entered; invalid if nothing, so that a cell merely visited is never rounded, and if
+    /// the mask cannot take it, which the user is then told.
     QVariant value() const;
     /// Removes the box; the editor goes with it.
     void dismiss();
@@ -37,6 +38,8 @@ private:
     RowId row_;
     const ColumnRules& column_;
     std::function<void(QKeyEvent*)> done_;
+    std::function<void(const QString&)> refused_;
+    QString shown_;
     QWidget* box_ = nullptr;
     QComboBox* list_ = nullptr;
     QLineEdit* edit_ = nullptr;

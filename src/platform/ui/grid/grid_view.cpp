@@ -227,14 +227,17 @@ bool GridView::beginEditing() {
     if (index != currentIndex() || !isVisible())
         return false;
     scrollTo(index);
+    const QRect cell = visualRect(index);
     editor_ = new CellEditor(
-        *viewport(), visualRect(index), model_->idAt(index), column, choices, index.data().toString(),
+        *viewport(), cell, model_->idAt(index), column, choices, index.data().toString(),
         [this](QKeyEvent* key) {
             finishEditing();
             if (key)
                 QCoreApplication::sendEvent(this, key);
         },
-        [this](const QString& takes) { grid_->form().user().notice(takes); });
+        [this, cell](const QString& takes) {
+            grid_->form().user().noticeBeside(takes, onScreen(*viewport(), cell));
+        });
     return true;
 }
 

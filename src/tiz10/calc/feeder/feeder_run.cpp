@@ -79,11 +79,11 @@ std::optional<QString> refusalOf(const FeederCase& c) {
     const Tables& tables = c.run.context.tables;
     if (std::optional<QString> graph = graphRefusalOf(c))
         return graph;
-    if (const std::optional<ImpossibleValue> negative = negativeInput(c.feeder))
+    if (const std::optional<NegativeValue> negative = negativeInput(c.feeder))
         return negativeValueMessage(*negative);
     for (const RowId id : c.sectionIds) {
         const FeederSection& section = tables.uch_fid[id];
-        if (const std::optional<ImpossibleValue> negative = negativeInput(section))
+        if (const std::optional<NegativeValue> negative = negativeInput(section))
             return negativeValueMessage(*negative, "Участок " + sectionText(endsOfSection(section)));
     }
     if (const QStringList catalogue = negativeCatalogueValues(c.sections, c.run.wires, c.run.transformers);

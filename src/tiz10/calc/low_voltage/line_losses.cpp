@@ -67,16 +67,17 @@ private:
     /// as it always was.
     std::optional<QString> refusalOf(const Line04& line) const {
         const QString holder = "линия 0,4кВ - " + line.nazv.trimmed() + ":";
-        if (const std::optional<ImpossibleValue> negative = negativeInput(line))
+        if (const std::optional<NegativeValue> negative = negativeInput(line))
             return negativeValueMessage(*negative, holder);
         const Table<LineSection>& sections = context_.tables.uch_04;
         const RowIds scheme = line.n_sx == LineMethod::Scheme ? sections.under(line.lineKey()) : RowIds{};
         for (const RowId id : scheme) {
-            if (const std::optional<ImpossibleValue> negative = negativeInput(sections[id]))
+            if (const std::optional<NegativeValue> negative = negativeInput(sections[id]))
                 return holder + " " +
                        negativeValueMessage(*negative, "участок " + sectionText(endsOfSection(sections[id])));
         }
-        if (const QStringList catalogue = negativeCatalogueValues(sections.rows(scheme), task_.wires);
+        if (const QStringList catalogue =
+                negativeCatalogueValues(sections.rows(scheme), task_.wires, "в справочнике для");
             !catalogue.isEmpty())
             return holder + " " + catalogue.front();
         if (const QString fault = graphFaults(line).factor; !fault.isEmpty() && line.k_zap != 0)

@@ -134,7 +134,7 @@ QStringList unknownMarks(const std::vector<SchemeElement>& elements, const Schem
 QStringList impossibleValues(const std::vector<FeederSection>& sections, const Catalogues& catalogues) {
     QStringList errors;
     for (const FeederSection& section : sections) {
-        if (const std::optional<ImpossibleValue> negative = negativeInput(section))
+        if (const std::optional<NegativeValue> negative = negativeInput(section))
             errors << "*** " +
                           negativeValueMessage(*negative, "Участок " + sectionText(endsOfSection(section)));
     }

@@ -76,7 +76,7 @@ QStringList checkLineScheme(Tables& tables, const KeyChain& line) {
     if (shapeIsSound)
         errors = unknownMarks(sections, topology, wires);
     for (const LineSection& section : sections) {
-        if (const std::optional<ImpossibleValue> negative = negativeInput(section))
+        if (const std::optional<NegativeValue> negative = negativeInput(section))
             errors << negativeValueMessage(*negative,
                                            "Участок " + sectionText({section.nyzln, section.nyzlk}));
     }

@@ -56,7 +56,7 @@ Control& TransformerForm::draftFields() {
 }
 
 void TransformerForm::save() {
-    if (const std::optional<ImpossibleValue> negative = negativeInput(draft_))
+    if (const std::optional<NegativeValue> negative = negativeInput(draft_))
         user().pause(negativeValueMessage(*negative));
     else
         saveDraft({&Transformer::pf10});

@@ -58,10 +58,10 @@ Control& WireForm::draftFields() {
 }
 
 void WireForm::save() {
-    if (const std::optional<ImpossibleValue> negative = negativeInput(draft_))
-        user().pause(negativeValueMessage(*negative));
-    else if (draft_.s_prov < 1)
+    if (draft_.s_prov < 1)
         user().pause("Сечение провода не может равняться нулю");
+    else if (const std::optional<NegativeValue> negative = negativeInput(draft_))
+        user().pause(negativeValueMessage(*negative));
     else
         saveDraft({&Wire::pf10, &Wire::pf04});
 }

@@ -9,6 +9,8 @@
 
 #include <QDir>
 
+#include <algorithm>
+
 namespace tiz::tiz10 {
 namespace {
 
@@ -40,6 +42,13 @@ std::vector<Member> membersOf(Tables& tables) {
             {"arl", tables.arx_zp, IfMissing::KeepTable}};
 }
 
+QStringList pathsOf(Tables& tables, const QString& stem) {
+    QStringList paths;
+    for (const Member& member : membersOf(tables))
+        paths << stem + member.extension;
+    return paths;
+}
+
 /// What the paths of a set's files share: everything up to and including the dot.
 QString stemOf(const QString& baseFile) {
     const QString suffix = QString(".") + baseExtension;
@@ -52,10 +61,11 @@ void recordName(Context& context, const QString& stem) {
     context.folder.commit();
 }
 
-/// The rows that a table is about to receive.
+/// The rows that a table is about to receive, and the file they come from; none for an empty table.
 struct Arrival {
     TableBase& table;
     Records records;
+    QString path;
 };
 
 /// The table layer refuses a file that lacks a key column or has a column twice.
@@ -70,7 +80,7 @@ std::vector<Arrival> readSet(Tables& tables, const QString& stem, Archive archiv
         if (&table == &tables.arx_pot && archive == Archive::Keep)
             continue;
         if (ifMissing == IfMissing::Refuse || findFile(stem + extension))
-            arrivals.push_back({table, readMember(table, stem + extension)});
+            arrivals.push_back({table, readMember(table, stem + extension), stem + extension});
         else if (ifMissing == IfMissing::EmptyTable)
             arrivals.push_back({table, {}});
     }
@@ -88,27 +98,36 @@ void fillLaterColumns(Tables& tables) {
             tables.kat_tran.edit(id).pf10 = true;
 }
 
+/// Of a table whose file the set cannot lack.
+const Arrival& arrivalOf(const TableBase& table, const std::vector<Arrival>& arrivals) {
+    return *std::ranges::find(arrivals, &table, [](const Arrival& arrival) { return &arrival.table; });
+}
+
 template <class Row>
-std::vector<Row> rowsOf(const TableBase& table, const std::vector<Arrival>& arrivals) {
+std::vector<Row> rowsOf(const Arrival& arrival) {
     std::vector<Row> rows;
-    for (const auto& [arriving, records] : arrivals) {
-        if (&arriving == &table)
-            for (const Record& record : records)
-                rows.push_back(*static_cast<const Row*>(record.row.get()));
-    }
+    for (const Record& record : arrival.records)
+        rows.push_back(*static_cast<const Row*>(record.row.get()));
     return rows;
+}
+
+/// The words that tell which file of the set holds a row, before what the row is.
+QString inFile(const Arrival& arrival) {
+    return "В файле " + QDir::toNativeSeparators(arrival.path) + " для";
 }
 
 /// Of the first catalogue row that the set brings in with a negative value where it cannot have one. The
 /// transformers replace the folder's; of the wires, those of new marks are added.
-std::optional<QString> negativeCatalogueValue(const Tables& tables, const std::vector<Arrival>& arrivals) {
-    if (auto message = negativeCatalogueValue(rowsOf<Transformer>(tables.kat_tran, arrivals)))
+std::optional<QString> negativeArrival(const Tables& tables, const std::vector<Arrival>& arrivals) {
+    const Arrival& transformers = arrivalOf(tables.kat_tran, arrivals);
+    if (auto message = negativeCatalogueValue(rowsOf<Transformer>(transformers), inFile(transformers)))
         return message;
-    return negativeCatalogueValue(wiresToAdd(tables.kat_lin, rowsOf<Wire>(tables.kat_lin, arrivals)));
+    const Arrival& wires = arrivalOf(tables.kat_lin, arrivals);
+    return negativeCatalogueValue(wiresToAdd(tables.kat_lin, rowsOf<Wire>(wires)), inFile(wires));
 }
 
 void replaceTables(Tables& tables, const std::vector<Arrival>& arrivals) {
-    for (const auto& [table, records] : arrivals) {
+    for (const auto& [table, records, path] : arrivals) {
         if (&table != &tables.kat_lin)
             table.clear();
         for (const Record& record : records)
@@ -154,9 +173,13 @@ bool read_inf(Context& context, Archive archive, const std::function<void()>& cl
 
     const QString stem = stemOf(baseFile);
     std::vector<Arrival> arrivals;
-    if (!readsWell(user, [&] { arrivals = readSet(context.tables, stem, archive); }))
+    const auto read = [&] {
+        requireWholeSet(baseFile, pathsOf(context.tables, stem));
+        arrivals = readSet(context.tables, stem, archive);
+    };
+    if (!readsWell(user, read))
         return false;
-    if (const std::optional<QString> negative = negativeCatalogueValue(context.tables, arrivals)) {
+    if (const std::optional<QString> negative = negativeArrival(context.tables, arrivals)) {
         user.tell(*negative + ".\nДанные не изменены.");
         return false;
     }

@@ -30,26 +30,6 @@ void exportRows(Context& context, const ExchangeSheet<Row>& form, const Table<Ro
     context.user.notice("Вывод данных закончен ");
 }
 
-/// Whether no cell holds a negative value where its column cannot; if one does, the user is told of the
-/// first. Each cell is read into a row of the sheet's kind by itself, so that the value is its own.
-template <class Row>
-bool holdsNoNegative(User& user, const ExchangeSheet<Row>& form, const std::vector<ImportedRow>& rows) {
-    constexpr int firstDataRow = 2;
-    for (int row = 0; row < std::ssize(rows); ++row) {
-        for (int column = 1; column <= std::ssize(form.columns); ++column) {
-            Row cell = form.kind;
-            if (const auto& read = form.columns[column - 1].read)
-                read(cell, rows[row][column]);
-            if (const std::optional<ImpossibleValue> negative = negativeInput(cell)) {
-                const QString cell = QString("В строке %1, столбце %2").arg(row + firstDataRow).arg(column);
-                user.tell(negativeValueMessage(*negative, cell) + ".\nДанные не изменены.");
-                return false;
-            }
-        }
-    }
-    return true;
-}
-
 /// Reads the sheet down to the first row without a number in `stopColumn`. `target` gets each row as the
 /// sheet gives it, and answers which row of the table is to take its data columns, if any.
 template <class Row, class Target>
@@ -59,8 +39,11 @@ std::optional<ImportedSheet> importRows(Context& context, const ExchangeSheet<Ro
     if (!sheet)
         return std::nullopt;
     const std::vector<ImportedRow> rows = sheet->keyedRows(stopColumn);
-    if (!fitsColumns(context.user, *sheet, static_cast<int>(rows.size()) + 1, form.columns) ||
-        !holdsNoNegative(context.user, form, rows))
+    const int lastRow = static_cast<int>(rows.size()) + 1;
+    const auto ofKind = [&](const ImportedRow&) { return form.kind; };
+    const auto negativeIn = [](const Row& row) { return negativeInput(row); };
+    if (!fitsColumns(context.user, *sheet, lastRow, form.columns) ||
+        !holdsNoNegative(context.user, *sheet, lastRow, form.columns, ofKind, negativeIn))
         return std::nullopt;
 
     for (const ImportedRow& cells : rows) {

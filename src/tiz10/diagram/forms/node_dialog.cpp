@@ -2,6 +2,7 @@
 
 #include "platform/ui/row_ref.h"
 #include "tiz10/diagram/scheme_diagram.h"
+#include "tiz10/entry/forms/numbering.h"
 
 namespace tiz::tiz10 {
 namespace {
@@ -22,7 +23,7 @@ NodeDialog::NodeDialog(Shell& shell, const std::shared_ptr<SchemeDiagram>& diagr
     const auto save = [this] { return shownDiagram<SchemeDiagram>().renumberNode(storedNumber(), number_); };
     setContent(column({
         fields({
-            {"Номер узла", field(&number_, Mask::notNegative("9999")).range(0, largestNumber)},
+            {"Номер узла", field(&number_, nodeNumber()).range(0, largestNumber)},
             // A cell below 1 lies off the diagram, and its node would be laid out anew, its name lost.
             {"Координаты (Х, Y)", row({field(cell("poz_h"), "999").range(1, largestCell),
                                        field(cell("poz_v"), "999").range(1, largestCell), stretch()})},

@@ -3,6 +3,7 @@
 #include "tiz10/core/context.h"
 #include "tiz10/diagram/scheme_diagram.h"
 #include "tiz10/diagram/shown_section.h"
+#include "tiz10/entry/forms/numbering.h"
 #include "tiz10/entry/offered_marks.h"
 #include "tiz10/entry/sections_report.h"
 
@@ -114,7 +115,7 @@ Control& FeederSectionDialog::load() {
 }
 
 Control& FeederSectionDialog::individualSettings() {
-    Control& graphNumber = field(section_(&FeederSection::tip_graf), "999").visibleWhen([this] {
+    Control& graph = field(section_(&FeederSection::tip_graf), graphNumber()).visibleWhen([this] {
         return section_->ind_graf && !hasOwnFillFactor();
     });
     Control& fillFactor =
@@ -122,12 +123,12 @@ Control& FeederSectionDialog::individualSettings() {
             return hasOwnFillFactor();
         });
     // The centre's way of giving graphs decides which of the two the tick can show; room is kept for it.
-    (pgraphic_ <= GraphMode::FillFactor ? fillFactor : graphNumber).keepPlace();
+    (pgraphic_ <= GraphMode::FillFactor ? fillFactor : graph).keepPlace();
     return fields({
         {checkBox("Индивидуальный tgФ", section_(&FeederSection::ind_tg)),
          field(section_(&FeederSection::tg_tp)).visibleWhen([this] { return section_->ind_tg; }).keepPlace()},
         {checkBox("Индивидуальный график", section_(&FeederSection::ind_graf))},
-        {"Номер типового графика", graphNumber},
+        {"Номер типового графика", graph},
         {"Коэф-т заполнения графика ", fillFactor},
     });
 }

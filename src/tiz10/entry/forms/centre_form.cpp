@@ -6,6 +6,7 @@
 #include "tiz10/core/forms/later_windows.h"
 #include "tiz10/entry/feeders_report.h"
 #include "tiz10/entry/forms/entry_windows.h"
+#include "tiz10/entry/forms/numbering.h"
 #include "tiz10/entry/input_checks.h"
 
 namespace tiz::tiz10 {
@@ -83,7 +84,9 @@ Control& CentreForm::graphFactors() {
     return fields({
         {liveLabel([this] { return factorCaption(centre_->tip_graph); }),
          row({factor(&Centre::k_zapol, &GraphFaults::factor),
-              field(centre_(&Centre::nom_graf), "999").visibleWhen(byGraphs).onChange([this] { check(); })})},
+              field(centre_(&Centre::nom_graf), graphNumber()).visibleWhen(byGraphs).onChange([this] {
+                  check();
+              })})},
         {"Коэффициент минимальной  нагрузки", factor(&Centre::k_min, &GraphFaults::minimum).keepPlace()},
     });
 }

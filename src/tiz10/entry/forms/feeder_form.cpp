@@ -6,6 +6,7 @@
 #include "tiz10/core/transfer/exchange_workbooks.h"
 #include "tiz10/entry/forms/entry_windows.h"
 #include "tiz10/entry/forms/line_list_form.h"
+#include "tiz10/entry/forms/numbering.h"
 
 namespace tiz::tiz10 {
 namespace {
@@ -115,7 +116,7 @@ Control& FeederForm::graphFactor() {
     };
     return row({factor(feeder_(&Feeder::k_zapol), Mask::notNegative("9.99"), GraphMode::FillFactor),
                 factor(feeder_(&Feeder::k_zapr), Mask::notNegative("9.99"), GraphMode::FormFactor),
-                factor(feeder_(&Feeder::nom_graf), "999", GraphMode::HourlyGraphs)});
+                factor(feeder_(&Feeder::nom_graf), graphNumber(), GraphMode::HourlyGraphs)});
 }
 
 /// Read-only figures under titles rather than in boxes, so that the page fits a screen at 125 % scaling.

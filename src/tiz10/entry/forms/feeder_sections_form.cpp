@@ -3,6 +3,7 @@
 #include "tiz10/calc/scheme/write_back.h"
 #include "tiz10/core/context.h"
 #include "tiz10/core/forms/later_windows.h"
+#include "tiz10/entry/forms/numbering.h"
 #include "tiz10/entry/new_sections.h"
 #include "tiz10/entry/section_rules.h"
 #include "tiz10/entry/sections_report.h"
@@ -105,7 +106,8 @@ Control& FeederSectionsForm::transformerFields() {
         {checkBox("Индивидуальный tgФ", section_(&Section::ind_tg)),
          field(section_(&Section::tg_tp)).keepPlace().visibleWhen([this] { return section_->ind_tg; })},
         {checkBox("Индивидуальный график", section_(&Section::ind_graf)).visibleWhen(byGraphs),
-         row({"Номер типового графика", field(section_(&Section::tip_graf), "999").visibleWhen(ownGraph)})},
+         row({"Номер типового графика",
+              field(section_(&Section::tip_graf), graphNumber()).visibleWhen(ownGraph)})},
         {switchedOff("Отключен по ВН", &Section::podkt, &Section::podkn),
          switchedOff("Отключен по НН", &Section::podkn, &Section::podkt)},
     });

@@ -8,11 +8,6 @@ namespace tiz::tiz10 {
 
 constexpr auto sortingNote = "Сортировка производится нажатием ЛКМ на заголовок поля";
 
-/// A node of a scheme is numbered from 0, its supply bus, to 9999.
-inline Mask nodeNumber() {
-    return Mask::notNegative("9999");
-}
-
 /// Asks, deletes the current row if there is one, and goes to the row before it.
 inline void deleteAndStepBack(GridBase& list, TableBase& table, User& user) {
     if (user.agrees({"Удалить запись?"}) && list.count() > 0) {

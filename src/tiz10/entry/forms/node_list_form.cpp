@@ -2,6 +2,7 @@
 
 #include "tiz10/core/rows/schemes.h"
 #include "tiz10/entry/forms/list_commands.h"
+#include "tiz10/entry/forms/numbering.h"
 
 namespace tiz::tiz10 {
 
@@ -20,7 +21,7 @@ NodeListForm<Node>::NodeListForm(Shell& shell, Table<Node>& tmpuzl, int& searche
         row({button("Копия", [this] { copy(); }),
              button("Удалить", [this, &tmpuzl] { deleteAndStepBack(nodes_, tmpuzl, user()); }), stretch(),
              button("Отменить сортировку", [this] { nodes_.unsort(); })}),
-        row({"Для поиска узла введите его номер", field(&searched_, "9999"),
+        row({"Для поиска узла введите его номер", field(&searched_, nodeNumber()),
              button("Найти", [this] { find(); })}),
         note("Названия узлов формируются автоматически по данным \"комментарий-2\" при создании схемы"),
     }));

@@ -5,6 +5,7 @@
 #include "tiz10/entry/forms/entry_windows.h"
 #include "tiz10/entry/forms/list_commands.h"
 #include "tiz10/entry/forms/node_list_form.h"
+#include "tiz10/entry/forms/numbering.h"
 #include "tiz10/entry/section_rules.h"
 #include "tiz10/entry/sections_report.h"
 
@@ -66,8 +67,8 @@ template <class Scheme>
 Control& SectionsForm<Scheme>::searchRow() {
     Preferences& kept = context_.preferences;
     return row({"Для поиска ветви введите ее начало и конец ",
-                field(&kept.pnuzl1, "9999").tip("При задании 0 поиск производится по конечному узлу"),
-                field(&kept.pnuzl2, "9999").tip("При задании 0 поиск производится по начальному узлу"),
+                field(&kept.pnuzl1, nodeNumber()).tip("При задании 0 поиск производится по конечному узлу"),
+                field(&kept.pnuzl2, nodeNumber()).tip("При задании 0 поиск производится по начальному узлу"),
                 button("Найти", [this] { find(); })});
 }
 

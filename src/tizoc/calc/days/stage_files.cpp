@@ -2,6 +2,7 @@
 
 #include "platform/base/files.h"
 #include "platform/tables/loose_table.h"
+#include "shared/outside_files.h"
 #include "tizoc/calc/days/design_day.h"
 #include "tizoc/core/context.h"
 #include "tizoc/core/exchange/chosen_file.h"
@@ -37,6 +38,13 @@ std::vector<StageMember> membersOf(const Context& context, const QString& chosen
         members.push_back({companionFile(stagePath(context, stage)), base + 'v' + number});
     }
     return members;
+}
+
+QStringList savedPaths(const std::vector<StageMember>& members) {
+    QStringList paths;
+    for (const StageMember& member : members)
+        paths << member.saved;
+    return paths;
 }
 
 /// Copies all members or, when one is missing, none, and tells the user which.
@@ -132,8 +140,11 @@ void read_stup(Context& context) {
     if (!user.agrees({"При необходимости сохраните набранные ступени.\nПродолжить без сохранения?"}))
         return;
     const QString chosen = chooseExistingFile(user, savedSetPrompt, firstSavedExtension);
-    if (!chosen.isEmpty() &&
-        copyMembers(user, membersOf(context, chosen), &StageMember::saved, &StageMember::working))
+    if (chosen.isEmpty())
+        return;
+    const std::vector<StageMember> members = membersOf(context, chosen);
+    if (readsWell(user, [&] { requireWholeSet(chosen, savedPaths(members)); }) &&
+        copyMembers(user, members, &StageMember::saved, &StageMember::working))
         user.notice("Загрузка cтупеней закончена.");
 }
 

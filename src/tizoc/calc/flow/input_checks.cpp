@@ -162,6 +162,8 @@ void checkRanges(const Circuit& circuit, FlowLog& log) {
 
 void checkLengths(const Circuit& circuit, const std::vector<Branch>& rows, FlowLog& log) {
     for (const Element& element : circuit.elements) {
+        if (element.isTransformer())
+            continue;
         if (const std::optional<NegativeValue> negative = negativeLength(rows[element.row]))
             log.error(negativeValueMessage(*negative, "Для ветви " + ends(element)));
     }

@@ -43,16 +43,18 @@ std::vector<FileContent> caseFiles(const Context& context, const std::vector<Tel
 }
 
 /// Only names that a preparation can have made: a user's own ti_2023.u stays.
-void removeOlderCaseFiles(const Folder& folder, const std::vector<FileContent>& current) {
+QStringList olderCaseFiles(const Folder& folder, const std::vector<FileContent>& current) {
     const QRegularExpression caseName(R"(^ti_[PON]{6}\.[uv]$)", QRegularExpression::CaseInsensitiveOption);
+    QStringList older;
     for (const QString& name : QDir(folder.path()).entryList(QDir::Files).filter(caseName)) {
         const QString path = folder.filePath(name);
         const auto isIt = [&](const FileContent& file) {
             return file.path.compare(path, Qt::CaseInsensitive) == 0;
         };
         if (std::ranges::none_of(current, isIt))
-            Disk::system().remove(path);
+            older << path;
     }
+    return older;
 }
 
 } // namespace
@@ -83,8 +85,7 @@ void prepareTelemetryCases(Context& context, const BoundaryNodes& boundary) {
         return context.user.tell(noConsumptionMessage);
 
     const std::vector<FileContent> files = caseFiles(context, *regimes, boundary);
-    replaceFiles(files);
-    removeOlderCaseFiles(context.folder, files);
+    replaceFiles(files, olderCaseFiles(context.folder, files));
     tables.peretok.replaceAll(*regimes);
     tables.comm_inf.remove(schemeRecords(tables, SchemeList::TelemetryRegimes));
     for (const TelemetryRegime& regime : *regimes)

@@ -2,37 +2,14 @@
 
 #include "platform/base/text.h"
 
-#include <initializer_list>
-#include <utility>
-
 namespace tiz::tizoc {
 namespace {
-
-template <class Row>
-using Quantities = std::initializer_list<std::pair<double Row::*, const char*>>;
-
-template <class Row>
-std::optional<NegativeValue> firstNegative(const Row& row, Quantities<Row> quantities) {
-    for (const auto& [member, what] : quantities) {
-        if (row.*member < 0)
-            return NegativeValue{what, row.*member};
-    }
-    return std::nullopt;
-}
 
 QString markAndClass(const QString& mark, const QString& classText) {
     return trimBlanks(mark) + " (" + trimBlanks(classText) + " кВ)";
 }
 
 } // namespace
-
-QString NegativeValue::text() const {
-    return what + " = " + QString::number(value, 'g', 12);
-}
-
-QString negativeValueMessage(const NegativeValue& negative, const QString& where) {
-    return where + " задано отрицательное значение: " + negative.text();
-}
 
 QString holderOf(const Branch& branch) {
     return QString("ветви %1 - %2").arg(branch.nvn).arg(branch.nvk);

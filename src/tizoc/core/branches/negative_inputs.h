@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shared/negative_value.h"
 #include "tizoc/core/rows/branch.h"
 #include "tizoc/core/rows/catalogues.h"
 
@@ -14,19 +15,6 @@
 /// R and X of a branch are not among them: the star branch of a three-winding transformer and series
 /// compensation have negative ones. Nor is the reactance of a catalogue entry, for the same reason.
 namespace tiz::tizoc {
-
-/// An input that holds a value it cannot take.
-struct NegativeValue {
-    QString what; ///< the quantity, as the messages name it
-    double value = 0;
-
-    /// "длина = -10"
-    QString text() const;
-};
-
-/// What the messages say of a negative input, after the words that tell where it is: "Для ветви 1 - 2"
-/// gives "Для ветви 1 - 2 задано отрицательное значение: длина = -10".
-QString negativeValueMessage(const NegativeValue& negative, const QString& where);
 
 // Whom a value belongs to, as the words after "для" name it: "ветви 1 - 2".
 QString holderOf(const Branch& branch);

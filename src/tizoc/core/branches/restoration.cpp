@@ -84,18 +84,22 @@ const Wire* steelAluminiumWire(const std::vector<Wire>& wires, double section) {
     return found != wires.end() && found->zx != 0 ? &*found : nullptr;
 }
 
+/// The reactance of series compensation is negative, and so is a length estimated from it: such a line has
+/// no length, and so no resistance either.
+LineEstimate lineOf(const QString& mark, double section, double length, double ohmPerKm) {
+    const double kept = std::max(length, 0.0);
+    return {mark, section, kept, ohmPerKm * kept};
+}
+
 LineEstimate estimateLine(const LineShape& shape, const std::vector<Wire>& wires) {
     const double section = shape.section;
-    LineEstimate line{QString("АС-%1").arg(section), section, shape.lengthBySusceptance,
-                      resistivity / section * shape.lengthBySusceptance};
-    if (const Wire* wire = steelAluminiumWire(wires, section)) {
-        const double length = shape.reactance / wire->zx;
-        line = {wire->name, section, length, wire->zr * length};
-    }
+    LineEstimate line =
+        lineOf(QString("АС-%1").arg(section), section, shape.lengthBySusceptance, resistivity / section);
+    if (const Wire* wire = steelAluminiumWire(wires, section))
+        line = lineOf(wire->name, section, shape.reactance / wire->zx, wire->zr);
     if (!shape.doubleCircuit)
         return line;
-    const double length = line.length / 2;
-    return {"2*" + line.mark, section, length, doubleCircuitResistivity / section * length};
+    return lineOf("2*" + line.mark, section, line.length / 2, doubleCircuitResistivity / section);
 }
 
 void restoreLine(Branch& line, const Catalogues& catalogues) {
@@ -105,8 +109,7 @@ void restoreLine(Branch& line, const Catalogues& catalogues) {
         estimate = estimateLine(shape, catalogues.wires(line.unom));
         line.x_vet = shape.reactance;
     }
-    // The reactance of series compensation is negative, and so is a length estimated from it.
-    const double length = std::clamp(estimate.length, 0.0, longestLine);
+    const double length = std::min(estimate.length, longestLine);
     const bool enteredLengthFits = line.dlina > 0.9 * length && line.dlina < 1.1 * length;
     if (!enteredLengthFits)
         line.dlina = length;

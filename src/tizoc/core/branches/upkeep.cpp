@@ -1,5 +1,6 @@
 #include "tizoc/core/branches/upkeep.h"
 
+#include "tizoc/core/branches/negative_inputs.h"
 #include "tizoc/core/branches/parameters.h"
 #include "tizoc/core/branches/restoration.h"
 #include "tizoc/core/context.h"
@@ -7,6 +8,8 @@
 #include "tizoc/core/network.h"
 #include "tizoc/core/reports.h"
 #include "tizoc/core/voltage_classes.h"
+
+#include <QHash>
 
 #include <algorithm>
 #include <unordered_map>
@@ -58,6 +61,42 @@ std::unordered_map<int, Junction> junctionsOf(const Table<Branch>& vtv) {
     return junctions;
 }
 
+/// Why branches have been left as they were: each reason once, in the order met, with the ends of the
+/// branches that it does not name itself.
+class Refusals {
+public:
+    void add(const QString& reason, const Branch& branch) {
+        if (reason.isEmpty())
+            return;
+        ++branches_;
+        if (!reasons_.contains(reason))
+            reasons_ << reason;
+        // A reason about the branch's own values names it already.
+        if (!reason.contains(holderOf(branch)))
+            unnamed_[reason] << QString("%1 - %2").arg(branch.nvn).arg(branch.nvk);
+    }
+
+    bool isEmpty() const { return branches_ == 0; }
+
+    QString text() const {
+        QStringList lines;
+        for (const QString& reason : reasons_) {
+            const QStringList ends = unnamed_.value(reason);
+            if (ends.isEmpty())
+                lines << reason;
+            else
+                lines << reason + (ends.size() == 1 ? " (ветвь " : " (ветви ") + ends.join(", ") + ")";
+        }
+        return lines.join(".\n") + (branches_ == 1 ? ".\nПараметры этой ветви не пересчитаны."
+                                                   : ".\nПараметры этих ветвей не пересчитаны.");
+    }
+
+private:
+    QStringList reasons_;
+    QHash<QString, QStringList> unnamed_;
+    int branches_ = 0;
+};
+
 /// Whether the user agrees to change all branches by the catalogues, which is then done. `change` tells why
 /// it has left a branch as it was, if it has; the user is told each reason once.
 bool changeAllBranches(Context& context, const QString& question,
@@ -67,12 +106,10 @@ bool changeAllBranches(Context& context, const QString& question,
     context.closeWindowsOf(context.tables.kat_lines);
     context.closeWindowsOf(context.tables.kat_tr);
     const Catalogues catalogues(context.tables);
-    QStringList refusals;
-    changeAll(context.tables.vtv, [&](Branch& branch) { refusals << change(branch, catalogues); });
-    refusals.removeAll(QString());
-    refusals.removeDuplicates();
+    Refusals refusals;
+    changeAll(context.tables.vtv, [&](Branch& branch) { refusals.add(change(branch, catalogues), branch); });
     if (!refusals.isEmpty())
-        context.user.tell(refusals.join(".\n") + ".\nПараметры этих ветвей не пересчитаны.");
+        context.user.tell(refusals.text());
     return true;
 }
 

@@ -108,7 +108,16 @@ QString impossibleValueIn(const Member& member, const Records& records, const Ta
     return {};
 }
 
+/// Also the members that this load leaves alone must be of the same save.
+void requireWholeSet(const QString& nodeFile, Tables& tables) {
+    QStringList paths;
+    for (const Member& member : membersOf(nodeFile, tables))
+        paths << member.path;
+    tiz::requireWholeSet(nodeFile, paths);
+}
+
 ReadSet readSet(const QString& nodeFile, DataSetPart part, Tables& tables) {
+    requireWholeSet(nodeFile, tables);
     ReadSet set;
     for (const Member& member : membersOf(nodeFile, tables)) {
         if (member.part == DataSetPart::Everything && part != DataSetPart::Everything)

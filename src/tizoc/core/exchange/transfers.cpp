@@ -10,6 +10,8 @@
 #include <QDir>
 #include <QHash>
 
+#include <algorithm>
+#include <iterator>
 #include <map>
 
 namespace tiz::tizoc {
@@ -79,13 +81,26 @@ std::optional<std::vector<Row>> rowsFrom(const QString& otherFolder, const Table
     return rows;
 }
 
-/// The message about the first entry of another folder's catalogue that holds a value ours cannot take.
+/// The entries of another folder's catalogue that ours lacks: those that a merge adds.
+template <class Entry>
+std::vector<Entry> entriesToAdd(const Table<Entry>& ours, const std::vector<Entry>& theirs) {
+    QMultiHash<QString, Entry> held;
+    for (const Entry& entry : ours)
+        held.insert(entry.name, entry);
+    std::vector<Entry> added;
+    std::ranges::copy_if(theirs, std::back_inserter(added),
+                         [&](const Entry& entry) { return !held.contains(entry.name, entry); });
+    return added;
+}
+
+/// The message about the first entry that another folder's catalogue would add to ours and that holds a
+/// value ours cannot take.
 template <class Entry>
 QString impossibleValueIn(const std::optional<std::vector<Entry>>& entries, const QString& otherFolder,
                           const Table<Entry>& ours) {
     if (!entries)
         return {};
-    return firstNegativeRow(*entries, fileIn(otherFolder, ours));
+    return firstNegativeRow(entriesToAdd(ours, *entries), fileIn(otherFolder, ours));
 }
 
 /// Our entries come first, so a mark that both catalogues have keeps its meaning.

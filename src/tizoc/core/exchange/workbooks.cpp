@@ -87,31 +87,23 @@ bool fitsNumbers(Context& context, const ImportedSheet& sheet, int lastRow,
 
 /// Values that a table cannot take stop the import before it changes anything. Nodes and energies take any.
 template <class Row>
-bool holdsPossibleValues(User&, const WorkbookFormat<Row>&, const std::vector<ImportedRow>&) {
+bool holdsPossibleValues(User&, const ImportedSheet&, int, const WorkbookFormat<Row>&) {
     return true;
 }
 
-/// A branch takes no negative length, count, cross-section or rating; the user is told of the first. Each
-/// cell is read by itself into a branch of the row's kind, so that the value is its own.
-bool holdsPossibleValues(User& user, const WorkbookFormat<Branch>& format,
-                         const std::vector<ImportedRow>& rows) {
-    constexpr int firstDataRow = 2;
-    for (int row = 0; row < std::ssize(rows); ++row) {
+/// A branch takes no negative length, count, cross-section or rating; each cell is read into a branch of the
+/// row's kind.
+bool holdsPossibleValues(User& user, const ImportedSheet& sheet, int lastRow,
+                         const WorkbookFormat<Branch>& format) {
+    const auto ofRowKind = [&](const ImportedRow& cells) {
         Branch given;
-        readExchangeRow(rows[row], format.columns, given);
-        for (int column = 1; column <= std::ssize(format.columns); ++column) {
-            Branch cell;
-            cell.kt1 = given.kt1;
-            if (const auto& read = format.columns[column - 1].read)
-                read(cell, rows[row][column]);
-            if (const std::optional<NegativeValue> negative = negativeInput(cell)) {
-                const QString place = QString("В строке %1, столбце %2").arg(row + firstDataRow).arg(column);
-                user.tell(negativeValueMessage(*negative, place) + ".\nДанные не изменены.");
-                return false;
-            }
-        }
-    }
-    return true;
+        readExchangeRow(cells, format.columns, given);
+        Branch kind;
+        kind.kt1 = given.kt1;
+        return kind;
+    };
+    const auto negativeIn = [](const Branch& branch) { return negativeInput(branch); };
+    return holdsNoNegative(user, sheet, lastRow, format.columns, ofRowKind, negativeIn);
 }
 
 template <class Row>
@@ -121,8 +113,9 @@ void importByKey(Context& context, const WorkbookFormat<Row>& format, Table<Row>
     if (!sheet)
         return;
     const std::vector<ImportedRow> rows = sheet->keyedRows();
-    if (!fitsNumbers(context, *sheet, static_cast<int>(rows.size()) + 1, format) ||
-        !holdsPossibleValues(context.user, format, rows))
+    const int lastRow = static_cast<int>(rows.size()) + 1;
+    if (!fitsNumbers(context, *sheet, lastRow, format) ||
+        !holdsPossibleValues(context.user, *sheet, lastRow, format))
         return;
     for (const ImportedRow& cells : rows) {
         int key = 0;

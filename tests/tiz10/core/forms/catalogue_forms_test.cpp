@@ -77,13 +77,17 @@ TEST_F(CatalogueForms, ARowThatHoldsANegativeValueAlreadyIsNotSavedAgain) {
     wires.press("Cохранить изменения");
     EXPECT_THAT(user().statuses, ElementsAre("Задано отрицательное значение: активное сопротивление = -1.5"));
     EXPECT_EQ(tables().kat_lin[added].name, "Новый");
+    tables().kat_lin.edit(added).s_prov = -35;
+    wires.grid().click(wires.grid().currentRow(), "Провод");
+    wires.press("Cохранить изменения");
+    EXPECT_EQ(user().statuses.value(1), "Сечение провода не может равняться нулю") << "below 1 comes first";
 
     Window transformers = openTransformers();
     transformers.press("Добавить строку");
     tables().kat_tran.edit(tables().kat_tran.recordCount()).px = -0.95;
     transformers.grid().click(transformers.grid().currentRow(), "Марка");
     transformers.press("Сохранить изменения");
-    EXPECT_EQ(user().statuses.value(1),
+    EXPECT_EQ(user().statuses.value(2),
               "Задано отрицательное значение: активные потери холостого хода = -0.95");
 }
 

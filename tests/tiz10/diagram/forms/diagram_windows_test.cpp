@@ -124,7 +124,7 @@ TEST_F(DiagramWindowsTest, ASearchDoesNotChangeWhichNodeTheDialogDeletes) {
     open(window::feederDiagramEditor);
     Window dialog = rightClick(mouse.centre({3, 2}), window::nodeDialog);
     ui().key("F7");
-    ui().window(window::nodeSearch).enter("Номер узла", "1");
+    ui().window(window::nodeSearch).enter("Номер узла", "-1"); // a node number takes no minus
     ui().window(window::nodeSearch).press("Поиск узла на схеме");
     dialog.press("Удалить узел");
     ui().window(diagram::window::editor).closeBox();
@@ -185,14 +185,14 @@ TEST_F(DiagramWindowsTest, TheSectionDialogKeepsItsSizeAndPlaceWhileItsContentCh
     }
 }
 
-TEST_F(DiagramWindowsTest, ATransformersOwnDailyGraphTakesAnyNumberUnchecked) {
+TEST_F(DiagramWindowsTest, ATransformersOwnDailyGraphTakesAnyNumberUncheckedButNoMinus) {
     tables().zentr.edit(tables().zentr.ids()[0]).tip_graph = GraphMode::HourlyGraphs;
     open(window::feederDiagramEditor);
     Window dialog = rightClick(mouse.scene().pic[0].box.center(), window::feederSectionDialog);
     dialog.press("Индивидуальный график");
     EXPECT_FALSE(dialog.isVisible("Коэф-т заполнения графика "));
     EXPECT_TRUE(user().statuses.isEmpty());
-    dialog.enter("Номер типового графика", "112");
+    dialog.enter("Номер типового графика", "-112");
     ui().window(diagram::window::editor).closeBox();
     EXPECT_EQ(storedSections()[2].tip_graf, 112);
 }

@@ -36,7 +36,7 @@ TEST_F(ObjectForms, CentreGetsVoltagesAndIsNotCalculatedWithABadFactor) {
         form.press("по cуточным графикам на ТП");
         EXPECT_TRUE(form.isEnabled("Расчет потерь") && form.shows("Номер типового графика"));
         EXPECT_FALSE(form.isVisible("k_zapol") || form.isVisible("k_min"));
-        form.type("nom_graf", "7");
+        form.type("nom_graf", "-7"); // a graph number takes no minus
     });
     enter(centre);
     EXPECT_EQ(row.nom_graf, 7);

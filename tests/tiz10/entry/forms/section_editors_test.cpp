@@ -121,7 +121,10 @@ TEST_F(SectionEditors, LengthsLoadsAndNodeNumbersTakeNoMinusAndSaySo) {
     editor.enter("nagr", "-30");
     editor.enter("nyzlk", "-4");
     editor.grid().enter(3, "Начало", "-2");
+    editor.enter("При задании 0 поиск производится по конечному узлу", "-3");
+    editor.enter("При задании 0 поиск производится по начальному узлу", "-4");
     EXPECT_THAT(user().statuses, AllOf(Contains(nodeNumber), Each(HasText("без знака минус"))));
+    EXPECT_EQ(std::pair(context().preferences.pnuzl1, context().preferences.pnuzl2), std::pair(3, 4));
     editor.escape();
     const std::vector<FeederSection> sections = tables().uch_fid.rows(tables().uch_fid.under(feeder));
     EXPECT_EQ(std::tuple(sections[0].dl, sections[2].nagr, sections[2].nyzlk, sections[3].nyzln),
@@ -189,7 +192,9 @@ TEST_F(SectionEditors, LineEditorStoresItsSectionsAndNodes) {
         nodes.press("Копия");
         nodes.grid().enter(0, "Номер", "5");
         nodes.press("Копия");
-        nodes.enter("Для поиска узла введите его номер", "5");
+        user().statuses.clear();
+        nodes.enter("Для поиска узла введите его номер", "-5");
+        EXPECT_THAT(user().statuses, ElementsAre("Поле принимает целое число до 4 цифр, без знака минус"));
         nodes.press("Найти");
         EXPECT_EQ(user().statuses.last(), "Такого узла нет");
         nodes.press("Найти");

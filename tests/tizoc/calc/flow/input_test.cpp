@@ -57,6 +57,9 @@ TEST(FlowInput, ErrorsNameTheNodeOrBranch) {
          {"Для ветви 1 - 2 задано отрицательное значение: длина = -10"}},
         {[](FlowCase& c) { c.branches[0].dlin3 = -0.5; },
          {"Для ветви 1 - 2 задано отрицательное значение: длина 4-го участка = -0.5"}},
+        // A ratio of an imaginary part alone makes a transformer, whose length is the count of its units.
+        {[](FlowCase& c) { c.branches[1].kt1 = 0, c.branches[1].kt2 = 0.095, c.branches[1].dlina = -1; },
+         {"Неверный КТТ ветви 2 - 3 Расчетное значение =  0.10"}},
     };
     for (const auto& [spoil, messages] : cases) {
         FlowCase c = substation();

@@ -1,9 +1,11 @@
+#include "platform/base/disk.h"
 #include "tizoc/calc/days/calculated_days.h"
 #include "tizoc/calc/days/stage_files.h"
 #include "tizoc/support/method_fixture.h"
 
 #include <gmock/gmock.h>
 
+#include <QDir>
 #include <QFile>
 
 namespace tiz::tizoc {
@@ -70,7 +72,7 @@ TEST_F(StageFiles, SavedSetComesBackWholeOrNotAtAll) {
     const TempFolder shelf;
     razmn(context, StageBuild::Create);
     user.choices = {shelf.path(), shelf.filePath("day.u01"), shelf.filePath("day.u01"),
-                    shelf.filePath("day.u01")};
+                    shelf.filePath("day.u01"), shelf.filePath("day.u01")};
     save_stup(context);
     EXPECT_EQ(filesOf(shelf.path()).size(), 48u);
     tables.uzl.edit(3).wp_load = 7440;
@@ -83,6 +85,13 @@ TEST_F(StageFiles, SavedSetComesBackWholeOrNotAtAll) {
     EXPECT_DOUBLE_EQ(stage(1).nodes[2].p_load, 10);
 
     QFile::rename(shelf.filePath("lost"), shelf.filePath("DAY.V24"));
+    Disk::system().create(shelf.filePath("day.u12.~new"), "a stage of an earlier save"); // left by a kill
+    read_stup(context);
+    EXPECT_EQ(user.messages.last(), "Файл " + QDir::toNativeSeparators(shelf.filePath("day.u01")) +
+                                        " поврежден: набор данных записан не до конца");
+    EXPECT_DOUBLE_EQ(stage(24).nodes[2].p_load, 10);
+
+    QFile::remove(shelf.filePath("day.u12.~new"));
     read_stup(context);
     EXPECT_DOUBLE_EQ(stage(24).nodes[2].p_load, 20);
 }
