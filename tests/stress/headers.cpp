@@ -93,6 +93,13 @@ bool mustBeRefused(const HeaderEdit& header, const QStringList& required) {
     });
 }
 
+bool lacks(const HeaderEdit& header, const QString& column) {
+    for (int i = 0; i < header.fieldCount(); ++i)
+        if (readerName(header.name(i)) == column)
+            return false;
+    return true;
+}
+
 /// The fields of each table whose values a start changes in a sound folder, and "" when it changes the rows.
 std::map<QString, std::set<QByteArray>> changedByStart(const Files& before, const Files& after) {
     std::map<QString, std::set<QByteArray>> changes;
@@ -148,7 +155,7 @@ ColumnsByTable requiredColumnsOf(const Folder& folder) {
 }
 
 Trial damagedHeaders(const QString& demo, const ColumnsByTable& required, const ColumnsByTable& derived,
-                     const Start& start) {
+                     const CurrentStructure& current, const Start& start) {
     const Files sound = filesOf(demo);
     QStringList tables;
     for (const auto& [name, columns] : required)
@@ -177,6 +184,9 @@ Trial damagedHeaders(const QString& demo, const ColumnsByTable& required, const 
         const int field = dice.below(header.fieldCount());
         damaged[file] = changed(header, field, change, dice);
         const bool refusable = mustBeRefused(HeaderEdit(damaged[file]), required.at(table));
+        // The table layer refuses first, naming the table; the program's own check comes after it.
+        const bool outdated =
+            !refusable && table == current.table && lacks(HeaderEdit(damaged[file]), current.column);
         const bool touchesRequired = required.at(table).contains(readerName(header.name(field)));
 
         ScriptedUser user;
@@ -200,6 +210,13 @@ Trial damagedHeaders(const QString& demo, const ColumnsByTable& required, const 
             requireNothingLost(damaged, after, changedAnyway);
             return outcome + (went ? "started, the damage reported" : "refused, the damage reported");
         }
+        if (!went && outdated) {
+            if (user.messages != QStringList{current.message})
+                throw std::runtime_error(
+                    "the refusal of " + file.toStdString() + " without " + current.column.toStdString() +
+                    " is not the program's own: " + user.messages.join(' ').toStdString());
+            return outcome + "refused as of an older structure";
+        }
         if (!went) {
             if (user.messages.size() != 1 || !user.messages[0].startsWith(outdatedStructure + '\n') ||
                 !user.messages[0].contains(table, Qt::CaseInsensitive))
@@ -207,7 +224,7 @@ Trial damagedHeaders(const QString& demo, const ColumnsByTable& required, const 
                                          user.messages.join(' ').toStdString());
             return outcome + "refused with the structure message";
         }
-        if (refusable)
+        if (refusable || outdated)
             throw std::runtime_error(
                 QString("the program started with field %1 of %2 %3: %4")
                     .arg(field + 1)

@@ -22,15 +22,23 @@ using ColumnsByTable = std::map<QString, QStringList>;
 /// The required columns of every table of the folder, none for some.
 ColumnsByTable requiredColumnsOf(const Folder& folder);
 
+/// The column by whose absence from a table a program knows the folder for older than itself, and the
+/// message with which it then refuses the folder: one that names no table.
+struct CurrentStructure {
+    QString table;
+    QString column;
+    QString message;
+};
+
 /// Each case changes one field or the count of records of one table of the folder `demo`, taking the tables
 /// in turn, and starts the program in a copy of it. `derived` are the columns that every start sets from
 /// others, or "*" for all columns of a table.
 Trial damagedHeaders(const QString& demo, const ColumnsByTable& required, const ColumnsByTable& derived,
-                     const Start& start);
+                     const CurrentStructure& current, const Start& start);
 
 /// The same over the demo folder of a program, whose start is given in the parts that both programs have.
 template <class Tables, class Context>
-Trial damagedHeadersOf(const QString& program, const ColumnsByTable& derived,
+Trial damagedHeadersOf(const QString& program, const ColumnsByTable& derived, const CurrentStructure& current,
                        bool (*isWorkingFolder)(const QString&, User&),
                        bool (*hasCurrentStructure)(const Context&),
                        const std::function<void(Context&, QStringList& faults)>& tidy) {
@@ -57,7 +65,7 @@ Trial damagedHeadersOf(const QString& program, const ColumnsByTable& derived,
         tidy(context, faults);
         return true;
     };
-    const Trial trial = damagedHeaders(demo->path(), required, derived, start);
+    const Trial trial = damagedHeaders(demo->path(), required, derived, current, start);
     return [demo, trial](Dice& dice) { return trial(dice); };
 }
 

@@ -1,5 +1,7 @@
-// Runs cases of one trial and prints a line for each. The number of a case seeds its dice, so
-// `stress feeders 4711 4711` repeats that one. tests/stress/all runs everything.
+// Runs cases of one trial. Each case starts with a line "case NUMBER", so that a crash shows its case, and
+// ends with one line "NUMBER OUTCOME", which is all that counts its outcome: what else comes between, such as
+// the console lines of a library, is only shown. The number of a case seeds its dice, so `stress feeders 4711
+// 4711` repeats that one. tests/stress/all runs everything.
 
 #include "stress/dice.h"
 #include "stress/trials.h"
@@ -20,11 +22,11 @@ using namespace tiz::stress;
 /// Ends the program when a case takes longer than that: it hangs.
 class Deadline {
 public:
-    explicit Deadline(std::chrono::seconds limit)
-        : watch_([this, limit] {
+    Deadline(int number, std::chrono::seconds limit)
+        : watch_([this, number, limit] {
               std::unique_lock lock(mutex_);
               if (!met_.wait_for(lock, limit, [this] { return done_; })) {
-                  std::cout << "FAILED: hangs" << std::endl;
+                  std::cout << number << " FAILED: hangs" << std::endl;
                   std::_Exit(EXIT_FAILURE);
               }
           }) {}
@@ -45,16 +47,21 @@ private:
     std::thread watch_;
 };
 
+/// The outcome of a case on the one line that it has.
+void printOutcome(int number, const QString& outcome) {
+    std::cout << number << ' ' << QString(outcome).replace('\n', " / ").toStdString() << std::endl;
+}
+
 bool passes(const Trial& trial, int number) {
     constexpr std::chrono::seconds longest(120);
-    std::cout << number << ' ' << std::flush; // so that a crash shows its case
-    const Deadline deadline(longest);
+    std::cout << "case " << number << std::endl;
+    const Deadline deadline(number, longest);
     Dice dice(number);
     try {
-        std::cout << trial(dice).toStdString() << '\n';
+        printOutcome(number, trial(dice));
         return true;
     } catch (const std::exception& error) {
-        std::cout << "FAILED: " << error.what() << '\n';
+        printOutcome(number, "FAILED: " + QString::fromStdString(error.what()));
         return false;
     }
 }

@@ -1,11 +1,13 @@
 // Texts that are no numbers, and negative numbers, through every import of tizoc: dispatch cards and
 // exchange workbooks. Whatever is no number refuses the import, which then changes no file and names the
-// place; every number is taken but a negative length, count, cross-section or rating of a branch, which
-// refuses the import as a text does, and the network that results can be calculated and stored.
+// place; every number is taken but a negative length, count, cross-section or rating of a branch, and a
+// number that is no whole number in the range of a key column, which refuse the import as a text does, and
+// the network that results can be calculated and stored.
 
 #include "platform/base/fault.h"
 #include "platform/base/files.h"
 #include "platform/base/text.h"
+#include "platform/workbook/exchange.h"
 #include "platform/workbook/sheet.h"
 #include "platform/workbook/xlsx_reader.h"
 #include "platform/workbook/xlsx_writer.h"
@@ -24,6 +26,7 @@
 
 #include <QDir>
 
+#include <cmath>
 #include <map>
 #include <set>
 #include <stdexcept>
@@ -94,7 +97,8 @@ enum class Outcome {
     Read,
     TextRefused,
     NumberMissing,   ///< after all texts: a node or the start of a branch has the number 0
-    NegativeRefused, ///< after all texts: a column that takes no negative number has one
+    KeyRefused,      ///< after all texts: a key column has a number that is no whole one in its range
+    NegativeRefused, ///< after the keys: a column that takes no negative number has one
 };
 
 /// One word put into a place of a card or a cell of a sheet.
@@ -112,6 +116,11 @@ Outcome outcomeIn(const CardPlace& place, const QString& word) {
         return Outcome::TextRefused;
     return place.takes == Takes::NodeNumber && parseNumber(word) == 0 ? Outcome::NumberMissing
                                                                       : Outcome::Read;
+}
+
+/// Whether a number is a whole one in the range of a key.
+bool fits(const KeyRange& range, double number) {
+    return number == std::trunc(number) && number >= range.lowest && number <= range.highest;
 }
 
 /// The words and their places, for the report of a failed case.
@@ -161,7 +170,8 @@ public:
         addWorkbook(
             "Узлы", [&] { xexpu(context, tables.uzl.ids()); }, [&] { ximpu(context); }, true);
         addWorkbook(
-            "Ветви", [&] { xexpv(context, tables.vtv.ids()); }, [&] { ximpv(context); }, true, {14, 15});
+            "Ветви", [&] { xexpv(context, tables.vtv.ids()); }, [&] { ximpv(context); }, true, {14, 15},
+            {{2, {0}}, {3, {0}}}); // the ends of a branch, 0 while not given
         addWorkbook(
             "ener", [&] { xexpe(context, tables.uzl.ids()); }, [&] { ximpe(context); }, true);
         addWorkbook(
@@ -218,17 +228,19 @@ private:
         QString file;
         std::function<void()> read;
         std::map<std::pair<int, int>, CellValue> cells; ///< by row and column
-        std::vector<std::pair<int, int>> numbers;       ///< the cells of data that hold numbers, keys apart
-        std::set<int> notNegative;                      ///< the columns that take no negative number
+        std::vector<std::pair<int, int>> numbers; ///< the cells of data that hold numbers, keys in A apart
+        std::set<int> notNegative;                ///< the columns that take no negative number
+        std::map<int, KeyRange> keys;             ///< the key columns among them, and their ranges
     };
 
     /// `keyed`: column A holds the keys, and a blank in it ends the data.
     void addWorkbook(const QString& stem, const std::function<void()>& write, std::function<void()> read,
-                     bool keyed, std::set<int> notNegative = {}) {
+                     bool keyed, std::set<int> notNegative = {}, std::map<int, KeyRange> keys = {}) {
         constexpr int lastColumn = 60;
         write();
         folder.commit();
-        Exchange book{dir.filePath(stem + ".xlsx"), std::move(read), {}, {}, std::move(notNegative)};
+        Exchange book{dir.filePath(stem + ".xlsx"), std::move(read), {}, {},
+                      std::move(notNegative),       std::move(keys)};
         const ImportedSheet sound = readSheet(book.file);
         for (int row = 1; row <= sound.lastRow(); ++row) {
             for (int column = 1; column <= lastColumn; ++column) {
@@ -241,6 +253,16 @@ private:
             }
         }
         exchanges_.push_back(std::move(book));
+    }
+
+    /// How the import of the book must end for a word put into a cell of the column.
+    static Outcome sheetOutcome(const Exchange& book, int column, const QString& word) {
+        if (noNumbers.contains(word))
+            return Outcome::TextRefused;
+        const double number = *parseNumber(word);
+        if (const auto key = book.keys.find(column); key != book.keys.end() && !fits(key->second, number))
+            return Outcome::KeyRefused;
+        return number < 0 && book.notNegative.contains(column) ? Outcome::NegativeRefused : Outcome::Read;
     }
 
     void restoreInputs() {
@@ -279,11 +301,7 @@ private:
             const QString word = dice.pick(dice.pick({noNumbers, noCardNumbers, numbers, numbers}));
             const bool asText = noNumbers.contains(word) || dice.oneIn(2);
             cells[{row, column}] = asText ? CellValue(word) : CellValue(*parseNumber(word));
-            const bool negative = !noNumbers.contains(word) && *parseNumber(word) < 0;
-            add(placed, {row, column, word,
-                         noNumbers.contains(word)                        ? Outcome::TextRefused
-                         : negative && book.notNegative.contains(column) ? Outcome::NegativeRefused
-                                                                         : Outcome::Read});
+            add(placed, {row, column, word, sheetOutcome(book, column, word)});
         }
         Workbook workbook;
         Sheet& sheet = workbook.addSheet("Лист");
@@ -303,6 +321,13 @@ private:
                    (!cards || message.contains(QString("(колонки %1-").arg(one.column))) &&
                    message.contains('"' + one.word.trimmed() + '"');
         };
+        const auto namesKey = [&](const Placed& one) {
+            return one.outcome == Outcome::KeyRefused &&
+                   message.startsWith(QString("В строке %1, столбце %2 вместо номера задано \"")
+                                          .arg(one.line)
+                                          .arg(one.column)) &&
+                   message.contains("\": нужно целое число ");
+        };
         const auto namesNegative = [&](const Placed& one) {
             return one.outcome == Outcome::NegativeRefused &&
                    message.startsWith(QString("В строке %1, столбце %2 задано отрицательное значение: ")
@@ -314,6 +339,8 @@ private:
         };
         if (refusesAs(Outcome::TextRefused))
             require(std::ranges::any_of(placed, names), "the refusal names no place of a text: " + message);
+        else if (refusesAs(Outcome::KeyRefused))
+            require(std::ranges::any_of(placed, namesKey), "the refusal names no place of a key: " + message);
         else if (refusesAs(Outcome::NegativeRefused))
             require(std::ranges::any_of(placed, namesNegative),
                     "the refusal names no place of a negative number: " + message);
