@@ -5,8 +5,13 @@
 namespace tiz::diagram {
 
 void Diagram::resize(QSize form) {
-    if (std::exchange(form_, form) != form)
-        refresh();
+    if (form == form_)
+        return;
+    const Viewport& shown = stage_.scene().viewport;
+    if (shown.form == form_)
+        scroll_ = shown.sameCorner(form);
+    form_ = form;
+    refresh();
 }
 
 void Diagram::scrollTo(Scroll scroll) {

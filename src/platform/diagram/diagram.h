@@ -35,7 +35,8 @@ public:
 
     /// Builds the scene anew from the rows, which ends any selection.
     virtual void refresh() = 0;
-    /// These refresh the diagram when they change something.
+    /// These refresh the diagram when they change something. A new size keeps the top left corner of the
+    /// picture where it was, as near as whole scroll steps allow, since a step is a part of the window.
     void resize(QSize form);
     void scrollTo(Scroll scroll);
     void undo();

@@ -14,7 +14,8 @@ struct MiniMapLine {
     double width = 1;
 };
 
-/// The whole diagram in small, with a frame round the part that the window shows.
+/// The whole diagram in small, with a frame round the part that the window shows. Its lines are built in
+/// square cells and then stretched along the shorter side of a tall narrow or a wide flat diagram.
 struct MiniMap {
     /// The map of a diagram that is not built yet.
     MiniMap() = default;
@@ -23,6 +24,7 @@ struct MiniMap {
     /// that its cells stay a few pixels wide.
     MiniMap(int width, Cell extent, int margin, const Viewport& viewport);
 
+    /// Where a cell lies before the stretch, which `add` applies.
     QPointF point(Cell cell) const;
     /// What a stored bend offset is multiplied by on the map.
     double offsetScale() const;
@@ -30,12 +32,15 @@ struct MiniMap {
     double lineWidth(double width) const;
     /// Adds the runs of a branch, each that has a length.
     void add(const Route& route, Colour colour, double width);
+    /// Adds a line given in square cells.
+    void add(MiniMapLine line);
 
     QRectF frame() const;
     /// The scroll position that a click on the map asks for; it may lie beyond the diagram.
     Scroll scrollAt(QPointF click) const;
 
-    double cellSize = 1;   ///< px
+    double cellSize = 1;   ///< px, before the stretch
+    QSizeF stretch{1, 1};  ///< across and down
     QSizeF size{40, 25};   ///< px
     QSizeF window{40, 25}; ///< the diagram window at the scale of the map, px
     Scroll scroll;

@@ -53,6 +53,13 @@ Scroll Viewport::limits(Cell extent) const {
             extent.row * scrollStepsPerWindow / cells.row};
 }
 
+Scroll Viewport::sameCorner(QSize otherForm) const {
+    const QSizeF before = step();
+    const QSizeF after = Viewport{otherForm, scale, scroll}.step();
+    return {roundToInt(scroll.reg_g * before.width() / after.width()),
+            roundToInt(scroll.reg_v * before.height() / after.height())};
+}
+
 Scroll Viewport::scrollTo(Cell cell, int margin, int stepsBack) const {
     const auto along = [&](int index, int cellSize, double usableSize) {
         const double pixels = (index - 1) * cellSize + margin;

@@ -63,6 +63,8 @@ struct Viewport {
     QSizeF step() const;
     /// The largest scroll position of a diagram that reaches to the cell `extent`.
     Scroll limits(Cell extent) const;
+    /// The position that shows about the same corner in a window of another size.
+    Scroll sameCorner(QSize otherForm) const;
     /// The position `stepsBack` steps before the point `margin` pixels inside the corner of `cell`.
     Scroll scrollTo(Cell cell, int margin, int stepsBack) const;
 

@@ -15,6 +15,7 @@
 #include "tizoc/diagram/forms/diagram_windows.h"
 #include "tizoc/support/builders.h"
 #include "tizoc/support/forms/test_program.h"
+#include "tizoc/support/reference_networks.h"
 
 #include <QImage>
 #include <QRegularExpression>
@@ -318,6 +319,37 @@ TEST_F(DiagramJourney, ALargeLayoutOpensAtItsBalancingNodeBesideAMapOfTheWhole) 
     EXPECT_GE(map.cellSize, 3);
     EXPECT_LE(std::max(map.size.width(), map.size.height()), 400 + 10);
     EXPECT_GE(map.linm.size(), static_cast<std::size_t>(tables().vtv.count())) << "every branch is on it";
+}
+
+/// The number of the node that a new layout starts from: the last balancing node.
+int layoutStart(const Table<Node>& nodes) {
+    int number = 0;
+    for (const Node& node : nodes)
+        if (node.tip_uz == NodeType::Balancing)
+            number = node.n_uzl;
+    return number;
+}
+
+TEST_F(DiagramJourney, ALargeLayoutOfAReferenceNetworkOpensAtItsBalancingNodeWhateverTheOrder) {
+    if (!hasReferenceNetworks())
+        GTEST_SKIP() << "TIZ_NETWORKS is not set";
+    setNetwork(referenceNetwork("france1888"));
+    const int start = layoutStart(tables().uzl);
+    const auto layOut = [&] { ui().menu("Работа с БД", "Автоматическое формирование графической схемы"); };
+    const auto expectInView = [&](const char* order) {
+        const QRectF window(QPointF(), ui().window(diagram::window::viewer).widget("canvas").size());
+        EXPECT_TRUE(window.contains(mouse().node(start).box)) << order;
+    };
+
+    layOut();
+    press("Схема сети");
+    EXPECT_GT(cellOf(tables().uzl[tables().uzl.find({start})]).row, 100) << "it lies far down";
+    expectInView("laid out, then opened");
+
+    ui().window(diagram::window::viewer).closeBox();
+    press("Схема сети");
+    layOut();
+    expectInView("opened, then laid out");
 }
 
 } // namespace

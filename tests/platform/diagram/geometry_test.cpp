@@ -72,6 +72,19 @@ TEST(MiniMap, ALargeDiagramGrowsItsMapSoThatItsCellsStayVisible) {
     }
 }
 
+TEST(MiniMap, ATallNarrowOrWideFlatMapIsStretchedToAFifthOfTheWindowsShorterSide) {
+    // 400 px over 200 cells give 2 px a cell; 20 cells are 40 px, stretched to 914 / 5 = 182.8 px.
+    MiniMap tall(100, {20, 199}, 5, viewport());
+    EXPECT_EQ(tall.size, QSizeF(182.8 + 5, 398 + 5));
+    tall.add({QLineF(tall.point({1, 1}), tall.point({20, 1}))});
+    EXPECT_EQ(tall.linm.back().line, QLineF(2 * 4.57, 2, 182.8, 2));
+
+    const MiniMap flat(100, {199, 20}, 5, viewport());
+    EXPECT_EQ(flat.size, QSizeF(398 + 5, 182.8 + 5));
+    EXPECT_EQ(MiniMap(100, {199, 40}, 5, viewport()).size, QSizeF(398 + 5, 80 + 5))
+        << "a fifth is not stretched";
+}
+
 TEST(Route, RunsGoFromLeftToRightAndKeepTheirRoles) {
     const Route legs = routeWithLegs({200, 10}, {100, 50}, 4, -2, 30);
     EXPECT_EQ(legs[0].line, QLineF(98, 30, 98, 50));

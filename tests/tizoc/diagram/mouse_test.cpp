@@ -168,5 +168,15 @@ TEST_F(Gestures, TheScrollPositionFollowsDragsAndZoomAndOutlivesTheWindow) {
     EXPECT_EQ(viewer.stage().viewport().scroll, (Scroll{4, 0}));
 }
 
+TEST_F(Gestures, ANodeToLookAtStaysInViewWhileTheWindowTakesItsSize) {
+    putInCell(tables.uzl.edit(4), {6, 400});
+    state.lookAt = 4;
+    editor.refresh();
+    for (const QSize form : {QSize(1364, 665), QSize(640, 480), QSize(1900, 1000), QSize(1364, 602)}) {
+        editor.resize(form);
+        EXPECT_TRUE(QRectF(QPointF(), form).contains(at({6, 400}))) << form.width() << " x " << form.height();
+    }
+}
+
 } // namespace
 } // namespace tiz::tizoc

@@ -205,8 +205,7 @@ private:
         const double length = node.row->bus_s * map.cellSize * cellsPerNodeSize;
         const QPointF half(length / 2, 0);
         if (length > shortest)
-            map.linm.push_back(
-                {{map.point(node.cell) - half, map.point(node.cell) + half}, c_brown, thickness});
+            map.add({{map.point(node.cell) - half, map.point(node.cell) + half}, c_brown, thickness});
     }
 
     void addNode(const PlacedNode& node) {
