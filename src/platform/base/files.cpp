@@ -10,12 +10,28 @@
 
 namespace tiz {
 
+namespace {
+
+/// The file's name in other letter case, or the same name when it has no letters with a case.
+QString inOtherCase(const QFileInfo& file) {
+    const QString name = file.fileName();
+    const QString upper = name.toUpper();
+    return file.dir().filePath(upper != name ? upper : name.toLower());
+}
+
+} // namespace
+
+/// A file system that ignores letter case, as that of Windows, opens a file by its name in any case: there
+/// only the folder's list tells the file's own name.
 std::optional<QString> findFile(const QString& path) {
     const QFileInfo wanted(path);
-    if (wanted.isFile())
+    if (wanted.isFile() && !QFileInfo::exists(inOtherCase(wanted)))
         return path;
     const QDir folder = wanted.dir();
-    for (const QString& name : folder.entryList(QDir::Files))
+    const QStringList names = folder.entryList(QDir::Files);
+    if (names.contains(wanted.fileName()))
+        return path;
+    for (const QString& name : names)
         if (name.compare(wanted.fileName(), Qt::CaseInsensitive) == 0)
             return folder.filePath(name);
     return std::nullopt;

@@ -8,7 +8,8 @@
 
 namespace tiz {
 
-/// The path of the existing file that has this name in any letter case.
+/// The path of the existing file that has this name in any letter case, with the file's own name: the one
+/// that the folder lists, which a journal or a rename may rely on.
 std::optional<QString> findFile(const QString& path);
 
 /// The whole file, found in any letter case. Faults when it is missing or unreadable.

@@ -63,6 +63,15 @@ TEST(Files, ASetIsReplacedWhollyOrNotAtAll) {
     EXPECT_EQ(filesOf(place.path()), (std::map<QString, QByteArray>{{"a.U", "new a"}, {"a.V", "new v"}}));
 }
 
+/// The file's own name comes back, also where the file system opens it by any other, as that of Windows.
+TEST(Files, AreFoundInAnyLetterCaseByTheirNameOnTheDisk) {
+    const TempFolder place;
+    Disk::system().create(place.filePath("Net.U"), "u");
+    for (const char* asked : {"Net.U", "NET.u", "net.u"})
+        EXPECT_EQ(findFile(place.filePath(asked)), place.filePath("Net.U")) << asked;
+    EXPECT_EQ(findFile(place.filePath("net.v")), std::nullopt);
+}
+
 /// A new file is refused by its folder, an old one by its read-only mark, and the drafts of a replacement
 /// are never named.
 TEST(Files, ARefusalNamesItsCauseAndWhatTheUserCanMend) {

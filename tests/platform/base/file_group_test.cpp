@@ -179,13 +179,14 @@ TEST(FileGroup, ADamagedJournalIsNamedAndChangesNothing) {
     }
 }
 
-/// Refuses to put any file in the place of one, as Windows does while another program holds it open.
+/// Refuses to put any file in the place of one, named in any letter case, as Windows does while another
+/// program holds it open.
 class HeldFileDisk : public Disk {
 public:
     explicit HeldFileDisk(QString held) : held_(std::move(held)) {}
 
     void rename(const QString& from, const QString& to) override {
-        if (to == held_)
+        if (to.compare(held_, Qt::CaseInsensitive) == 0)
             throw Fault::inUse(to);
         Disk::rename(from, to);
     }
