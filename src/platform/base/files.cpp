@@ -37,6 +37,10 @@ std::optional<QString> findFile(const QString& path) {
     return std::nullopt;
 }
 
+QString shownPath(const QString& path) {
+    return QDir::toNativeSeparators(path);
+}
+
 QByteArray readFile(const QString& path) {
     const std::optional<QString> found = findFile(path);
     if (!found)

@@ -12,6 +12,9 @@ namespace tiz {
 /// that the folder lists, which a journal or a rename may rely on.
 std::optional<QString> findFile(const QString& path);
 
+/// A path as the user sees it: with the system's own separators. What is stored keeps the separators it has.
+QString shownPath(const QString& path);
+
 /// The whole file, found in any letter case. Faults when it is missing or unreadable.
 QByteArray readFile(const QString& path);
 

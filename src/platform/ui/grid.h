@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/base/files.h"
 #include "platform/tables/table.h"
 #include "platform/ui/grid/grid_base.h"
 #include "platform/ui/row_ref.h"
@@ -37,6 +38,13 @@ public:
     }
     /// How many entries an open list shows at once.
     GridColumn& visibleItems(int count) { return with(rules_.visibleItems, count); }
+
+    /// Shows a path with the system's own separators. A cell visited without typing stores nothing, so
+    /// that the path keeps the separators it has; what the user types is stored as typed.
+    GridColumn& asPath() {
+        rules_.get = [get = rules_.get](RowId id) { return QVariant(shownPath(get(id).toString())); };
+        return *this;
+    }
 
     GridColumn& readOnly() { return with(rules_.set, nullptr); }
     /// Also greys a button.

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "platform/base/files.h"
 #include "platform/base/user.h"
 #include "tizoc/core/calendar.h"
 #include "tizoc/core/loss_method.h"
 #include "tizoc/core/run_window.h"
 #include "tizoc/core/tables.h"
 
-#include <QDir>
 #include <QString>
 
 #include <functional>
@@ -79,7 +79,7 @@ struct Scheme {
     bool pmodfy = true; ///< the editors may not change the scheme
 
     /// `utable` as captions, reports and workbooks show it: with the system's own separators.
-    QString shownPath() const { return QDir::toNativeSeparators(utable.trimmed()); }
+    QString shownPath() const { return tiz::shownPath(utable.trimmed()); }
 };
 
 /// What the windows over nodes and branches share.

@@ -67,7 +67,7 @@ TEST_F(DataJourney, ANetworkIsEnteredExchangedSavedAndLoaded) {
     const Window settings = ui().window(window::settings);
     EXPECT_EQ(settings.text("Всего узлов"), "3");
     EXPECT_EQ(settings.text("Всего ветвей"), "1");
-    EXPECT_EQ(settings.text("sxema"), files.filePath("a.U"));
+    EXPECT_EQ(settings.text("sxema"), QDir::toNativeSeparators(files.filePath("a.U")));
     EXPECT_TRUE(tables().uzl.rows() == entered.nodes);
     EXPECT_TRUE(tables().vtv.rows() == entered.branches);
 }

@@ -10,6 +10,7 @@
 #include "support/temp_folder.h"
 #include "support/write_protection.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <gmock/gmock.h>
@@ -70,6 +71,19 @@ TEST(Files, AreFoundInAnyLetterCaseByTheirNameOnTheDisk) {
     for (const char* asked : {"Net.U", "NET.u", "net.u"})
         EXPECT_EQ(findFile(place.filePath(asked)), place.filePath("Net.U")) << asked;
     EXPECT_EQ(findFile(place.filePath("net.v")), std::nullopt);
+}
+
+/// Qt and the file choosers give forward slashes on every system; the user sees the system's own.
+TEST(Files, AreShownWithTheSystemsOwnSeparators) {
+    const QString sep = QDir::separator();
+    const std::pair<const char*, QString> cases[] = {
+        {"C:/Сети/зима.u", "C:" + sep + "Сети" + sep + "зима.u"},
+        {"//server/share/a.u", sep + sep + "server" + sep + "share" + sep + "a.u"},
+        {"зима.u", "зима.u"},
+        {"", ""},
+    };
+    for (const auto& [stored, shown] : cases)
+        EXPECT_EQ(shownPath(stored), shown) << stored;
 }
 
 /// A new file is refused by its folder, an old one by its read-only mark, and the drafts of a replacement

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QLineEdit>
 
 namespace tiz {
@@ -106,6 +107,31 @@ TEST_F(GridTest, FollowsChangesOfItsTableAndFilter) {
     EXPECT_EQ(list->current(), noRow);
     EXPECT_FALSE(form.isEnabled("length"));
     EXPECT_THAT(errors, ElementsAre());
+}
+
+/// Paths as the file choosers give them, with forward slashes on every system.
+using GridPaths = KitFixture;
+
+TEST_F(GridPaths, AreShownWithTheSystemsSeparatorsAndStoredOnlyAsTyped) {
+    shell.run([&] { pieces.edit(1).name = "C:/a/b"; });
+    Window form = open("a", [this](SampleForm& f) -> Item {
+        Grid<Piece>& list = f.grid(pieces);
+        list.column("Path", &Piece::name).asPath();
+        return list;
+    });
+    GridDriver cells = form.grid();
+    const QString sep = QDir::separator();
+    EXPECT_EQ(cells.text(0, "Path"), "C:" + sep + "a" + sep + "b");
+
+    cells.select(0);
+    ui.key("F2");
+    ui.key("End");
+    ui.key("Return");
+    cells.enter(1, "Path", "D:/c");
+
+    EXPECT_EQ(stored(1).name, "C:/a/b");
+    EXPECT_EQ(stored(2).name, "D:/c");
+    EXPECT_EQ(cells.text(1, "Path"), "D:" + sep + "c");
 }
 
 /// Cells of a load that may be negative and of a node number that may not.

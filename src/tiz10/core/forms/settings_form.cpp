@@ -1,5 +1,6 @@
 #include "tiz10/core/forms/settings_form.h"
 
+#include "platform/base/files.h"
 #include "tiz10/core/context.h"
 #include "tiz10/core/settings.h"
 
@@ -24,7 +25,8 @@ Control& SettingsForm::mainPage() {
         checkBox("Печать предупреждений", settings_(&Settings::k_ann)),
         checkBox("Расчет без учета потерь в изоляции КЛ", settings_(&Settings::kprint)),
         stretch(),
-        display(settings_(&Settings::name_bd))
+        display([this] { return shownPath(settings_->name_bd); })
+            .named("name_bd")
             .placeholder("Последний сохраненный или загруженный набор данных"),
     });
 }

@@ -1,5 +1,6 @@
 #include "tizoc/core/forms/settings_form.h"
 
+#include "platform/base/files.h"
 #include "tizoc/core/settings.h"
 
 namespace tiz::tizoc {
@@ -51,7 +52,8 @@ Control& SettingsForm::schemePage() {
         return display([&table] { return table.count(); }, "9999").width(numberWidth);
     };
     return column({
-        row({"Файл данных", display(settings_(&Settings::sxema)).width(46)}),
+        row({"Файл данных",
+             display([this] { return shownPath(settings_->sxema); }).named("sxema").width(46)}),
         fields({
             {"Всего узлов", count(context_.tables.uzl), "Всего ветвей", count(context_.tables.vtv)},
             {"Коррекция нагрузок:  активных", factor(&Settings::korr_pl), "реактивных",

@@ -8,7 +8,7 @@ Grid<SavedRegime>& regimeList(Form& form, Table<SavedRegime>& menu_reg,
     list.column("Режим", &SavedRegime::n_reg).width(5).onClick(onClick);
     list.column("Название режима", &SavedRegime::nazv_reg).width(30).onClick(onClick);
     list.column("Время записи", &SavedRegime::data_time).width(16).onClick(onClick);
-    list.column("Схема", &SavedRegime::sxema_reg).width(45).onClick(onClick);
+    list.column("Схема", &SavedRegime::sxema_reg).width(45).asPath().onClick(onClick);
     list.readOnly();
     return list;
 }

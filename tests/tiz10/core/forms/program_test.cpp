@@ -168,6 +168,8 @@ TEST_F(WholeProgram, F1OpensTheManualIfThereIsOneAndSaysWhereItLiesWhenNoProgram
 TEST_F(WholeProgram, SettingsActAtOnceAndOnlyThoseOfTheRecordOutliveTheRun) {
     Window form = ui().window(window::settings);
     EXPECT_TRUE(form.fitsScreen());
+    shell().run([this] { tables().comm_inf.edit(settingsRecord).name_bd = "C:/Сети/Сеть."; });
+    EXPECT_EQ(form.text("name_bd"), QDir::toNativeSeparators("C:/Сети/Сеть."));
     form.choose("mec_top", "февраль");
     form.enter("nom_god", "2024");
     form.press("Расчет без учета потерь в изоляции КЛ");

@@ -3,12 +3,14 @@
 #include "tizoc/core/settings.h"
 #include "tizoc/support/forms/test_program.h"
 
+#include <QDir>
 #include <gmock/gmock.h>
 
 namespace tiz::tizoc {
 namespace {
 
 using testing::Contains;
+using testing::Field;
 
 class MethodForms : public testing::Test, protected TestProgram {
 protected:
@@ -53,10 +55,12 @@ TEST_F(MethodForms, TypicalSchemesRunOnceTheirDaysAddUpAndCloseBothDialogs) {
         schemes.press("Добавить");
         ui().user.choices = {dir.filePath("case.U")};
         schemes.press("Выбрать схему");
+        EXPECT_EQ(schemes.grid().text(0, "Cхема"), QDir::toNativeSeparators(dir.filePath("case.U")));
         schemes.press("Расчет");
         EXPECT_TRUE(tables().potsum.isEmpty());
 
         schemes.grid().type(0, "Дни", "31");
+        EXPECT_THAT(tables().comm_inf.rows(), Contains(Field(&Settings::sxema, dir.filePath("case.U"))));
         schemes.press("Расчет");
         EXPECT_FALSE(ui().isOpen(window::averageLoadSchemes));
         EXPECT_FALSE(ui().isOpen(window::averageLoads));

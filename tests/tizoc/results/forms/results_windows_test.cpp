@@ -117,8 +117,9 @@ TEST_F(ResultWindows, OneClickReachesASearchBoxOfTheInactiveViewer) {
 }
 
 TEST_F(ResultWindows, ComparisonKeepsItsOwnRegimesAndRemembersItsParameters) {
-    arrange([this] { tables().menu_reg.replaceAll({{1, "Зима"}, {2, "Лето"}}); });
+    arrange([this] { tables().menu_reg.replaceAll({{1, "Зима", {}, "C:/Сети/зима"}, {2, "Лето"}}); });
     Window form = open("Сравнение режимов", window::comparison);
+    EXPECT_EQ(form.grid().text(0, "Схема"), QDir::toNativeSeparators("C:/Сети/зима"));
     EXPECT_TRUE(form.shows("..............................."));
     form.press("Первый режим  >>");
     form.press("СРАВНИТЬ РЕЖИМЫ");

@@ -1,5 +1,6 @@
 #include "tizoc/calc/forms/methods/scheme_list_forms.h"
 
+#include "platform/base/files.h"
 #include "platform/ui/grid.h"
 #include "tizoc/core/context.h"
 #include "tizoc/core/forms/later_windows.h"
@@ -13,7 +14,7 @@ SchemeListForm::SchemeListForm(Shell& shell, Context& context, SchemeList list, 
     : MethodForm(shell, context, title, traits), schemes_(grid(context.tables.comm_inf)), list_(list) {
     schemes_.showRows([this] { return schemeRecords(context_.tables, list_); });
     schemes_.setVisibleRows(10);
-    schemes_.column("Cхема", &Settings::sxema).width(list == SchemeList::TelemetryRegimes ? 28 : 60);
+    schemes_.column("Cхема", &Settings::sxema).width(list == SchemeList::TelemetryRegimes ? 28 : 60).asPath();
 }
 
 Control& SchemeListForm::runButton(const QString& caption) {
@@ -27,7 +28,7 @@ Control& SchemeListForm::progressLine() {
 void SchemeListForm::run() {
     const auto clearProgress = qScopeGuard([this] { progress_.clear(); });
     const auto announce = [this](const QString& scheme) {
-        progress_ = "Расчет cхемы " + scheme;
+        progress_ = "Расчет cхемы " + shownPath(scheme);
         refresh();
     };
     closeAfter(runSchemes(context_, list_, announce),
