@@ -17,6 +17,7 @@ constexpr double linePenalty = 12; ///< px that a label would rather travel than
 constexpr double farthest = 240;   ///< px that a label may travel from its own place
 constexpr double bucketSize = 64;  ///< px
 constexpr double tolerance = 0.01; ///< px of overlap that count as none
+constexpr double closeBy = 6;      ///< px from its symbol within which a moved label still stands by it
 
 QRectF grown(const QRectF& box, double by) {
     return box.adjusted(-by, -by, by, by);
@@ -32,11 +33,10 @@ bool isShown(const Label& label) {
     return !label.text.trimmed().isEmpty();
 }
 
-/// The order in which labels claim their places: the grid's numbers, the nodes' labels, the others.
-int claimRank(const Label& label) {
-    if (label.record == 0)
-        return 0;
-    return label.owner == LabelOwner::Node ? 1 : 2;
+/// The order in which labels claim their places: the grid's numbers, then the larger labels, which have the
+/// fewest places to go to, before the smaller ones, which find room near their own more easily.
+std::pair<int, double> claimOrder(const Label* label) {
+    return {label->record == 0 ? 0 : 1, -label->box.width() * label->box.height()};
 }
 
 /// Boxes sorted into square buckets of the window, so that those near a place are found at once. A box
@@ -149,6 +149,61 @@ std::optional<QPointF> shortestWayOut(const QRectF& box, const QRectF& bounds,
     return shortest;
 }
 
+/// 0 when the boxes touch or overlap.
+double distance(const QRectF& a, const QRectF& b) {
+    const double across = std::max({0.0, a.left() - b.right(), b.left() - a.right()});
+    const double down = std::max({0.0, a.top() - b.bottom(), b.top() - a.bottom()});
+    return std::hypot(across, down);
+}
+
+/// From the edge of `from` that faces `to` to the edge of `to` that faces `from`; along an axis where the
+/// two overlap, the line runs through the middle of what they share.
+QLineF shortestLine(const QRectF& from, const QRectF& to) {
+    const auto ends = [](double fromLow, double fromHigh, double toLow, double toHigh) {
+        if (fromHigh < toLow)
+            return std::pair(fromHigh, toLow);
+        if (toHigh < fromLow)
+            return std::pair(fromLow, toHigh);
+        const double shared = (std::max(fromLow, toLow) + std::min(fromHigh, toHigh)) / 2;
+        return std::pair(shared, shared);
+    };
+    const auto [left, right] = ends(from.left(), from.right(), to.left(), to.right());
+    const auto [top, bottom] = ends(from.top(), from.bottom(), to.top(), to.bottom());
+    return {left, top, right, bottom};
+}
+
+/// The boxes of the symbols of the kind of `own`, nodes or transformers; none when it is neither, as the
+/// point of a branch is.
+std::vector<QRectF> symbolsLike(const QRectF& own, const Scene& scene) {
+    std::vector<QRectF> found;
+    const auto collect = [&](const auto& symbols) {
+        if (std::ranges::any_of(symbols, [&](const auto& symbol) { return symbol.box == own; }))
+            std::ranges::transform(symbols, std::back_inserter(found),
+                                   [](const auto& symbol) { return symbol.box; });
+    };
+    collect(scene.shaps);
+    if (found.empty())
+        collect(scene.pic);
+    return found;
+}
+
+/// Whether a label could be read as another's: the spacing took it from close by its symbol to further
+/// than it would stand, or another symbol of the kind of its own stands nearer to it.
+bool needsLeader(const Label& label, const Scene& scene) {
+    const QRectF& own = *label.symbol;
+    const double toOwn = distance(label.box, own);
+    if (toOwn > closeBy && toOwn > distance(label.box.translated(-label.spacing), own) + gap)
+        return true;
+    return std::ranges::any_of(symbolsLike(own, scene),
+                               [&](const QRectF& other) { return distance(label.box, other) < toOwn; });
+}
+
+/// Ties a label that stands away from its symbol to it by a leader.
+void tieToSymbol(Label& label, const Scene& scene) {
+    if (label.symbol && needsLeader(label, scene))
+        label.leader = shortestLine(label.box, *label.symbol);
+}
+
 /// What labels must keep clear of, and what they had better keep clear of.
 class Room {
 public:
@@ -160,11 +215,13 @@ public:
             claim(picture.box);
         for (const Segment& segment : scene.lins)
             if (segment.record != 0) // the coordinate grid is not a line to keep clear of
-                lines_.add(grown(QRectF(segment.line.p1(), segment.line.p2()).normalized(),
-                                 gap + segment.stroke.width / 2));
+                keepOff(segment.line, segment.stroke.width);
     }
 
     void claim(const QRectF& box) { claimed_.add(grown(box, gap)); }
+    void keepOff(const QLineF& line, double width) {
+        lines_.add(grown(QRectF(line.p1(), line.p2()).normalized(), gap + width / 2));
+    }
 
     /// The nearest free place for the box, rather one that crosses no line; nothing when no place near it is
     /// free.
@@ -214,7 +271,7 @@ void keepLabelsApart(Scene& scene) {
     for (Label& label : scene.labs)
         if (isShown(label))
             order.push_back(&label);
-    std::ranges::stable_sort(order, {}, [](const Label* label) { return claimRank(*label); });
+    std::ranges::stable_sort(order, {}, claimOrder);
 
     Room room(scene);
     std::set<const Label*> leftOut;
@@ -228,6 +285,9 @@ void keepLabelsApart(Scene& scene) {
         label->spacing = free->topLeft() - label->box.topLeft();
         label->box = *free;
         room.claim(label->box);
+        tieToSymbol(*label, scene);
+        if (label->leader)
+            room.keepOff(*label->leader, 1);
     }
     std::erase_if(scene.labs, [&](const Label& label) { return leftOut.contains(&label); });
 }

@@ -20,4 +20,9 @@ QRectF branchLabelBox(QPointF base, double span, double uprightLength, QSizeF si
             size};
 }
 
+QRectF branchLabelSymbol(QPointF base, double span, double uprightLength) {
+    const QPointF middle = uprightLength > 0 ? QPointF(0, uprightLength / 2) : QPointF(span / 2, 0);
+    return {base + middle, QSizeF(0, 0)};
+}
+
 } // namespace tiz::diagram

@@ -8,6 +8,7 @@
 
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 namespace tiz::diagram {
@@ -52,6 +53,10 @@ struct Label {
     RowId record = 0; ///< the owner's row; 0 for a label that cannot be moved or hidden
     bool selected = false;
     QPointF spacing = {}; ///< px by which it was moved off what it would cover; a drag starts from there
+    /// What it names: the box of its node or transformer, or the point of its branch that it stands by.
+    std::optional<QRectF> symbol = {};
+    /// A dotted line to its symbol, drawn when the spacing took it away from it.
+    std::optional<QLineF> leader = {};
 };
 
 /// The symbol of a transformer.
@@ -87,5 +92,7 @@ struct Scene {
 /// starts at `base` and is `span` long, or, when `uprightLength` is given, to the left of the middle of a
 /// vertical run down from `base`. However many lines it has, it keeps clear of its branch.
 QRectF branchLabelBox(QPointF base, double span, double uprightLength, QSizeF size, const Stroke& stroke);
+/// The point of that stretch or run that its label stands by.
+QRectF branchLabelSymbol(QPointF base, double span, double uprightLength);
 
 } // namespace tiz::diagram

@@ -106,6 +106,7 @@ void Stage::grabLabel(std::size_t index) {
     grabbedLabel_ = index;
     labelCorner_ = shown_.labs[index].box.topLeft();
     shown_.labs[index].selected = true;
+    shown_.labs[index].leader.reset(); // the user now places it; the next build ties it again if need be
 }
 
 void Stage::dragLabel(QPointF pointer) {

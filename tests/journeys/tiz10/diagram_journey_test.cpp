@@ -165,6 +165,8 @@ TEST(DemoDiagram, ShowsEveryResultOfAFeederClearOfTheOthers) {
             const diagram::Scroll at = mouse.scene().viewport.scroll;
             EXPECT_EQ(labelCoverings(mouse.scene()), QStringList())
                 << where << " at " << at.reg_g << ", " << at.reg_v;
+            EXPECT_EQ(labelsByAnotherSymbol(mouse.scene()), QStringList())
+                << where << " at " << at.reg_g << ", " << at.reg_v;
         });
     };
     for (const char* zoom : {"Масштаб-150%", "Масштаб-100%", "Масштаб-70%", "Масштаб-25%"}) {

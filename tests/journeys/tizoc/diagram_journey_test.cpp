@@ -172,6 +172,8 @@ TEST(DemoDiagram, ShowsEveryRegimeFigureClearOfTheOthers) {
             const Scroll at = mouse.scene().viewport.scroll;
             EXPECT_EQ(labelCoverings(mouse.scene()), QStringList())
                 << zoom << " at " << at.reg_g << ", " << at.reg_v;
+            EXPECT_EQ(labelsByAnotherSymbol(mouse.scene()), QStringList())
+                << zoom << " at " << at.reg_g << ", " << at.reg_v;
         });
     }
 }

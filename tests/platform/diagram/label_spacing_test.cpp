@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace tiz::diagram {
 namespace {
 
@@ -28,12 +30,21 @@ TEST(LabelSpacing, AParallelCopyStepsAsideJustFarEnough) {
     EXPECT_EQ(std::abs(moved.y()), 28 + 2); // its height and the gap
 }
 
-TEST(LabelSpacing, TheLabelOfANodeKeepsItsPlaceAndABranchsGivesWay) {
+TEST(LabelSpacing, TheLargerLabelKeepsItsPlaceAndTheSmallerGivesWay) {
+    Scene scene = emptyScene();
+    const QRectF large(100, 100, 60, 84);
+    scene.labs = {label(box.translated(10, 10), LabelOwner::Node), label(large, LabelOwner::Branch)};
+    keepLabelsApart(scene);
+    EXPECT_EQ(scene.labs[1].box, large);
+    EXPECT_FALSE(scene.labs[0].box.intersects(large));
+}
+
+TEST(LabelSpacing, OfTwoAsLargeTheEarlierKeepsItsPlace) {
     Scene scene = emptyScene();
     scene.labs = {label(box.translated(10, 10), LabelOwner::Branch), label(box, LabelOwner::Node)};
     keepLabelsApart(scene);
-    EXPECT_EQ(scene.labs[1].box, box);
-    EXPECT_FALSE(scene.labs[0].box.intersects(box));
+    EXPECT_EQ(scene.labs[0].box, box.translated(10, 10));
+    EXPECT_FALSE(scene.labs[1].box.intersects(scene.labs[0].box));
 }
 
 TEST(LabelSpacing, NoLabelCoversASymbol) {
@@ -89,10 +100,60 @@ TEST(LabelSpacing, ALabelWithNoRoomNearItIsLeftOutAndShownOnHoverOverItsOwner) {
             scene.labs.push_back(label({x, y, 30, 16}, LabelOwner::Node));
     const std::size_t crowd = scene.labs.size();
     scene.lins.push_back({QLineF(600, 420, 700, 420), {}, "Ветвь 1-2", 1});
-    scene.labs.push_back({{600, 400, 60, 28}, c_black, " I=5 A", "Ветвь 1-2", LabelOwner::Branch, 1});
+    scene.labs.push_back({{600, 400, 28, 14}, c_black, " I=5 A", "Ветвь 1-2", LabelOwner::Branch, 1});
     keepLabelsApart(scene);
     EXPECT_EQ(scene.labs.size(), crowd);
     EXPECT_EQ(scene.lins[0].tip, "Ветвь 1-2\n I=5 A");
+}
+
+/// A label of a node is pushed off its place by a larger one, which claims first.
+struct LeaderCase {
+    const char* what;
+    QRectF larger;                ///< the box that takes the label's place
+    QRectF home;                  ///< where the label would stand
+    QRectF symbol;                ///< what it names
+    std::optional<QRectF> other;  ///< another node
+    std::optional<QLineF> leader; ///< from the label's facing edge to its symbol's
+};
+
+TEST(LabelSpacing, ALabelTakenFromItsSymbolIsTiedToItByALeader) {
+    const QRectF node(100, 100, 10, 10);
+    const QRectF picture(100, 100, 32, 200);
+    const LeaderCase cases[] = {
+        // Up by 31 px, the nearest free place: 22 px above the node and 5 px to its right.
+        {"far from it", {115, 80, 100, 60}, {115, 95, 40, 14}, node, {}, QLineF(115, 78, 110, 100)},
+        // Up by 1 px, still 3 px from it.
+        {"close by", {113, 115, 60, 20}, {113, 100, 40, 14}, node, {}, {}},
+        // Down by 30 px along the picture, as far from it as before, but now 4 px from another node
+        // (at home 34 px): the leader runs level, through the middle of what the two share.
+        {"nearer another",
+         {140, 80, 60, 48},
+         {140, 100, 60, 28},
+         picture,
+         QRectF(150, 162, 20, 8),
+         QLineF(140, 144, 132, 144)},
+    };
+    for (const LeaderCase& one : cases) {
+        Scene scene = emptyScene();
+        scene.shaps.push_back({one.symbol});
+        if (one.other)
+            scene.shaps.push_back({*one.other});
+        scene.labs = {label(one.larger, LabelOwner::Branch, 1), label(one.home, LabelOwner::Node, 2)};
+        scene.labs[1].symbol = one.symbol;
+        keepLabelsApart(scene);
+        ASSERT_NE(scene.labs[1].box, one.home) << one.what << ": it was moved";
+        EXPECT_EQ(scene.labs[1].leader, one.leader) << one.what;
+        EXPECT_FALSE(scene.labs[0].leader) << one.what << ": the larger one kept its place";
+    }
+}
+
+TEST(LabelSpacing, ALabelThatKeepsItsPlaceHasNoLeaderHoweverFarItsSymbol) {
+    Scene scene = emptyScene();
+    scene.shaps.push_back({QRectF(100, 100, 10, 10)});
+    scene.labs = {label({400, 400, 40, 14}, LabelOwner::Node)};
+    scene.labs[0].symbol = scene.shaps[0].box;
+    keepLabelsApart(scene);
+    EXPECT_FALSE(scene.labs[0].leader);
 }
 
 } // namespace

@@ -74,6 +74,19 @@ void drawFitted(QPainter& painter, QFont font, const QRectF& row, const QString&
                      QFontMetricsF(font).elidedText(line, Qt::ElideRight, row.width() + textIndent));
 }
 
+/// A dotted line from the label to a dot on its symbol.
+void paintLeader(QPainter& painter, const Label& label) {
+    constexpr double dotRadius = 2; // px
+    if (!label.leader)
+        return;
+    const QColor ink = legible(toQColor(label.colour));
+    painter.setPen(QPen(ink, 1, Qt::DotLine));
+    painter.drawLine(*label.leader);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(ink);
+    painter.drawEllipse(label.leader->p2(), dotRadius, dotRadius);
+}
+
 void paint(QPainter& painter, const Label& label, bool large) {
     if (label.text.trimmed().isEmpty())
         return;
@@ -145,6 +158,8 @@ void paint(QPainter& painter, const Scene& scene) {
     if (!scene.nodesOnTop)
         paintAll(painter, scene.shaps);
     paintAll(painter, scene.pic);
+    for (const Label& label : scene.labs)
+        paintLeader(painter, label);
     for (const Label& label : scene.labs)
         paint(painter, label, scene.largeLabels);
     if (scene.nodesOnTop)

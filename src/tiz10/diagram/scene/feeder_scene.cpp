@@ -215,7 +215,7 @@ private:
         const Colour colour =
             display_.loading ? voltageColour(voltageOf(row), boundsAround(supply_.unom)) : c_dgreen;
         const QString tip = nodeTip(row);
-        draft_.addNode(node, bus, bus / 2.0, colour, tip);
+        const QRectF symbol = draft_.addNode(node, bus, bus / 2.0, colour, tip);
 
         if ((!request_.pred_sx || request_.pcntu) && showsLabel(row.pr_text, request_.pred_sx)) {
             constexpr double aboveNode = 3; // px
@@ -223,7 +223,11 @@ private:
             const Colour ink = row.pr_text == LabelCode::Hidden ? c_yellow
                                : draft_.isSought(node)          ? c_red
                                                                 : colour;
-            draft_.addLabel({.colour = ink, .tip = tip, .owner = LabelOwner::Node, .record = node.record},
+            draft_.addLabel({.colour = ink,
+                             .tip = tip,
+                             .owner = LabelOwner::Node,
+                             .record = node.record,
+                             .symbol = symbol},
                             text, draft_.centre(node) + QPointF(besideNode, -text.size.height() - aboveNode),
                             row);
         }
@@ -239,16 +243,16 @@ private:
         for (const RowId id : transformers) {
             const FeederSection& transformer = sections_[id];
             const QString tip = tipOf(transformer);
-            draft_.scene().pic.push_back({{corner, QSizeF(transformerAspect * height, height)},
-                                          symbolName(symbolOf(transformer, supply_.unom, display_.loading)),
-                                          tip,
-                                          id});
+            const QRectF picture(corner, QSizeF(transformerAspect * height, height));
+            draft_.scene().pic.push_back(
+                {picture, symbolName(symbolOf(transformer, supply_.unom, display_.loading)), tip, id});
             corner.rx() += height / 2;
             if (transformer.pr_text != LabelCode::Shown)
                 continue;
             const LabelText text = sectionLabel(transformer);
-            draft_.addLabel({.colour = c_brown, .tip = tip, .owner = LabelOwner::Branch, .record = id}, text,
-                            labelToTheLeft ? underNode - QPointF(text.size.width(), 0) : corner, transformer);
+            draft_.addLabel(
+                {.colour = c_brown, .tip = tip, .owner = LabelOwner::Branch, .record = id, .symbol = picture},
+                text, labelToTheLeft ? underNode - QPointF(text.size.width(), 0) : corner, transformer);
             labelToTheLeft = false;
         }
     }

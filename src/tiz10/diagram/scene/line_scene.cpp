@@ -143,12 +143,13 @@ private:
         const QStringList loads = phaseLoads(row);
         const QString tip = nodeTip(row);
         const Colour colour = display_.loading ? voltageColour(voltageOf(row), phaseVoltageBounds) : c_dgreen;
-        draft_.addNode(node, static_cast<int>(loads.size()), 0, colour, tip);
+        const QRectF symbol = draft_.addNode(node, static_cast<int>(loads.size()), 0, colour, tip);
         if (row.pr_text == LabelCode::Shown)
             draft_.addLabel({.colour = draft_.isSought(node) ? c_red : c_dgreen,
                              .tip = tip,
                              .owner = LabelOwner::Node,
-                             .record = node.record},
+                             .record = node.record,
+                             .symbol = symbol},
                             nodeLabel(row, loads),
                             draft_.centre(node) + QPointF(besideNode, draft_.zoom().nodeSize), row);
     }

@@ -112,8 +112,8 @@ LabelText SceneDraft::editLabel(const QStringList& lines) const {
     return {lines, {std::max(size.width(), narrowest), size.height()}};
 }
 
-void SceneDraft::addNode(const PlacedNode& node, int shortestBus, double shift, Colour colour,
-                         const QString& tip) {
+QRectF SceneDraft::addNode(const PlacedNode& node, int shortestBus, double shift, Colour colour,
+                           const QString& tip) {
     const double size = zoom_.nodeSize;
     const int bus = std::max(node.row->bus_s, shortestBus);
     if (bus > node.row->bus_s)
@@ -122,6 +122,7 @@ void SceneDraft::addNode(const PlacedNode& node, int shortestBus, double shift, 
     box.moveCenter(centre(node) + QPointF(shift * size, 0));
     scene().shaps.push_back(
         {box, shortestBus > 0 ? 0 : size / 2, isSought(node) ? c_red : colour, tip, node.row->nyzl});
+    return box;
 }
 
 void SceneDraft::addLabel(Label label, const LabelText& text, QPointF corner,
@@ -161,16 +162,23 @@ void SceneDraft::addBranch(RowId record, const SchemeSection& section, const Bra
     const QPointF base = span > 0 ? QPointF(corner.x(), middleRow) : corner;
     const QPointF shift = QPointF(section.diff_h, section.diff_v) * k;
     const QRectF box = branchLabelBox(base + shift, span, upright, look.label.size, stroke);
-    addBranchLabel(record, section, look, box.translated(labelOffset(section, zoom_.grid)));
+    addBranchLabel(record, section, look, box.translated(labelOffset(section, zoom_.grid)),
+                   branchLabelSymbol(base + shift, span, upright));
 }
 
 void SceneDraft::addBranchLabel(RowId record, const SchemeSection& section, const BranchLook& look,
-                                const QRectF& box) {
+                                const QRectF& box, const QRectF& symbol) {
     if (isSmall() || (request_.pred_sx && !request_.pcntv) ||
         !showsLabel(section.pr_text, request_.pred_sx) || !scene().viewport.showsBranchLabel(box))
         return;
     const Colour colour = section.pr_text == LabelCode::Hidden ? c_yellow : look.inkColour;
-    scene().labs.push_back({box, colour, look.label.lines.join('\n'), look.tip, LabelOwner::Branch, record});
+    scene().labs.push_back({.box = box,
+                            .colour = colour,
+                            .text = look.label.lines.join('\n'),
+                            .tip = look.tip,
+                            .owner = LabelOwner::Branch,
+                            .record = record,
+                            .symbol = symbol});
 }
 
 void SceneDraft::addToMap(const SchemeSection& section, const Stroke& stroke, Colour colour) {

@@ -94,9 +94,9 @@ public:
     LabelText editLabel(const QStringList& lines) const;
 
     /// Draws a node whose bus is at least `shortestBus` long; a square one when that is above 0. The bus
-    /// is centred on the node and then moved `shift` node sizes to the right.
-    void addNode(const PlacedNode& node, int shortestBus, double shift, diagram::Colour colour,
-                 const QString& tip);
+    /// is centred on the node and then moved `shift` node sizes to the right. Returns the drawn box.
+    QRectF addNode(const PlacedNode& node, int shortestBus, double shift, diagram::Colour colour,
+                   const QString& tip);
     /// Adds the label of a node or a transformer, moved by the row's offsets and cut to the width limit.
     void addLabel(diagram::Label label, const LabelText& text, QPointF corner,
                   const LabelPlacement& placement);
@@ -115,8 +115,8 @@ private:
     /// The end of a line that its middle is level with. That is the one that `bend` names, unless the line
     /// would then run into a third node, and seem to leave from there, while the other end's row is free.
     diagram::Cell levelEnd(diagram::Cell start, diagram::Cell end, Bend bend) const;
-    void addBranchLabel(RowId record, const SchemeSection& section, const BranchLook& look,
-                        const QRectF& box);
+    void addBranchLabel(RowId record, const SchemeSection& section, const BranchLook& look, const QRectF& box,
+                        const QRectF& symbol);
     void addToMap(const SchemeSection& section, const diagram::Stroke& stroke, diagram::Colour colour);
 
     const SceneRequest& request_;

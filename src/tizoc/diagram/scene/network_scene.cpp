@@ -8,6 +8,7 @@
 #include "tizoc/diagram/scene/texts.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace tiz::tizoc {
 
@@ -141,9 +142,10 @@ private:
         const int bus = node.star ? 0 : std::max(node.row.bus_s, 0);
         const QSizeF bar((bus + 1) * size, size);
         const bool square = bus > 0 || isPlainLoad(node);
+        const QRectF shape =
+            centred(busOrientation(node.row.bus_p) == Qt::Horizontal ? bar : bar.transposed(), centre);
         scene_.shaps.push_back(
-            {centred(busOrientation(node.row.bus_p) == Qt::Horizontal ? bar : bar.transposed(), centre),
-             square ? 0 : nodeRounding * size, palette_.fill(node), tip, node.row.n_uzl});
+            {shape, square ? 0 : nodeRounding * size, palette_.fill(node), tip, node.row.n_uzl});
         if (zoom_ == Zoom::Percent25)
             return;
         if (node.star) {
@@ -152,14 +154,20 @@ private:
             scene_.pic.push_back({{centre - symbol.midpoint * side, QSizeF(side, side)}, symbol.name, tip});
         }
         if (hasLabel(node.row.pr_text, request_.view.pcntu))
-            addNodeLabel(node, centre, tip);
+            addNodeLabel(node, shape, tip);
     }
 
-    void addNodeLabel(const DrawnNode& node, QPointF centre, const QString& tip) {
+    void addNodeLabel(const DrawnNode& node, const QRectF& shape, const QString& tip) {
         const QStringList lines = texts_.label(node);
-        const QRectF box(centre + nodeLabelCorner + labelOffset(node.row, sizes_.grid), sizeOf(lines));
-        scene_.labs.push_back(
-            {box, palette_.ink(node), lines.join('\n'), tip, LabelOwner::Node, node.record});
+        const QRectF box(shape.center() + nodeLabelCorner + labelOffset(node.row, sizes_.grid),
+                         sizeOf(lines));
+        scene_.labs.push_back({.box = box,
+                               .colour = palette_.ink(node),
+                               .text = lines.join('\n'),
+                               .tip = tip,
+                               .owner = LabelOwner::Node,
+                               .record = node.record,
+                               .symbol = shape});
     }
 
     void addBranch(const DrawnBranch& branch, const Stroke& stroke) {
@@ -169,33 +177,43 @@ private:
         scene_.add(route, stroke, tip, branch.record);
         if (zoom_ >= Zoom::Percent50)
             return;
+        std::optional<QRectF> transformer;
         if (branch.row.kt1 > 0 && !branch.winding)
-            addTransformer(*std::ranges::max_element(route, {}, &Run::length), tip, branch.record);
+            transformer =
+                addTransformer(*std::ranges::max_element(route, {}, &Run::length), tip, branch.record);
         if (hasLabel(branch.row.pr_text, request_.view.pcntv))
-            addBranchLabel(branch, route, stroke, tip);
+            addBranchLabel(branch, route, stroke, tip, transformer);
     }
 
-    void addTransformer(const Run& run, const QString& tip, RowId record) {
+    /// Returns the box of the symbol.
+    QRectF addTransformer(const Run& run, const QString& tip, RowId record) {
         const QSizeF lying(sizes_.transformer, symbolThickness * sizes_.transformer);
         const QRectF box = centred(isVertical(run) ? lying.transposed() : lying, run.line.center());
         scene_.pic.push_back({box, isVertical(run) ? "tr2v" : "tr2g", tip, record});
+        return box;
     }
 
-    /// The label stands over the middle of the branch, or beside it when the branch runs straight down.
+    /// The label stands over the middle of the branch, or beside it when the branch runs straight down. It
+    /// names the branch's transformer where it has one.
     void addBranchLabel(const DrawnBranch& branch, const Route& route, const Stroke& stroke,
-                        const QString& tip) {
+                        const QString& tip, const std::optional<QRectF>& transformer) {
         const Branch& row = branch.row;
         const QRectF ends =
             QRectF(viewport().centre(branch.start), viewport().centre(branch.end)).normalized();
         const double span = row.line_pol == BranchShape::Arms ? ends.width() : route[1].length();
-        const QPointF shift =
-            QPointF(row.diff_h, row.diff_v) * sizes_.grid.k_slow + labelOffset(row, sizes_.grid);
+        const QPointF base = ends.topLeft() + QPointF(row.diff_h, row.diff_v) * sizes_.grid.k_slow;
+        const double upright = span > 0 ? 0 : leadingUpright(route);
         const QStringList lines = texts_.label(branch);
-        const QRectF box = branchLabelBox(ends.topLeft() + shift, span, span > 0 ? 0 : leadingUpright(route),
+        const QRectF box = branchLabelBox(base + labelOffset(row, sizes_.grid), span, upright,
                                           sizeOf(lines, narrowestBranchLabel), stroke);
         if (viewport().showsBranchLabel(box))
-            scene_.labs.push_back(
-                {box, palette_.ink(branch), lines.join('\n'), tip, LabelOwner::Branch, branch.record});
+            scene_.labs.push_back({.box = box,
+                                   .colour = palette_.ink(branch),
+                                   .text = lines.join('\n'),
+                                   .tip = tip,
+                                   .owner = LabelOwner::Branch,
+                                   .record = branch.record,
+                                   .symbol = transformer.value_or(branchLabelSymbol(base, span, upright))});
     }
 
     void addToMap(const DrawnBranch& branch, const Stroke& stroke) {
