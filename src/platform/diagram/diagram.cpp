@@ -5,13 +5,22 @@
 namespace tiz::diagram {
 
 void Diagram::resize(QSize form) {
-    if (form == form_)
+    reframe(form, mapPlace_);
+}
+
+void Diagram::keepClearOf(const QRect& mapPlace) {
+    reframe(form_, mapPlace);
+}
+
+void Diagram::reframe(QSize form, const QRect& mapPlace) {
+    if (form == form_ && mapPlace == mapPlace_)
         return;
     const Viewport& shown = stage_.scene().viewport;
-    if (shown.form == form_)
-        scroll_ = shown.sameCorner(form);
+    if (shown.form == clearOf(form_, mapPlace_))
+        scroll_ = shown.sameCorner(clearOf(form, mapPlace));
     form_ = form;
-    refresh();
+    mapPlace_ = mapPlace;
+    refit();
 }
 
 void Diagram::scrollTo(Scroll scroll) {

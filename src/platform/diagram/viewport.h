@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPointF>
+#include <QRect>
 #include <QRectF>
 #include <QSize>
 
@@ -42,6 +43,11 @@ Scroll Reg_vg(Scroll scroll, int oldFactor, int newFactor);
 /// Returns false when the drag does not count: it has no length, or both limits are 1.
 bool pScroll(Scroll& scroll, Scroll limits, QPointF travel);
 
+/// The drawing area of a window of size `form` over which the mini-map's window stands at `mapPlace`, in the
+/// window's pixels: the window less a strip beside the map, along its right side or along its bottom,
+/// whichever leaves the larger area. A map that is hidden (an empty place) or outside the window takes none.
+QSize clearOf(QSize form, const QRect& mapPlace);
+
 /// The grid of one zoom level.
 struct GridScale {
     int shag_h = 1;    ///< cell width, px
@@ -51,7 +57,7 @@ struct GridScale {
 
 /// The part of the grid that a window shows, and the mapping between cells and its pixels.
 struct Viewport {
-    QSize form; ///< size of the drawing area, px
+    QSize form; ///< size of the drawing area, px: the window less the strip beside the mini-map
     GridScale scale;
     Scroll scroll;
 

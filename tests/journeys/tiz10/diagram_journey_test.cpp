@@ -2,6 +2,7 @@
 #include "platform/base/text.h"
 #include "platform/diagram/forms/window_names.h"
 #include "platform/diagram/placement.h"
+#include "platform/ui/frame.h"
 #include "support/forms/canvas_driver.h"
 #include "support/label_coverings.h"
 #include "support/printers.h"
@@ -12,6 +13,7 @@
 #include <QImage>
 #include <QtEndian>
 #include <gtest/gtest.h>
+#include <set>
 
 namespace tiz::tiz10 {
 namespace {
@@ -178,6 +180,42 @@ TEST(DemoDiagram, ShowsEveryResultOfAFeederClearOfTheOthers) {
     for (const char* zoom : {"Масштаб-150%", "Масштаб-100%", "Масштаб-70%"}) {
         program.ui().tool(zoom);
         lookEverywhere(QString(zoom) + " in the editor");
+    }
+}
+
+TEST(DemoDiagram, TheMiniMapHidesNothingAndEveryNodeCanStillBeReached) {
+    const KeyChain longFeeder{1, 1, 1, 2}; // Ф-102, whose map is wider than a fifth of the window
+    TestProgram program(FolderContent::Demo);
+    std::set<int> nodes;
+    for (const FeederSection& section :
+         program.tables().uch_fid.rows(program.tables().uch_fid.under(longFeeder)))
+        if (!section.isTransformer()) // whose far end is drawn as its picture
+            nodes.insert({section.nyzln, section.nyzlk});
+    program.ui().inModal("zp", [](Window&) {});
+    program.enter(centre);
+    program.enter(longFeeder);
+    CanvasDriver mouse(program.ui());
+    for (const auto& [command, window] : {std::pair{"Схема фидера", "sxema"}, {"Редактор схемы", "rsxem"}}) {
+        program.ui().window("fid").press(command);
+        for (const char* zoom : {"Масштаб-150%", "Масштаб-100%"}) {
+            program.ui().tool(zoom);
+            std::set<int> shown;
+            mouse.scrollEverywhere([&] {
+                const diagram::Scroll at = mouse.scene().viewport.scroll;
+                EXPECT_TRUE(mouse.isBlank(mouse.miniMapPlace()))
+                    << window << ", " << zoom << " at " << at.reg_g << ", " << at.reg_v;
+                for (const diagram::NodeShape& node : mouse.scene().shaps)
+                    shown.insert(node.nomer);
+            });
+            EXPECT_EQ(shown, nodes) << window << ", " << zoom;
+        }
+        const QSize canvas = program.ui().window(window).frame().findChild<QWidget*>("canvas")->size();
+        EXPECT_NE(mouse.scene().viewport.form, canvas);
+        program.ui().tool("Открыть и закрыть окно навигации по схеме");
+        EXPECT_EQ(mouse.scene().viewport.form, canvas) << "a hidden map frees its strip";
+        program.ui().tool("Открыть и закрыть окно навигации по схеме");
+        EXPECT_NE(mouse.scene().viewport.form, canvas);
+        program.ui().window(window).closeBox();
     }
 }
 

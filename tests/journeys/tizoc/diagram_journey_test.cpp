@@ -4,6 +4,7 @@
 #include "platform/diagram/forms/window_names.h"
 #include "platform/diagram/label_text.h"
 #include "platform/diagram/placement.h"
+#include "platform/ui/frame.h"
 #include "support/forms/canvas_driver.h"
 #include "support/label_coverings.h"
 #include "support/printers.h"
@@ -21,6 +22,8 @@
 #include <QRegularExpression>
 #include <QtEndian>
 #include <gtest/gtest.h>
+
+#include <set>
 
 namespace tiz::tizoc {
 namespace {
@@ -199,6 +202,36 @@ std::map<int, Colour> nodeColours(CanvasDriver& mouse) {
             colours[node.nomer] = node.colour;
     });
     return colours;
+}
+
+TEST(DemoDiagram, TheMiniMapHidesNothingAndEveryNodeCanStillBeReached) {
+    TestProgram program(FolderContent::Demo);
+    std::set<int> nodes;
+    for (const Node& node : program.tables().uzl)
+        nodes.insert(node.n_uzl);
+    CanvasDriver mouse(program.ui());
+    for (const auto& [command, window] :
+         {std::pair{"Схема сети", diagram::window::viewer}, {"Редактор схемы", diagram::window::editor}}) {
+        program.press(command);
+        for (const char* zoom : {"Масштаб-150%", "Масштаб-100%"}) {
+            program.ui().tool(zoom);
+            std::set<int> shown;
+            mouse.scrollEverywhere([&] {
+                const Scroll at = mouse.scene().viewport.scroll;
+                EXPECT_TRUE(mouse.isBlank(mouse.miniMapPlace()))
+                    << window << ", " << zoom << " at " << at.reg_g << ", " << at.reg_v;
+                for (const NodeShape& node : mouse.scene().shaps)
+                    shown.insert(node.nomer);
+            });
+            EXPECT_EQ(shown, nodes) << window << ", " << zoom;
+        }
+        const QSize canvas = program.ui().window(window).frame().findChild<QWidget*>("canvas")->size();
+        program.ui().tool("Открыть и закрыть окно навигации по схеме");
+        EXPECT_EQ(mouse.scene().viewport.form, canvas) << "a hidden map frees its strip";
+        program.ui().tool("Открыть и закрыть окно навигации по схеме");
+        EXPECT_NE(mouse.scene().viewport.form, canvas);
+        program.ui().window(window).closeBox();
+    }
 }
 
 TEST(DemoDiagram, AfterAFailedPowerFlowShowsTheSchemeAndNoFigureUntilAGoodRun) {

@@ -40,6 +40,28 @@ TEST(Viewport, ScrollsToAnyCellEvenInATinyWindow) {
         }
 }
 
+TEST(Viewport, KeepsAStripBesideTheMiniMapWhereItCostsLessAndStillReachesTheLastCell) {
+    const QSize window(1356, 658);
+    // The map's window, 6 px of clearance wider each way, is cut off along the right side or the bottom.
+    const std::tuple<const char*, QRect, QSize> cases[] = {
+        {"tall narrow: 1170 × 658 px against 1356 × 94", {1176, 100, 180, 558}, {1170, 658}},
+        {"wide flat: 1356 × 534 px against 894 × 658", {900, 540, 456, 118}, {1356, 534}},
+        {"square: 1046 × 658 px against 1356 × 348", {1052, 354, 304, 304}, {1046, 658}},
+        {"hidden", {}, window},
+        {"beyond the window", {1400, 0, 100, 100}, window},
+    };
+    for (const auto& [map, place, area] : cases)
+        EXPECT_EQ(clearOf(window, place), area) << map;
+
+    // 1170 px hold 6 cells of 180 px, so a step is 216 px and a diagram 20 cells wide scrolls to 20 × 5 / 6
+    // = 16 steps, where the centre of its last column lies at 19 × 180 + 50 − 16 × 216 = 14 px.
+    Viewport beside{clearOf(window, {1176, 100, 180, 558}), {180, 120, 1}, {}};
+    EXPECT_EQ(beside.limits({20, 5}), (Scroll{16, 5}));
+    beside.scroll = {16, 0};
+    EXPECT_EQ(beside.centre({20, 1}).x(), 14);
+    EXPECT_TRUE(beside.showsNode({20, 1}));
+}
+
 TEST(Scroll, MovesOneStepAgainstTheDragWithinItsLimits) {
     Scroll scroll{0, 3};
     EXPECT_FALSE(pScroll(scroll, {5, 4}, {0, 0}));
@@ -52,7 +74,7 @@ TEST(Scroll, MovesOneStepAgainstTheDragWithinItsLimits) {
 }
 
 TEST(MiniMap, AFifthOfTheWindowIsOneScrollStep) {
-    const MiniMap map(200, {19, 4}, 5, viewport({1, 0}));
+    const MiniMap map(200, {19, 4}, 5, viewport({1, 0}), viewport().form);
     EXPECT_EQ(map.size, QSizeF(195, 45));
     EXPECT_EQ(map.frame(), QRectF(15, 1, 60, 60));
     EXPECT_EQ(map.scrollAt({13, 0}), (Scroll{0, 0}));
@@ -67,21 +89,21 @@ TEST(MiniMap, ALargeDiagramGrowsItsMapSoThatItsCellsStayVisible) {
         {500, {600, 10}, 500.0 / 601}, // the user asked for more than that
     };
     for (const auto& [width, extent, cellSize] : cases) {
-        const MiniMap map(width, extent, 5, viewport());
+        const MiniMap map(width, extent, 5, viewport(), viewport().form);
         EXPECT_DOUBLE_EQ(map.cellSize, cellSize) << width << " px for " << extent.row << " rows";
     }
 }
 
 TEST(MiniMap, ATallNarrowOrWideFlatMapIsStretchedToAFifthOfTheWindowsShorterSide) {
     // 400 px over 200 cells give 2 px a cell; 20 cells are 40 px, stretched to 914 / 5 = 182.8 px.
-    MiniMap tall(100, {20, 199}, 5, viewport());
+    MiniMap tall(100, {20, 199}, 5, viewport(), viewport().form);
     EXPECT_EQ(tall.size, QSizeF(182.8 + 5, 398 + 5));
     tall.add({QLineF(tall.point({1, 1}), tall.point({20, 1}))});
     EXPECT_EQ(tall.linm.back().line, QLineF(2 * 4.57, 2, 182.8, 2));
 
-    const MiniMap flat(100, {199, 20}, 5, viewport());
+    const MiniMap flat(100, {199, 20}, 5, viewport(), viewport().form);
     EXPECT_EQ(flat.size, QSizeF(398 + 5, 182.8 + 5));
-    EXPECT_EQ(MiniMap(100, {199, 40}, 5, viewport()).size, QSizeF(398 + 5, 80 + 5))
+    EXPECT_EQ(MiniMap(100, {199, 40}, 5, viewport(), viewport().form).size, QSizeF(398 + 5, 80 + 5))
         << "a fifth is not stretched";
 }
 

@@ -81,6 +81,21 @@ void CanvasDriver::choose(QPointF point, const QString& entry) {
     driver_.popup(entry);
 }
 
+QRect CanvasDriver::miniMapPlace() const {
+    const QWidget& frame = driver_.window(window::miniMap).frame();
+    return {canvas().mapFromGlobal(frame.mapToGlobal(QPoint())), frame.size()};
+}
+
+bool CanvasDriver::isBlank(const QRect& place) const {
+    const QImage picture = canvas().grab().toImage();
+    const QRect inside = place.intersected(picture.rect());
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            if (picture.pixel(x, y) != qRgb(255, 255, 255))
+                return false;
+    return true;
+}
+
 void CanvasDriver::clickMiniMap(QPointF point) {
     QWidget& map = *driver_.window(window::miniMap).frame().findChild<QWidget*>("map");
     send(map, QEvent::MouseButtonPress, point, Qt::LeftButton);

@@ -20,6 +20,10 @@ public:
     const diagram::NodeShape& node(int number) const;
     QPointF centre(diagram::Cell cell) const { return scene().viewport.centre(cell); }
     QStringList labelTexts() const;
+    /// Where the mini-map's window stands over the canvas.
+    QRect miniMapPlace() const;
+    /// Whether the canvas shows nothing but its white background there.
+    bool isBlank(const QRect& place) const;
 
     void click(QPointF point, Qt::MouseButton button = Qt::LeftButton) { drag(point, point, button); }
     void drag(QPointF from, QPointF to, Qt::MouseButton button = Qt::LeftButton);

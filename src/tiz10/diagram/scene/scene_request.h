@@ -14,7 +14,8 @@ enum class Zoom { Percent150, Percent100, Percent70, Percent25 };
 
 /// All that a scene depends on besides the rows of its scheme.
 struct SceneRequest {
-    QSize form; ///< the drawing area, px
+    QSize form;     ///< the window, px
+    QRect mapPlace; ///< where the mini-map's window stands over the window, px; empty while it is hidden
     diagram::Scroll scroll;
     Zoom reg_m = Zoom::Percent100;
     bool pred_sx = false; ///< for the editor: labels show numbers, not results
