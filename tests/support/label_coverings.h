@@ -1,11 +1,11 @@
 #pragma once
 
+#include "platform/diagram/box_index.h"
+#include "platform/diagram/label_ties.h"
 #include "platform/diagram/scene.h"
 
 #include <QStringList>
 
-#include <algorithm>
-#include <cmath>
 #include <vector>
 
 namespace tiz {
@@ -20,25 +20,17 @@ inline QString nameOf(const diagram::Label& label) {
     return label.text.section('\n', 0, 0);
 }
 
-/// 0 when the boxes touch or overlap.
-inline double distance(const QRectF& a, const QRectF& b) {
-    const double across = std::max({0.0, a.left() - b.right(), b.left() - a.right()});
-    const double down = std::max({0.0, a.top() - b.bottom(), b.top() - a.bottom()});
-    return std::hypot(across, down);
-}
-
-/// The boxes of the symbols of the kind of `own`, nodes or transformers; none when it is neither.
-inline std::vector<QRectF> symbolsLike(const diagram::Scene& scene, const QRectF& own) {
-    std::vector<QRectF> nodes, pictures;
-    for (const diagram::NodeShape& node : scene.shaps)
-        nodes.push_back(node.box);
-    for (const diagram::Picture& picture : scene.pic)
-        pictures.push_back(picture.box);
-    if (std::ranges::find(nodes, own) != nodes.end())
-        return nodes;
-    if (std::ranges::find(pictures, own) != pictures.end())
-        return pictures;
-    return {};
+/// The symbols that a label of its owner's kind could be read against: nodes for a node's, transformers for
+/// one that names a transformer; none for one that names a point of its branch.
+inline std::vector<QRectF> symbolsLike(const diagram::Scene& scene, const diagram::Label& label) {
+    std::vector<QRectF> found;
+    if (label.owner == diagram::LabelOwner::Node)
+        for (const diagram::NodeShape& node : scene.shaps)
+            found.push_back(node.box);
+    else if (!label.symbol->isEmpty())
+        for (const diagram::Picture& picture : scene.pic)
+            found.push_back(picture.box);
+    return found;
 }
 
 } // namespace coverings
@@ -71,17 +63,28 @@ inline QStringList labelCoverings(const diagram::Scene& scene) {
     return found;
 }
 
-/// Each shown label of a node or a transformer that has no leader and stands nearer to another node or
-/// transformer than to its own, as "first line / the other's box".
+/// Each shown label that could be read as another's: one of a node without its symbol, one with a leader that
+/// ends off its symbol, and one without a leader that stands nearer to another node or transformer than to
+/// its own, as "first line / what is wrong".
 inline QStringList labelsByAnotherSymbol(const diagram::Scene& scene) {
     using namespace coverings;
     QStringList found;
     for (const diagram::Label& label : scene.labs) {
-        if (!isShown(label) || !label.symbol || label.leader)
+        if (!isShown(label) || label.record == 0)
             continue;
-        const double toOwn = distance(label.box, *label.symbol);
-        for (const QRectF& other : symbolsLike(scene, *label.symbol))
-            if (distance(label.box, other) < toOwn)
+        if (!label.symbol) {
+            found << nameOf(label) + " / no symbol";
+            continue;
+        }
+        const QRectF own = diagram::middleLine(*label.symbol);
+        if (label.leader) {
+            if (diagram::distance(QRectF(label.leader->p2(), QSizeF(0, 0)), own) > 0.5)
+                found << nameOf(label) + " / its leader ends off its symbol";
+            continue;
+        }
+        const double toOwn = diagram::distance(label.box, own);
+        for (const QRectF& other : symbolsLike(scene, label))
+            if (other != *label.symbol && diagram::distance(label.box, diagram::middleLine(other)) < toOwn)
                 found << nameOf(label) + QString(" / %1, %2").arg(other.left()).arg(other.top());
     }
     return found;

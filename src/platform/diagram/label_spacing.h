@@ -5,10 +5,11 @@
 namespace tiz::diagram {
 
 /// Moves every label that would cover a symbol or another label to the nearest place where it covers
-/// neither and stays in the window, rather one that crosses no line or leader. The numbers of the coordinate
-/// grid, which belong to no row, are placed first, then the larger labels before the smaller ones, and of
-/// two as large the one earlier in the scene; a later label gives way to an earlier one. Each label
-/// remembers how far it was moved, so that a drag of it can be stored from where the user saw it.
+/// neither and stays in the window, rather one where it stands nearer to no other node or transformer than
+/// to its own, and then one that crosses no line or leader. The numbers of the coordinate grid, which belong
+/// to no row, are placed first, then the larger labels before the smaller ones, and of two as large the one
+/// earlier in the scene; a later label gives way to an earlier one. Each label remembers how far it was
+/// moved, so that a drag of it can be stored from where the user saw it.
 ///
 /// A label that the spacing takes away from its symbol, or that stands nearer to another node or transformer
 /// than to its own, is tied to its own by a leader, so that nobody reads one substation's figures as

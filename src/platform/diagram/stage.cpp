@@ -94,6 +94,9 @@ void Stage::dragSelection(QPointF pointer) {
     frame_->moveTopLeft(frameCorner_ + shift);
     shiftMarked(shown_.shaps, atSelection_.shaps, shift);
     shiftMarked(shown_.labs, atSelection_.labs, shift);
+    // What the leaders tie may move: they are left out until the build after the drop ties the labels again.
+    for (std::size_t i = 0; i < shown_.labs.size(); ++i)
+        shown_.labs[i].leader = shift.isNull() ? atSelection_.labs[i].leader : std::nullopt;
     shiftMarked(shown_.pic, atSelection_.pic, shift);
     for (std::size_t i = 0; i < markedEnds_.size(); ++i) {
         const QLineF& before = atSelection_.lins[i].line;
@@ -106,12 +109,16 @@ void Stage::grabLabel(std::size_t index) {
     grabbedLabel_ = index;
     labelCorner_ = shown_.labs[index].box.topLeft();
     shown_.labs[index].selected = true;
-    shown_.labs[index].leader.reset(); // the user now places it; the next build ties it again if need be
 }
 
 void Stage::dragLabel(QPointF pointer) {
-    if (grabbedLabel_)
-        shown_.labs[*grabbedLabel_].box.moveTopLeft(labelCorner_ + travel(viewport().clamped(pointer)));
+    if (!grabbedLabel_)
+        return;
+    Label& label = shown_.labs[*grabbedLabel_];
+    const QPointF shift = travel(viewport().clamped(pointer));
+    label.box.moveTopLeft(labelCorner_ + shift);
+    if (!shift.isNull())
+        label.leader.reset(); // the user places it now; the build after the drop ties it again if need be
 }
 
 Label Stage::dropLabel(QPointF pointer) {

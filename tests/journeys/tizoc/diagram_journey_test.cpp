@@ -169,16 +169,22 @@ TEST(DemoDiagram, ShowsEveryRegimeFigureClearOfTheOthers) {
     program.ui().chooseTool("Режимные параметры");
     showEveryFigure(program);
     // Степная and Полевая, where the labels stand closest, lie beyond the first window at 150 %.
-    for (const char* zoom : {"Масштаб-150%", "Масштаб-100%", "Масштаб-70%", "Масштаб-50%"}) {
-        program.ui().tool(zoom);
-        mouse.scrollEverywhere([&] {
-            const Scroll at = mouse.scene().viewport.scroll;
-            EXPECT_EQ(labelCoverings(mouse.scene()), QStringList())
-                << zoom << " at " << at.reg_g << ", " << at.reg_v;
-            EXPECT_EQ(labelsByAnotherSymbol(mouse.scene()), QStringList())
-                << zoom << " at " << at.reg_g << ", " << at.reg_v;
-        });
-    }
+    const auto lookEverywhere = [&](const QString& where) {
+        for (const char* zoom : {"Масштаб-150%", "Масштаб-100%", "Масштаб-70%", "Масштаб-50%"}) {
+            program.ui().tool(zoom);
+            mouse.scrollEverywhere([&] {
+                const Scroll at = mouse.scene().viewport.scroll;
+                EXPECT_EQ(labelCoverings(mouse.scene()), QStringList())
+                    << where << zoom << " at " << at.reg_g << ", " << at.reg_v;
+                EXPECT_EQ(labelsByAnotherSymbol(mouse.scene()), QStringList())
+                    << where << zoom << " at " << at.reg_g << ", " << at.reg_v;
+            });
+        }
+    };
+    lookEverywhere("");
+    program.ui().window(diagram::window::viewer).closeBox();
+    program.press("Редактор схемы");
+    lookEverywhere("in the editor, ");
 }
 
 /// The labels of the whole network.

@@ -113,25 +113,33 @@ struct LeaderCase {
     QRectF home;                  ///< where the label would stand
     QRectF symbol;                ///< what it names
     std::optional<QRectF> other;  ///< another node
-    std::optional<QLineF> leader; ///< from the label's facing edge to its symbol's
+    QRectF placed;                ///< where the label ends
+    std::optional<QLineF> leader; ///< from the label's facing edge to its symbol's middle line
 };
 
 TEST(LabelSpacing, ALabelTakenFromItsSymbolIsTiedToItByALeader) {
-    const QRectF node(100, 100, 10, 10);
-    const QRectF picture(100, 100, 32, 200);
+    const QRectF node(100, 100, 10, 10);     // its middle line runs level at 105
+    const QRectF picture(100, 100, 32, 200); // its middle line runs down at 116
     const LeaderCase cases[] = {
-        // Up by 31 px, the nearest free place: 22 px above the node and 5 px to its right.
-        {"far from it", {115, 80, 100, 60}, {115, 95, 40, 14}, node, {}, QLineF(115, 78, 110, 100)},
+        // Up by 31 px, the nearest free place: 27 px above the node's line and 5 px to its right.
+        {"far from it",
+         {115, 80, 100, 60},
+         {115, 95, 40, 14},
+         node,
+         {},
+         {115, 64, 40, 14},
+         QLineF(115, 78, 110, 105)},
         // Up by 1 px, still 3 px from it.
-        {"close by", {113, 115, 60, 20}, {113, 100, 40, 14}, node, {}, {}},
-        // Down by 30 px along the picture, as far from it as before, but now 4 px from another node
-        // (at home 34 px): the leader runs level, through the middle of what the two share.
-        {"nearer another",
+        {"close by", {113, 115, 60, 20}, {113, 100, 40, 14}, node, {}, {113, 99, 40, 14}, {}},
+        // Down by 30 px it would stand 16 px from another node's line and 24 px from its own: it goes up by
+        // 50 px instead, where it is 32.6 px from its own and far from the other's.
+        {"by another",
          {140, 80, 60, 48},
          {140, 100, 60, 28},
          picture,
-         QRectF(150, 162, 20, 8),
-         QLineF(140, 144, 132, 144)},
+         QRectF(150, 170, 20, 8),
+         {140, 50, 60, 28},
+         QLineF(140, 78, 116, 100)},
     };
     for (const LeaderCase& one : cases) {
         Scene scene = emptyScene();
@@ -141,7 +149,7 @@ TEST(LabelSpacing, ALabelTakenFromItsSymbolIsTiedToItByALeader) {
         scene.labs = {label(one.larger, LabelOwner::Branch, 1), label(one.home, LabelOwner::Node, 2)};
         scene.labs[1].symbol = one.symbol;
         keepLabelsApart(scene);
-        ASSERT_NE(scene.labs[1].box, one.home) << one.what << ": it was moved";
+        EXPECT_EQ(scene.labs[1].box, one.placed) << one.what;
         EXPECT_EQ(scene.labs[1].leader, one.leader) << one.what;
         EXPECT_FALSE(scene.labs[0].leader) << one.what << ": the larger one kept its place";
     }

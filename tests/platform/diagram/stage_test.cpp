@@ -44,6 +44,30 @@ TEST_F(StageTest, ADragMovesTheEnclosedNodesAndOnlyTheMarkedEndsOfSegments) {
     EXPECT_EQ(stage.scene().labs[0].box.topLeft(), QPointF(305, 140));
 }
 
+TEST_F(StageTest, ALeaderStaysThroughAClickAndGoesWhenItsLabelOrASelectionMoves) {
+    Scene scene = stage.scene();
+    const QLineF leader(300, 104, 300, 96);
+    scene.labs[0].leader = leader;
+    stage.show(scene);
+    stage.press({300, 95});
+    stage.grabLabel(0);
+    stage.dropLabel({300, 95});
+    EXPECT_EQ(stage.scene().labs[0].leader, leader) << "a click moves nothing";
+
+    stage.press({300, 95});
+    stage.grabLabel(0);
+    stage.dragLabel({310, 95});
+    EXPECT_FALSE(stage.scene().labs[0].leader);
+
+    stage.show(scene);
+    band({550, 150}, {250, 50});
+    stage.press({400, 120});
+    stage.dragSelection({400, 120});
+    EXPECT_EQ(stage.scene().labs[0].leader, leader) << "a drag that has not moved yet";
+    stage.dragSelection({410, 130});
+    EXPECT_FALSE(stage.scene().labs[0].leader);
+}
+
 TEST_F(StageTest, ABandWithoutNodesPicksSegmentsAndAClickClearsTheMarks) {
     band({150, 90}, {180, 110});
     ASSERT_TRUE(stage.selection().picked);

@@ -87,13 +87,15 @@ void paintLeader(QPainter& painter, const Label& label) {
     painter.drawEllipse(label.leader->p2(), dotRadius, dotRadius);
 }
 
-void paint(QPainter& painter, const Label& label, bool large) {
+void paintPaper(QPainter& painter, const Label& label) {
     if (label.text.trimmed().isEmpty())
         return;
     painter.setPen(toQColor(labelBorder));
     painter.setBrush(toQColor(labelPaper));
     painter.drawRoundedRect(outline(label.box), 2, 2);
+}
 
+void paintText(QPainter& painter, const Label& label, bool large) {
     QFont font = labelFont(large);
     font.setBold(label.selected);
     painter.setPen(legible(toQColor(label.colour)));
@@ -161,10 +163,14 @@ void paint(QPainter& painter, const Scene& scene) {
     if (!scene.nodesOnTop)
         paintAll(painter, scene.shaps);
     paintAll(painter, scene.pic);
+    // Leaders run over the paper of other labels, so that none seems to come out of another, but under
+    // their text.
+    for (const Label& label : scene.labs)
+        paintPaper(painter, label);
     for (const Label& label : scene.labs)
         paintLeader(painter, label);
     for (const Label& label : scene.labs)
-        paint(painter, label, scene.largeLabels);
+        paintText(painter, label, scene.largeLabels);
     if (scene.nodesOnTop)
         paintAll(painter, scene.shaps);
 }
