@@ -79,6 +79,13 @@ TEST(LabelSpacing, ALabelStaysInTheWindow) {
     EXPECT_FALSE(scene.labs[1].box.intersects(corner));
 }
 
+TEST(LabelSpacing, ALabelThatReachesBeyondTheWindowIsMovedWhollyIntoIt) {
+    Scene scene = emptyScene(); // 1270 px wide
+    scene.labs = {label({1240, 500, 60, 14}, LabelOwner::Node)};
+    keepLabelsApart(scene);
+    EXPECT_EQ(scene.labs[0].box, QRectF(1210, 500, 60, 14));
+}
+
 TEST(LabelSpacing, TheGridsNumbersComeFirstAndBlankHandlesAreLeftAlone) {
     Scene scene = emptyScene();
     const QRectF number(55, 30, 18, 15);
