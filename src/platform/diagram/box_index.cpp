@@ -51,8 +51,9 @@ std::vector<QRectF> BoxIndex::within(const QRectF& area) const {
     for (const std::size_t bucket : bucketsUnder(area))
         std::ranges::copy_if(buckets_[bucket], std::back_inserter(found),
                              [&](const QRectF& held) { return overlaps(area, held); });
-    std::ranges::sort(found, {},
-                      [](const QRectF& box) { return std::tuple(box.left(), box.top(), box.right()); });
+    std::ranges::sort(found, {}, [](const QRectF& box) {
+        return std::tuple(box.left(), box.top(), box.right(), box.bottom());
+    });
     found.erase(std::unique(found.begin(), found.end()), found.end());
     return found;
 }

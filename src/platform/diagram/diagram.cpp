@@ -13,13 +13,14 @@ void Diagram::keepClearOf(const QRect& mapPlace) {
 }
 
 void Diagram::reframe(QSize form, const QRect& mapPlace) {
-    if (form == form_ && mapPlace == mapPlace_)
+    const QRect previousPlace = std::exchange(mapPlace_, mapPlace);
+    const bool sameArea = form == form_ && clearOf(form, mapPlace) == clearOf(form_, previousPlace);
+    if (sameArea) // as while the map is dragged along the side that it keeps clear
         return;
     const Viewport& shown = stage_.scene().viewport;
-    if (shown.form == clearOf(form_, mapPlace_))
+    if (shown.form == clearOf(form_, previousPlace))
         scroll_ = shown.sameCorner(clearOf(form, mapPlace));
     form_ = form;
-    mapPlace_ = mapPlace;
     refit();
 }
 

@@ -1,6 +1,7 @@
 #include "platform/diagram/label_spacing.h"
 
 #include "platform/diagram/box_index.h"
+#include "platform/diagram/hit_test.h"
 #include "platform/diagram/label_ties.h"
 
 #include <algorithm>
@@ -15,12 +16,17 @@ namespace tiz::diagram {
 namespace {
 
 constexpr double linePenalty = 12;    ///< px that a label would rather travel than cross a line
+constexpr double leaderPenalty = 24;  ///< px that it would rather travel than have its leader cross a label
 constexpr double othersPenalty = 120; ///< px that it would rather travel than stand by another's symbol
 constexpr double farthest = 240;      ///< px that a label may travel from its own place
 constexpr int groundRounds = 3;       ///< symbols of others whose ground a label learns to keep off
 
-/// Where a label would stand by the symbol of another, if it does: the ground round that symbol.
-using GroundOfOthers = std::function<std::optional<QRectF>(const QRectF& place)>;
+/// What a label would be at a place: by the symbol of another, with the ground round that symbol, and tied
+/// to its own by a leader.
+struct Standing {
+    std::function<std::optional<QRectF>(const QRectF& place)> othersGroundAt;
+    std::function<std::optional<QLineF>(const QRectF& place)> leaderAt;
+};
 
 bool isShown(const Label& label) {
     return !label.text.trimmed().isEmpty();
@@ -101,38 +107,46 @@ double lengthOf(QPointF move) {
 class Room {
 public:
     explicit Room(const Scene& scene)
-        : area_(QPointF(0, 0), QSizeF(scene.viewport.form)), claimed_(area_.size()), lines_(area_.size()) {
+        : area_(QPointF(0, 0), QSizeF(scene.viewport.form)), claimed_(area_.size()), labels_(area_.size()),
+          lines_(area_.size()) {
         for (const NodeShape& node : scene.shaps)
-            claim(node.box);
+            claimSymbol(node.box);
         for (const Picture& picture : scene.pic)
-            claim(picture.box);
+            claimSymbol(picture.box);
         for (const Segment& segment : scene.lins)
             if (segment.record != 0) // the coordinate grid is not a line to keep clear of
                 keepOff(segment.line, segment.stroke.width);
     }
 
-    void claim(const QRectF& box) { claimed_.add(grown(box, labelGap)); }
+    void claimSymbol(const QRectF& box) { claimed_.add(grown(box, labelGap)); }
+    void claim(const QRectF& label) {
+        claimSymbol(label);
+        labels_.add(label);
+    }
     void keepOff(const QLineF& line, double width) {
         lines_.add(grown(QRectF(line.p1(), line.p2()).normalized(), labelGap + width / 2));
     }
 
-    bool isFree(const QRectF& box) const { return !claimed_.anyOverlaps(box); }
+    /// Within the drawing area, where nothing cuts it, and clear of what is claimed.
+    bool isFree(const QRectF& box) const { return area_.contains(box) && !claimed_.anyOverlaps(box); }
 
     /// The nearest free place for a box that is not free, rather one where it stands by no other's symbol,
-    /// as `othersGroundAt` tells, and then one that crosses no line; nothing when no place near it is free.
-    std::optional<QRectF> freePlaceFor(const QRectF& box, const GroundOfOthers& othersGroundAt) const {
-        const QRectF bounds = area_.united(box);
+    /// then one whose leader crosses no label, then one that crosses no line; nothing when no place near it
+    /// is free.
+    std::optional<QRectF> freePlaceFor(const QRectF& box, const Standing& standing) const {
         const QRectF reach = grown(box, farthest);
         const std::vector<QRectF> claimed = claimed_.within(reach);
         const std::vector<QRectF> lines = lines_.within(reach);
         const auto cost = [&](QPointF move) {
             const QRectF moved = box.translated(move);
+            const std::optional<QLineF> leader = standing.leaderAt(moved);
             return lengthOf(move) + (lines_.anyOverlaps(moved) ? linePenalty : 0) +
-                   (othersGroundAt(moved) ? othersPenalty : 0);
+                   (leader && crossesALabel(*leader) ? leaderPenalty : 0) +
+                   (standing.othersGroundAt(moved) ? othersPenalty : 0);
         };
         std::optional<QPointF> best;
         const auto consider = [&](const std::vector<QRectF>& obstacles) {
-            const std::optional<QPointF> way = shortestWayOut(box, bounds, obstacles);
+            const std::optional<QPointF> way = shortestWayOut(box, area_, obstacles);
             if (way && (!best || cost(*way) < cost(*best)))
                 best = way;
         };
@@ -143,7 +157,7 @@ public:
         // Each round learns the ground of the other whose symbol the best place so far stands by.
         std::vector<QRectF> ground;
         for (int round = 0; round < groundRounds; ++round) {
-            const std::optional<QRectF> more = othersGroundAt(box.translated(*best));
+            const std::optional<QRectF> more = standing.othersGroundAt(box.translated(*best));
             if (!more)
                 break;
             ground.push_back(*more);
@@ -154,13 +168,21 @@ public:
     }
 
 private:
+    bool crossesALabel(const QLineF& leader) const {
+        constexpr int samples = 20;
+        return std::ranges::any_of(
+            labels_.within(grown(QRectF(leader.p1(), leader.p2()).normalized(), 1)),
+            [&](const QRectF& label) { return passesThrough(leader, grown(label, -1), samples); });
+    }
+
     static std::vector<QRectF> joined(std::vector<QRectF> some, const std::vector<QRectF>& more) {
         some.insert(some.end(), more.begin(), more.end());
         return some;
     }
 
     QRectF area_;
-    BoxIndex claimed_;
+    BoxIndex claimed_; ///< symbols and labels, with the gap round them
+    BoxIndex labels_;
     BoxIndex lines_;
 };
 
@@ -191,10 +213,16 @@ void keepLabelsApart(Scene& scene) {
     const Symbols symbols(scene);
     std::set<const Label*> leftOut;
     for (Label* label : order) {
+        const auto at = [&label](const QRectF& place) {
+            Label there = *label;
+            there.spacing = place.topLeft() - label->box.topLeft();
+            there.box = place;
+            return there;
+        };
+        const Standing standing{[&](const QRectF& place) { return symbols.othersGroundAt(*label, place); },
+                                [&](const QRectF& place) { return symbols.leaderFor(at(place)); }};
         const std::optional<QRectF> free =
-            room.isFree(label->box) ? label->box : room.freePlaceFor(label->box, [&](const QRectF& place) {
-                return symbols.othersGroundAt(*label, place);
-            });
+            room.isFree(label->box) ? label->box : room.freePlaceFor(label->box, standing);
         if (!free) {
             tellOnHover(scene, *label);
             leftOut.insert(label);
@@ -203,7 +231,7 @@ void keepLabelsApart(Scene& scene) {
         label->spacing = free->topLeft() - label->box.topLeft();
         label->box = *free;
         room.claim(label->box);
-        tieToSymbol(*label, symbols);
+        label->leader = symbols.leaderFor(*label);
         if (label->leader)
             room.keepOff(*label->leader, 1);
     }

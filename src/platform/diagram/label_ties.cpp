@@ -66,16 +66,18 @@ std::optional<QRectF> Symbols::othersGroundAt(const Label& label, const QRectF& 
     return nearest;
 }
 
-bool Symbols::needsLeader(const Label& label) const {
-    const QRectF own = middleLine(*label.symbol);
-    const double toOwn = distance(label.box, own);
-    return (toOwn > closeBy && toOwn > distance(label.box.translated(-label.spacing), own) + labelGap) ||
-           othersGroundAt(label, label.box);
-}
-
-void tieToSymbol(Label& label, const Symbols& symbols) {
-    if (label.symbol && symbols.needsLeader(label))
-        label.leader = shortestLine(label.box, middleLine(*label.symbol));
+std::optional<QLineF> Symbols::leaderFor(const Label& label) const {
+    if (!label.symbol)
+        return std::nullopt;
+    // How far the spacing took it is told by the symbol's centre: along a tall transformer or a long bus a
+    // label may be as near to the symbol's line at its far end and still not be read as beside it.
+    const QRectF centre(label.symbol->center(), QSizeF(0, 0));
+    const double fromCentre = distance(label.box, centre);
+    const bool taken = fromCentre > closeBy &&
+                       fromCentre > distance(label.box.translated(-label.spacing), centre) + labelGap;
+    if (!taken && !othersGroundAt(label, label.box))
+        return std::nullopt;
+    return shortestLine(label.box, middleLine(*label.symbol));
 }
 
 } // namespace tiz::diagram

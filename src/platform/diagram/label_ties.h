@@ -28,9 +28,10 @@ public:
     /// When the label, standing at `place`, stands nearer to another symbol of its kind than to its own:
     /// the ground round that other within which it would still do so.
     std::optional<QRectF> othersGroundAt(const Label& label, const QRectF& place) const;
-    /// Whether the label, where it stands, could be read as another's: the spacing took it from beside its
-    /// symbol to further than it would stand, or another symbol of its kind stands nearer to it.
-    bool needsLeader(const Label& label) const;
+    /// The leader that the label needs where it stands: none unless it could be read as another's, as when
+    /// the spacing took it from beside its symbol to further than it would stand, or another symbol of its
+    /// kind stands nearer to it.
+    std::optional<QLineF> leaderFor(const Label& label) const;
 
 private:
     /// The boxes of the symbols of the kind of the label's own, other than its own, that overlap `area`.
@@ -39,8 +40,5 @@ private:
     BoxIndex nodes_;
     BoxIndex pictures_;
 };
-
-/// Gives the label a leader to its symbol when it could be read as another's.
-void tieToSymbol(Label& label, const Symbols& symbols);
 
 } // namespace tiz::diagram

@@ -55,7 +55,8 @@ struct Label {
     QPointF spacing = {}; ///< px by which it was moved off what it would cover; a drag starts from there
     /// What it names: the box of its node or transformer, or the point of its branch that it stands by.
     std::optional<QRectF> symbol = {};
-    /// A dotted line to its symbol, drawn when the spacing took it away from it.
+    /// A dotted line to its symbol, drawn when the spacing took it away from it, or when another symbol
+    /// stands nearer to it.
     std::optional<QLineF> leader = {};
 };
 

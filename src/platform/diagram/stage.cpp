@@ -94,15 +94,30 @@ void Stage::dragSelection(QPointF pointer) {
     frame_->moveTopLeft(frameCorner_ + shift);
     shiftMarked(shown_.shaps, atSelection_.shaps, shift);
     shiftMarked(shown_.labs, atSelection_.labs, shift);
-    // What the leaders tie may move: they are left out until the build after the drop ties the labels again.
-    for (std::size_t i = 0; i < shown_.labs.size(); ++i)
-        shown_.labs[i].leader = shift.isNull() ? atSelection_.labs[i].leader : std::nullopt;
+    // A leader whose label or symbol moves is left out until the build after the drop ties the label again.
+    for (std::size_t i = 0; i < shown_.labs.size(); ++i) {
+        const Label& before = atSelection_.labs[i];
+        shown_.labs[i].leader = !shift.isNull() && movesWithSelection(before) ? std::nullopt : before.leader;
+    }
     shiftMarked(shown_.pic, atSelection_.pic, shift);
     for (std::size_t i = 0; i < markedEnds_.size(); ++i) {
         const QLineF& before = atSelection_.lins[i].line;
         shown_.lins[i].line = {before.p1() + (markedEnds_[i].first ? shift : QPointF()),
                                before.p2() + (markedEnds_[i].second ? shift : QPointF())};
     }
+}
+
+bool Stage::movesWithSelection(const Label& label) const {
+    const auto isMarkedSymbol = [&](const auto& symbol) {
+        return symbol.selected && symbol.box == label.symbol;
+    };
+    bool branchMoves = false;
+    for (std::size_t i = 0; i < markedEnds_.size(); ++i)
+        branchMoves |=
+            atSelection_.lins[i].record == label.record && (markedEnds_[i].first || markedEnds_[i].second);
+    return label.selected || std::ranges::any_of(atSelection_.shaps, isMarkedSymbol) ||
+           std::ranges::any_of(atSelection_.pic, isMarkedSymbol) ||
+           (label.owner == LabelOwner::Branch && branchMoves);
 }
 
 void Stage::grabLabel(std::size_t index) {

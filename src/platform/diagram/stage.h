@@ -68,6 +68,8 @@ private:
     };
 
     void markSegments(const QRectF& frame);
+    /// Whether a drag of the selection moves the label or what it names.
+    bool movesWithSelection(const Label& label) const;
 
     Scene shown_;
     Scene atSelection_; ///< where everything stood when the frame was finished

@@ -32,7 +32,9 @@ QSize clearOf(QSize form, const QRect& mapPlace) {
     const QSize besideMap(covered.left(), form.height());
     const QSize aboveMap(form.width(), covered.top());
     const auto area = [](QSize size) { return qint64(size.width()) * size.height(); };
-    return area(besideMap) >= area(aboveMap) ? besideMap : aboveMap;
+    const QSize larger = area(besideMap) >= area(aboveMap) ? besideMap : aboveMap;
+    // A map that the user has moved far to the left or the top would leave too little: it covers instead.
+    return 2 * area(larger) >= area(form) ? larger : form;
 }
 
 Scroll Reg_vg(Scroll scroll, int oldFactor, int newFactor) {

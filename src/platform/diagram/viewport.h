@@ -45,7 +45,8 @@ bool pScroll(Scroll& scroll, Scroll limits, QPointF travel);
 
 /// The drawing area of a window of size `form` over which the mini-map's window stands at `mapPlace`, in the
 /// window's pixels: the window less a strip beside the map, along its right side or along its bottom,
-/// whichever leaves the larger area. A map that is hidden (an empty place) or outside the window takes none.
+/// whichever leaves the larger area. A map that is hidden (an empty place) or outside the window takes none,
+/// and so does one that would leave less than half the window, as one moved to its left or top edge would.
 QSize clearOf(QSize form, const QRect& mapPlace);
 
 /// The grid of one zoom level.

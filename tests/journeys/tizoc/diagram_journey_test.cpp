@@ -378,7 +378,7 @@ TEST_F(DiagramJourney, ALargeLayoutOfAReferenceNetworkOpensAtItsBalancingNodeWha
     const int start = layoutStart(tables().uzl);
     const auto layOut = [&] { ui().menu("Работа с БД", "Автоматическое формирование графической схемы"); };
     const auto expectInView = [&](const char* order) {
-        const QRectF window(QPointF(), ui().window(diagram::window::viewer).widget("canvas").size());
+        const QRectF window(QPointF(), QSizeF(mouse().scene().viewport.form)); // beside the mini-map
         EXPECT_TRUE(window.contains(mouse().node(start).box)) << order;
     };
 

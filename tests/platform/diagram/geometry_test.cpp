@@ -49,6 +49,9 @@ TEST(Viewport, KeepsAStripBesideTheMiniMapWhereItCostsLessAndStillReachesTheLast
         {"square: 1046 × 658 px against 1356 × 348", {1052, 354, 304, 304}, {1046, 658}},
         {"hidden", {}, window},
         {"beyond the window", {1400, 0, 100, 100}, window},
+        // 0 × 658 or 1356 × 0 px would be left; and down the left edge 1356 × 34 px, under half the window.
+        {"moved to the top left corner", {0, 0, 180, 200}, window},
+        {"moved down the left edge", {0, 40, 180, 558}, window},
     };
     for (const auto& [map, place, area] : cases)
         EXPECT_EQ(clearOf(window, place), area) << map;

@@ -79,6 +79,13 @@ TEST(LabelSpacing, ALabelStaysInTheWindow) {
     EXPECT_FALSE(scene.labs[1].box.intersects(corner));
 }
 
+TEST(LabelSpacing, ALabelThatReachesBeyondTheWindowIsMovedWhollyIntoIt) {
+    Scene scene = emptyScene(); // 1270 px wide
+    scene.labs = {label({1240, 500, 60, 14}, LabelOwner::Node)};
+    keepLabelsApart(scene);
+    EXPECT_EQ(scene.labs[0].box, QRectF(1210, 500, 60, 14));
+}
+
 TEST(LabelSpacing, TheGridsNumbersComeFirstAndBlankHandlesAreLeftAlone) {
     Scene scene = emptyScene();
     const QRectF number(55, 30, 18, 15);
@@ -95,8 +102,8 @@ TEST(LabelSpacing, TheGridsNumbersComeFirstAndBlankHandlesAreLeftAlone) {
 
 TEST(LabelSpacing, ALabelWithNoRoomNearItIsLeftOutAndShownOnHoverOverItsOwner) {
     Scene scene = emptyScene();
-    for (double x = 0; x < 1260; x += 34)
-        for (double y = 0; y < 840; y += 20)
+    for (double x = 0; x + 30 <= 1270; x += 34) // the whole window, its edges too
+        for (double y = 0; y + 16 <= 914; y += 20)
             scene.labs.push_back(label({x, y, 30, 16}, LabelOwner::Node));
     const std::size_t crowd = scene.labs.size();
     scene.lins.push_back({QLineF(600, 420, 700, 420), {}, "Ветвь 1-2", 1});
@@ -118,8 +125,8 @@ struct LeaderCase {
 };
 
 TEST(LabelSpacing, ALabelTakenFromItsSymbolIsTiedToItByALeader) {
-    const QRectF node(100, 100, 10, 10);     // its middle line runs level at 105
-    const QRectF picture(100, 100, 32, 200); // its middle line runs down at 116
+    const QRectF node(100, 100, 10, 10);  // its middle line runs level at 105
+    const QRectF tall(100, 100, 32, 200); // its middle line runs down at 116
     const LeaderCase cases[] = {
         // Up by 31 px, the nearest free place: 27 px above the node's line and 5 px to its right.
         {"far from it",
@@ -136,7 +143,7 @@ TEST(LabelSpacing, ALabelTakenFromItsSymbolIsTiedToItByALeader) {
         {"by another",
          {140, 80, 60, 48},
          {140, 100, 60, 28},
-         picture,
+         tall,
          QRectF(150, 170, 20, 8),
          {140, 50, 60, 28},
          QLineF(140, 78, 116, 100)},

@@ -59,6 +59,12 @@ TEST_F(StageTest, ALeaderStaysThroughAClickAndGoesWhenItsLabelOrASelectionMoves)
     stage.dragLabel({310, 95});
     EXPECT_FALSE(stage.scene().labs[0].leader);
 
+    const QLineF outside(100, 130, 100, 104);
+    scene.labs.push_back({.box = {80, 130, 40, 14},
+                          .text = "0",
+                          .record = 1,
+                          .symbol = scene.shaps[0].box,
+                          .leader = outside});
     stage.show(scene);
     band({550, 150}, {250, 50});
     stage.press({400, 120});
@@ -66,6 +72,7 @@ TEST_F(StageTest, ALeaderStaysThroughAClickAndGoesWhenItsLabelOrASelectionMoves)
     EXPECT_EQ(stage.scene().labs[0].leader, leader) << "a drag that has not moved yet";
     stage.dragSelection({410, 130});
     EXPECT_FALSE(stage.scene().labs[0].leader);
+    EXPECT_EQ(stage.scene().labs[1].leader, outside) << "node 0 and its label stay where they are";
 }
 
 TEST_F(StageTest, ABandWithoutNodesPicksSegmentsAndAClickClearsTheMarks) {

@@ -135,8 +135,9 @@ TEST_F(Gestures, ALabelDraggedOutOfTheWindowStaysAtItsEdge) {
     const QPointF corner = scene().labs[0].box.topLeft();
     drag(corner + QPointF(5, 5), {-400, corner.y() + 5});
     const QRectF dropped = scene().labs[0].box;
+    ASSERT_LT(dropped.left(), 0) << "the pointer stopped at the edge, the label's corner beyond it";
     editor.refresh();
-    EXPECT_EQ(scene().labs[0].box, dropped);
+    EXPECT_EQ(scene().labs[0].box, dropped.translated(-dropped.left(), 0)) << "whole, at the window's edge";
 }
 
 TEST_F(Gestures, SelectionIsFreeAgainAfterAStillRightClickOrAClosedCard) {

@@ -74,17 +74,21 @@ void drawFitted(QPainter& painter, QFont font, const QRectF& row, const QString&
                      QFontMetricsF(font).elidedText(line, Qt::ElideRight, row.width() + textIndent));
 }
 
-/// A dotted line from the label to a dot on its symbol.
+/// A dotted line from the label to a dot on its symbol, both on a white ground, so that they stand out from
+/// the lines, buses and symbols they run along.
 void paintLeader(QPainter& painter, const Label& label) {
-    constexpr double dotRadius = 2; // px
+    constexpr double dotRadius = 2;   // px
+    constexpr double groundWidth = 3; // px
     if (!label.leader)
         return;
     const QColor ink = legible(toQColor(label.colour));
+    painter.setPen(QPen(Qt::white, groundWidth, Qt::SolidLine, Qt::RoundCap));
+    painter.drawLine(*label.leader);
     painter.setPen(QPen(ink, 1, Qt::DotLine));
     painter.drawLine(*label.leader);
-    painter.setPen(Qt::NoPen);
+    painter.setPen(QPen(Qt::white, 1));
     painter.setBrush(ink);
-    painter.drawEllipse(label.leader->p2(), dotRadius, dotRadius);
+    painter.drawEllipse(label.leader->p2(), dotRadius + 0.5, dotRadius + 0.5);
 }
 
 void paintPaper(QPainter& painter, const Label& label) {
