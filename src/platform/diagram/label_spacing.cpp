@@ -1,7 +1,6 @@
 #include "platform/diagram/label_spacing.h"
 
 #include "platform/diagram/box_index.h"
-#include "platform/diagram/hit_test.h"
 #include "platform/diagram/label_ties.h"
 
 #include <algorithm>
@@ -16,17 +15,12 @@ namespace tiz::diagram {
 namespace {
 
 constexpr double linePenalty = 12;    ///< px that a label would rather travel than cross a line
-constexpr double leaderPenalty = 24;  ///< px that it would rather travel than have its leader cross a label
 constexpr double othersPenalty = 120; ///< px that it would rather travel than stand by another's symbol
 constexpr double farthest = 240;      ///< px that a label may travel from its own place
 constexpr int groundRounds = 3;       ///< symbols of others whose ground a label learns to keep off
 
-/// What a label would be at a place: by the symbol of another, with the ground round that symbol, and tied
-/// to its own by a leader.
-struct Standing {
-    std::function<std::optional<QRectF>(const QRectF& place)> othersGroundAt;
-    std::function<std::optional<QLineF>(const QRectF& place)> leaderAt;
-};
+/// Where a label would stand by the symbol of another, if it does: the ground round that symbol.
+using GroundOfOthers = std::function<std::optional<QRectF>(const QRectF& place)>;
 
 bool isShown(const Label& label) {
     return !label.text.trimmed().isEmpty();
@@ -107,22 +101,17 @@ double lengthOf(QPointF move) {
 class Room {
 public:
     explicit Room(const Scene& scene)
-        : area_(QPointF(0, 0), QSizeF(scene.viewport.form)), claimed_(area_.size()), labels_(area_.size()),
-          lines_(area_.size()) {
+        : area_(QPointF(0, 0), QSizeF(scene.viewport.form)), claimed_(area_.size()), lines_(area_.size()) {
         for (const NodeShape& node : scene.shaps)
-            claimSymbol(node.box);
+            claim(node.box);
         for (const Picture& picture : scene.pic)
-            claimSymbol(picture.box);
+            claim(picture.box);
         for (const Segment& segment : scene.lins)
             if (segment.record != 0) // the coordinate grid is not a line to keep clear of
                 keepOff(segment.line, segment.stroke.width);
     }
 
-    void claimSymbol(const QRectF& box) { claimed_.add(grown(box, labelGap)); }
-    void claim(const QRectF& label) {
-        claimSymbol(label);
-        labels_.add(label);
-    }
+    void claim(const QRectF& box) { claimed_.add(grown(box, labelGap)); }
     void keepOff(const QLineF& line, double width) {
         lines_.add(grown(QRectF(line.p1(), line.p2()).normalized(), labelGap + width / 2));
     }
@@ -131,18 +120,15 @@ public:
     bool isFree(const QRectF& box) const { return area_.contains(box) && !claimed_.anyOverlaps(box); }
 
     /// The nearest free place for a box that is not free, rather one where it stands by no other's symbol,
-    /// then one whose leader crosses no label, then one that crosses no line; nothing when no place near it
-    /// is free.
-    std::optional<QRectF> freePlaceFor(const QRectF& box, const Standing& standing) const {
+    /// as `othersGroundAt` tells, and then one that crosses no line; nothing when no place near it is free.
+    std::optional<QRectF> freePlaceFor(const QRectF& box, const GroundOfOthers& othersGroundAt) const {
         const QRectF reach = grown(box, farthest);
         const std::vector<QRectF> claimed = claimed_.within(reach);
         const std::vector<QRectF> lines = lines_.within(reach);
         const auto cost = [&](QPointF move) {
             const QRectF moved = box.translated(move);
-            const std::optional<QLineF> leader = standing.leaderAt(moved);
             return lengthOf(move) + (lines_.anyOverlaps(moved) ? linePenalty : 0) +
-                   (leader && crossesALabel(*leader) ? leaderPenalty : 0) +
-                   (standing.othersGroundAt(moved) ? othersPenalty : 0);
+                   (othersGroundAt(moved) ? othersPenalty : 0);
         };
         std::optional<QPointF> best;
         const auto consider = [&](const std::vector<QRectF>& obstacles) {
@@ -157,7 +143,7 @@ public:
         // Each round learns the ground of the other whose symbol the best place so far stands by.
         std::vector<QRectF> ground;
         for (int round = 0; round < groundRounds; ++round) {
-            const std::optional<QRectF> more = standing.othersGroundAt(box.translated(*best));
+            const std::optional<QRectF> more = othersGroundAt(box.translated(*best));
             if (!more)
                 break;
             ground.push_back(*more);
@@ -168,13 +154,6 @@ public:
     }
 
 private:
-    bool crossesALabel(const QLineF& leader) const {
-        constexpr int samples = 20;
-        return std::ranges::any_of(
-            labels_.within(grown(QRectF(leader.p1(), leader.p2()).normalized(), 1)),
-            [&](const QRectF& label) { return passesThrough(leader, grown(label, -1), samples); });
-    }
-
     static std::vector<QRectF> joined(std::vector<QRectF> some, const std::vector<QRectF>& more) {
         some.insert(some.end(), more.begin(), more.end());
         return some;
@@ -182,7 +161,6 @@ private:
 
     QRectF area_;
     BoxIndex claimed_; ///< symbols and labels, with the gap round them
-    BoxIndex labels_;
     BoxIndex lines_;
 };
 
@@ -213,16 +191,10 @@ void keepLabelsApart(Scene& scene) {
     const Symbols symbols(scene);
     std::set<const Label*> leftOut;
     for (Label* label : order) {
-        const auto at = [&label](const QRectF& place) {
-            Label there = *label;
-            there.spacing = place.topLeft() - label->box.topLeft();
-            there.box = place;
-            return there;
-        };
-        const Standing standing{[&](const QRectF& place) { return symbols.othersGroundAt(*label, place); },
-                                [&](const QRectF& place) { return symbols.leaderFor(at(place)); }};
         const std::optional<QRectF> free =
-            room.isFree(label->box) ? label->box : room.freePlaceFor(label->box, standing);
+            room.isFree(label->box) ? label->box : room.freePlaceFor(label->box, [&](const QRectF& place) {
+                return symbols.othersGroundAt(*label, place);
+            });
         if (!free) {
             tellOnHover(scene, *label);
             leftOut.insert(label);

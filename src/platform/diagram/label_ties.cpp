@@ -6,7 +6,7 @@
 namespace tiz::diagram {
 namespace {
 
-constexpr double closeBy = 6; ///< px from its symbol within which a moved label still stands by it
+constexpr double closeBy = 6; ///< px from a small symbol's centre within which a moved label stands on it
 
 QSizeF areaOf(const Scene& scene) {
     return QSizeF(scene.viewport.form);

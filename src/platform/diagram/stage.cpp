@@ -1,6 +1,8 @@
 #include "platform/diagram/stage.h"
 
 #include <algorithm>
+#include <set>
+#include <tuple>
 #include <utility>
 
 namespace tiz::diagram {
@@ -65,6 +67,7 @@ void Stage::select(QPointF pointer) {
             selection_.nodes.push_back(node.nomer);
     markSegments(*frame_);
     atSelection_ = shown_;
+    movingLabels_ = labelsMovingWithSelection();
 }
 
 void Stage::markSegments(const QRectF& frame) {
@@ -97,7 +100,8 @@ void Stage::dragSelection(QPointF pointer) {
     // A leader whose label or symbol moves is left out until the build after the drop ties the label again.
     for (std::size_t i = 0; i < shown_.labs.size(); ++i) {
         const Label& before = atSelection_.labs[i];
-        shown_.labs[i].leader = !shift.isNull() && movesWithSelection(before) ? std::nullopt : before.leader;
+        shown_.labs[i].leader =
+            !shift.isNull() && i < movingLabels_.size() && movingLabels_[i] ? std::nullopt : before.leader;
     }
     shiftMarked(shown_.pic, atSelection_.pic, shift);
     for (std::size_t i = 0; i < markedEnds_.size(); ++i) {
@@ -107,17 +111,29 @@ void Stage::dragSelection(QPointF pointer) {
     }
 }
 
-bool Stage::movesWithSelection(const Label& label) const {
-    const auto isMarkedSymbol = [&](const auto& symbol) {
-        return symbol.selected && symbol.box == label.symbol;
+std::vector<bool> Stage::labelsMovingWithSelection() const {
+    using Edges = std::tuple<double, double, double, double>;
+    const auto edgesOf = [](const QRectF& box) {
+        return Edges(box.left(), box.top(), box.right(), box.bottom());
     };
-    bool branchMoves = false;
+    std::set<Edges> markedSymbols;
+    const auto collect = [&](const auto& symbols) {
+        for (const auto& symbol : symbols)
+            if (symbol.selected)
+                markedSymbols.insert(edgesOf(symbol.box));
+    };
+    collect(atSelection_.shaps);
+    collect(atSelection_.pic);
+    std::set<RowId> movingBranches;
     for (std::size_t i = 0; i < markedEnds_.size(); ++i)
-        branchMoves |=
-            atSelection_.lins[i].record == label.record && (markedEnds_[i].first || markedEnds_[i].second);
-    return label.selected || std::ranges::any_of(atSelection_.shaps, isMarkedSymbol) ||
-           std::ranges::any_of(atSelection_.pic, isMarkedSymbol) ||
-           (label.owner == LabelOwner::Branch && branchMoves);
+        if (markedEnds_[i].first || markedEnds_[i].second)
+            movingBranches.insert(atSelection_.lins[i].record);
+
+    std::vector<bool> moving;
+    for (const Label& label : atSelection_.labs)
+        moving.push_back(label.selected || (label.symbol && markedSymbols.contains(edgesOf(*label.symbol))) ||
+                         (label.owner == LabelOwner::Branch && movingBranches.contains(label.record)));
+    return moving;
 }
 
 void Stage::grabLabel(std::size_t index) {

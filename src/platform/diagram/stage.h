@@ -68,12 +68,13 @@ private:
     };
 
     void markSegments(const QRectF& frame);
-    /// Whether a drag of the selection moves the label or what it names.
-    bool movesWithSelection(const Label& label) const;
+    /// For each label, whether a drag of the selection moves it or what it names.
+    std::vector<bool> labelsMovingWithSelection() const;
 
     Scene shown_;
     Scene atSelection_; ///< where everything stood when the frame was finished
     std::vector<MarkedEnds> markedEnds_;
+    std::vector<bool> movingLabels_; ///< by `labelsMovingWithSelection`, when the frame was finished
     Selection selection_;
     std::optional<QRectF> frame_;
     QPointF frameCorner_;

@@ -138,6 +138,15 @@ TEST(LabelSpacing, ALabelTakenFromItsSymbolIsTiedToItByALeader) {
          QLineF(115, 78, 110, 105)},
         // Up by 1 px, still 3 px from it.
         {"close by", {113, 115, 60, 20}, {113, 100, 40, 14}, node, {}, {113, 99, 40, 14}, {}},
+        // Up by 30 px, past the top of a tall symbol: as near to its line as before (24.1 px against 24) but
+        // 104.8 px from its centre against 75.9, so no longer read as beside it.
+        {"along it",
+         {140, 100, 60, 40},
+         {140, 100, 60, 28},
+         tall,
+         {},
+         {140, 70, 60, 28},
+         QLineF(140, 98, 116, 100)},
         // Down by 30 px it would stand 16 px from another node's line and 24 px from its own: it goes up by
         // 50 px instead, where it is 32.6 px from its own and far from the other's.
         {"by another",
