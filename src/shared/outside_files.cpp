@@ -6,8 +6,6 @@
 #include "platform/base/user.h"
 #include "platform/tables/loose_table.h"
 
-#include <QDir>
-
 #include <algorithm>
 
 namespace tiz {
@@ -27,7 +25,7 @@ bool readsWell(User& user, const std::function<void()>& read) {
 
 void requireFile(const QString& path) {
     if (!findFile(path))
-        throw Fault(Fault::Kind::MissingFile, "Файл " + QDir::toNativeSeparators(path) + " не существует");
+        throw Fault(Fault::Kind::MissingFile, "Файл " + shownPath(path) + " не существует");
 }
 
 void requireWholeSet(const QString& set, const QStringList& members) {

@@ -1,6 +1,7 @@
 #include "platform/base/fault.h"
 
-#include <QDir>
+#include "platform/base/files.h"
+
 #include <QFileInfo>
 
 namespace tiz {
@@ -35,16 +36,15 @@ Fault::Fault(Kind kind, QString message, std::source_location where)
     : kind_(kind), message_(std::move(message)), utf8_(message_.toUtf8()), where_(where) {}
 
 Fault Fault::missingFile(const QString& path, std::source_location where) {
-    return {Kind::MissingFile, "Не найден файл " + QDir::toNativeSeparators(path), where};
+    return {Kind::MissingFile, "Не найден файл " + shownPath(path), where};
 }
 
 Fault Fault::damagedFile(const QString& path, const QString& reason, std::source_location where) {
-    return {Kind::DamagedFile, QString("Файл %1 поврежден: %2").arg(QDir::toNativeSeparators(path), reason),
-            where};
+    return {Kind::DamagedFile, QString("Файл %1 поврежден: %2").arg(shownPath(path), reason), where};
 }
 
 Fault Fault::wrongStructure(const QString& path, const QString& lack, std::source_location where) {
-    return {Kind::WrongStructure, QString("В файле %1 %2").arg(QDir::toNativeSeparators(path), lack), where};
+    return {Kind::WrongStructure, QString("В файле %1 %2").arg(shownPath(path), lack), where};
 }
 
 Fault Fault::inUse(const QString& path, std::source_location where) {
@@ -70,8 +70,7 @@ Fault Fault::about(const QString& path) const {
 Fault Fault::refusal(Kind kind, const QString& path, std::source_location where) {
     const Wording wording = wordingOf(kind);
     Fault fault(kind,
-                QString(QFileInfo(path).isDir() ? wording.ofFolder : wording.ofFile)
-                    .arg(QDir::toNativeSeparators(path)),
+                QString(QFileInfo(path).isDir() ? wording.ofFolder : wording.ofFile).arg(shownPath(path)),
                 where);
     fault.path_ = path;
     return fault;

@@ -1,13 +1,13 @@
 #include "platform/base/user.h"
 
-#include <QDir>
+#include "platform/base/files.h"
 
 namespace tiz {
 namespace {
 
 /// `what` names the file with "%1".
 void tellNotOpened(User& user, const QString& what, const QString& path) {
-    user.tell(what.arg(QDir::toNativeSeparators(path)) +
+    user.tell(what.arg(shownPath(path)) +
                   "\nОткройте его сами или назначьте в системе программу для таких файлов.",
               "Предупреждение", Icon::Warning);
 }

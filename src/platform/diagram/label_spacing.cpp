@@ -32,6 +32,10 @@ std::pair<int, double> claimOrder(const Label* label) {
     return {label->record == 0 ? 0 : 1, -label->box.width() * label->box.height()};
 }
 
+double lengthOf(QPointF move) {
+    return std::hypot(move.x(), move.y());
+}
+
 /// The value nearest to `wanted` within `lowest` … `highest` that lies in none of the open spans.
 std::optional<double> nearestOutside(double wanted, double lowest, double highest,
                                      std::vector<std::pair<double, double>> spans) {
@@ -72,8 +76,7 @@ std::optional<QPointF> shortestWayOut(const QRectF& box, const QRectF& bounds,
     std::optional<QPointF> shortest;
     for (const double left : lefts) {
         const double across = left - box.left();
-        if ((shortest && std::abs(across) >= std::hypot(shortest->x(), shortest->y())) ||
-            std::abs(across) > farthest)
+        if ((shortest && std::abs(across) >= lengthOf(*shortest)) || std::abs(across) > farthest)
             break;
         if (left < bounds.left() || left + box.width() > bounds.right())
             continue;
@@ -85,16 +88,11 @@ std::optional<QPointF> shortestWayOut(const QRectF& box, const QRectF& bounds,
         if (const auto top =
                 nearestOutside(box.top(), bounds.top(), bounds.bottom() - box.height(), blockedTops)) {
             const QPointF move(across, *top - box.top());
-            if (std::hypot(move.x(), move.y()) <= farthest &&
-                (!shortest || std::hypot(move.x(), move.y()) < std::hypot(shortest->x(), shortest->y())))
+            if (lengthOf(move) <= farthest && (!shortest || lengthOf(move) < lengthOf(*shortest)))
                 shortest = move;
         }
     }
     return shortest;
-}
-
-double lengthOf(QPointF move) {
-    return std::hypot(move.x(), move.y());
 }
 
 /// What labels must keep clear of, and what they had better keep clear of.

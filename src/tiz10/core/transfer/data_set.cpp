@@ -113,7 +113,7 @@ std::vector<Row> rowsOf(const Arrival& arrival) {
 
 /// The words that tell which file of the set holds a row, before what the row is.
 QString inFile(const Arrival& arrival) {
-    return "В файле " + QDir::toNativeSeparators(arrival.path) + " для";
+    return "В файле " + shownPath(arrival.path) + " для";
 }
 
 /// Of the first catalogue row that the set brings in with a negative value where it cannot have one. The

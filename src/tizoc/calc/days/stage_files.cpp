@@ -25,7 +25,7 @@ QString stagePath(const Context& context, int stage) {
 }
 
 QString missingFileMessage(const QString& name) {
-    return "Не существует файла " + QDir::toNativeSeparators(name);
+    return "Не существует файла " + shownPath(name);
 }
 
 /// `chosen` is any file of the saved set; its three-letter extension tells the members apart.

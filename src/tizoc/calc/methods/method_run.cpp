@@ -89,7 +89,7 @@ MethodOutcome runSingleRegime(Context& context, LossMethod method, Network regim
 std::optional<Network> readRegimeCase(Context& context, const QString& nodeFile) {
     for (const QString& file : {nodeFile, companionFile(nodeFile)}) {
         if (file.isEmpty() || !findFile(context.folder.filePath(file))) {
-            context.user.notice("Не существует файла \"" + QDir::toNativeSeparators(file) + '"', 3);
+            context.user.notice("Не существует файла \"" + shownPath(file) + '"', 3);
             return std::nullopt;
         }
     }

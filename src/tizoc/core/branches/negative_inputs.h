@@ -1,10 +1,9 @@
 #pragma once
 
+#include "platform/base/files.h"
 #include "shared/negative_value.h"
 #include "tizoc/core/rows/branch.h"
 #include "tizoc/core/rows/catalogues.h"
-
-#include <QDir>
 
 #include <optional>
 
@@ -40,8 +39,7 @@ template <class Row>
 QString firstNegativeRow(const std::vector<Row>& rows, const QString& path) {
     for (const Row& row : rows) {
         if (const std::optional<NegativeValue> negative = negativeInput(row))
-            return negativeValueMessage(*negative, "В файле " + QDir::toNativeSeparators(path) + " для " +
-                                                       holderOf(row));
+            return negativeValueMessage(*negative, "В файле " + shownPath(path) + " для " + holderOf(row));
     }
     return {};
 }

@@ -11,8 +11,6 @@
 #include "tizoc/core/registers.h"
 #include "tizoc/core/settings.h"
 
-#include <QDir>
-
 #include <algorithm>
 #include <array>
 
@@ -219,7 +217,7 @@ bool loadDataSet(Context& context, DataSetPart part) {
     rememberFlowOutcome(context.tables, lastFlow);
     settleAfterLoad(context, nodeFile);
     for (const QString& path : set.missing)
-        user.pause("Отсутствует файл " + QDir::toNativeSeparators(path));
+        user.pause("Отсутствует файл " + shownPath(path));
     return set.brings(context.tables.comm_inf);
 }
 

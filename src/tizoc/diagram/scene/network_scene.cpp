@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 namespace tiz::tizoc {
 
@@ -161,13 +162,12 @@ private:
         const QStringList lines = texts_.label(node);
         const QRectF box(shape.center() + nodeLabelCorner + labelOffset(node.row, sizes_.grid),
                          sizeOf(lines));
-        scene_.labs.push_back({.box = box,
-                               .colour = palette_.ink(node),
-                               .text = lines.join('\n'),
-                               .tip = tip,
-                               .owner = LabelOwner::Node,
-                               .record = node.record,
-                               .symbol = shape});
+        addLabel({box, palette_.ink(node), lines.join('\n'), tip, LabelOwner::Node, node.record}, shape);
+    }
+
+    void addLabel(Label label, const QRectF& symbol) {
+        label.symbol = symbol;
+        scene_.labs.push_back(std::move(label));
     }
 
     void addBranch(const DrawnBranch& branch, const Stroke& stroke) {
@@ -207,13 +207,8 @@ private:
         const QRectF box = branchLabelBox(base + labelOffset(row, sizes_.grid), span, upright,
                                           sizeOf(lines, narrowestBranchLabel), stroke);
         if (viewport().showsBranchLabel(box))
-            scene_.labs.push_back({.box = box,
-                                   .colour = palette_.ink(branch),
-                                   .text = lines.join('\n'),
-                                   .tip = tip,
-                                   .owner = LabelOwner::Branch,
-                                   .record = branch.record,
-                                   .symbol = transformer.value_or(branchLabelSymbol(base, span, upright))});
+            addLabel({box, palette_.ink(branch), lines.join('\n'), tip, LabelOwner::Branch, branch.record},
+                     transformer.value_or(branchLabelSymbol(base, span, upright)));
     }
 
     void addToMap(const DrawnBranch& branch, const Stroke& stroke) {
