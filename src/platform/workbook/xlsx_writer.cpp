@@ -4,6 +4,7 @@
 #include "platform/base/fault.h"
 #include "platform/base/files.h"
 #include "platform/workbook/column_widths.h"
+#include "platform/workbook/exact_numbers.h"
 #include "platform/workbook/sheet.h"
 
 #include <QDir>
@@ -179,7 +180,10 @@ bool writeFile(const Workbook& workbook, const QString& path, const QString& scr
         lxw_worksheet* target = workbook_add_worksheet(book, name.isEmpty() ? nullptr : name.constData());
         complete = complete && target && SheetWriter(book, target, sheet).write();
     }
-    return workbook_close(book) == LXW_NO_ERROR && complete;
+    if (workbook_close(book) != LXW_NO_ERROR || !complete)
+        return false;
+    writeExactNumbers(path, workbook);
+    return true;
 }
 
 } // namespace

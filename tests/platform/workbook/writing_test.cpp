@@ -40,6 +40,29 @@ TEST(WorkbookWriting, TextStaysTextAndNumbersStayNumbers) {
               "('n', -0.125), ('n', 7), ('s', '#ЧИСЛО!')]");
 }
 
+// 16 digits give 0.22000000000000003 back as 0.22, so a table that went out and came back unchanged would
+// change.
+TEST(WorkbookWriting, EveryNumberReadsBackAsTheSameDouble) {
+    const double numbers[] = {std::nextafter(0.22, 1.0), 1.0 / 3,  0.1 + 0.2, 5e-324,
+                              1.7976931348623157e308,    -2.5e-10, 0.22};
+    for (const int firstRow : {1, 6000}) { // a long sheet goes to the disk row by row
+        SCOPED_TRACE(firstRow);
+        Workbook workbook;
+        Sheet& sheet = workbook.addSheet("Лист");
+        for (int column = 1; const double number : numbers)
+            sheet.cell(firstRow, column++).set(number);
+
+        EXPECT_EQ(seenFromOutside(workbook, QString("print([repr(c.value) for c in s[%1]])").arg(firstRow)),
+                  "['0.22000000000000003', '0.3333333333333333', '0.30000000000000004', '5e-324', "
+                  "'1.7976931348623157e+308', '-2.5e-10', '0.22']");
+        const TempFolder folder;
+        writeWorkbook(workbook, folder.filePath("Потери.xlsx"));
+        const ImportedSheet back = readSheet(folder.filePath("Потери.xlsx"));
+        for (int column = 1; const double number : numbers)
+            EXPECT_EQ(back.row(firstRow)[column++].number(), number);
+    }
+}
+
 TEST(WorkbookWriting, StylesMergeAndTheLaterWins) {
     Workbook workbook;
     Sheet& sheet = workbook.addSheet("Лист");
