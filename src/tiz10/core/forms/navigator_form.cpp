@@ -114,6 +114,17 @@ void NavigatorForm::rebuild() {
     context_.folder.commit();
     tree_.setTree(
         buildtreeview(context_.tables, context_.preferences.p_show04 ? Level::Line : Level::Feeder));
+    builtCounts_ = shownRecordCounts();
+}
+
+/// Hidden lines are not even read.
+std::vector<int> NavigatorForm::shownRecordCounts() const {
+    const Tables& tables = context_.tables;
+    std::vector<int> counts{tables.pes.recordCount(), tables.res.recordCount(), tables.zentr.recordCount(),
+                            tables.fider.recordCount()};
+    if (context_.preferences.p_show04)
+        counts.push_back(tables.fid04.recordCount());
+    return counts;
 }
 
 /// Other windows may have renamed, replaced or deleted the object since the tree was built. A command must
@@ -214,6 +225,11 @@ void NavigatorForm::onActivate() {
 }
 
 void NavigatorForm::onRefresh() {
+    if (shownRecordCounts() != builtCounts_) {
+        const KeyChain shown = tree_.selected().key;
+        rebuild();
+        tree_.select(shown);
+    }
     if (const ObjectPath object = tree_.selected(); !object.key.isEmpty())
         level_ = object.purov();
 }

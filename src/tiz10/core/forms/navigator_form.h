@@ -4,6 +4,7 @@
 #include "tiz10/core/object_path.h"
 
 #include <optional>
+#include <vector>
 
 namespace tiz::tiz10 {
 
@@ -24,6 +25,8 @@ private:
     Control& linesSwitch();
 
     void rebuild();
+    /// The record counts of the object tables that the tree shows.
+    std::vector<int> shownRecordCounts() const;
     ObjectPath selected();
     void showAdded(const std::optional<KeyChain>& added);
 
@@ -50,6 +53,9 @@ private:
     Control& treeControl_;
     std::optional<Level> level_; ///< of the node last selected; the buttons follow it
     QString searched_;
+    /// When the tree was built. Other windows that add objects, as the imports of workbooks do, make them
+    /// grow.
+    std::vector<int> builtCounts_;
 };
 
 } // namespace tiz::tiz10

@@ -102,6 +102,18 @@ TEST_F(Navigator, ALineDeletedInAnotherWindowCannotBeEntered) {
     EXPECT_EQ(tree().last(), "...Фидер 1");
 }
 
+TEST_F(Navigator, ALineAddedInAnotherWindowShowsAtOnce) {
+    select(line);
+    shell().run([this] {
+        Line04 added = tables().fid04[1];
+        added.npp = added.nfd04 = 2;
+        added.nazv = "Вторая";
+        tables().fid04.append(added);
+    });
+    EXPECT_EQ(tree().last(), "....Вторая");
+    EXPECT_EQ(view().selected().key, line);
+}
+
 TEST_F(Navigator, TheQuestionNamesTheLineThatNowHasTheNumber) {
     select(line);
     shell().run([this] { tables().fid04.edit(1).nazv = "Другая"; });
