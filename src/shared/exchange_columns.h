@@ -7,8 +7,9 @@
 namespace tiz {
 
 /// What an import expects of the columns of an exchange sheet: a number wherever the row has one, given in
-/// every row wherever the row's table requires the column, and within its range in a key. A column holds
-/// numbers when it writes one for `sample`.
+/// every row wherever the row's table requires the column, within its range in a key and within its limits
+/// where the column has them, and a text that fits its field. A column holds numbers when it writes one for
+/// `sample`.
 template <class Row>
 std::vector<ExpectedColumn> expectedColumns(const ExchangeColumns<Row>& columns, const Row& sample) {
     const RowType& type = rowType<Row>();
@@ -16,8 +17,9 @@ std::vector<ExpectedColumn> expectedColumns(const ExchangeColumns<Row>& columns,
     std::vector<ExpectedColumn> expected;
     for (const ExchangeColumn<Row>& column : columns) {
         const Column* member = column.place ? type.columns.findMember(column.place(blank)) : nullptr;
-        expected.push_back(
-            {column.heading, column.write(sample).isNumber(), member && member->required, column.key});
+        const bool isText = member && member->type == Column::Type::Text;
+        expected.push_back({column.heading, column.write(sample).isNumber(), member && member->required,
+                            column.key, column.limits, isText ? member->width : 0});
     }
     return expected;
 }
@@ -29,8 +31,9 @@ std::vector<ExpectedColumn> expectedColumns(const ExchangeColumns<Row>& columns)
 }
 
 template <class Row>
-bool fitsColumns(User& user, const ImportedSheet& sheet, int lastRow, const ExchangeColumns<Row>& columns) {
-    return fitsColumns(user, sheet, lastRow, expectedColumns(columns));
+bool fitsColumns(User& user, const ImportedSheet& sheet, int lastRow, const ExchangeColumns<Row>& columns,
+                 Blanks blanks = Blanks::AreZero) {
+    return fitsColumns(user, sheet, lastRow, expectedColumns(columns), blanks);
 }
 
 /// Whether no cell of the rows from 2 down to `lastRow` holds a negative value where its column cannot; if

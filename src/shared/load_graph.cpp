@@ -16,6 +16,14 @@ double LoadGraph::sumOfSteps() const {
     return std::accumulate(stup.begin(), stup.end(), 0.0);
 }
 
+std::optional<NegativeValue> negativeStep(const LoadGraph& graph) {
+    for (std::size_t hour = 0; hour < graph.stup.size(); ++hour) {
+        if (graph.stup[hour] < 0)
+            return NegativeValue{"ступень " + QString::number(hour + 1), graph.stup[hour]};
+    }
+    return std::nullopt;
+}
+
 std::optional<ShapeFactors> shapeFactors(const LoadGraph& graph) {
     const auto& steps = graph.stup;
     const double mean = graph.sumOfSteps() / loadGraphSteps;

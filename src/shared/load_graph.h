@@ -2,6 +2,7 @@
 
 #include "platform/tables/table.h"
 #include "platform/tables/unknown_cells.h"
+#include "shared/negative_value.h"
 
 #include <array>
 #include <optional>
@@ -32,6 +33,9 @@ struct ShapeFactors {
 
 /// Nothing for a graph without load.
 std::optional<ShapeFactors> shapeFactors(const LoadGraph& graph);
+
+/// The first step that is negative: the load of an hour cannot be.
+std::optional<NegativeValue> negativeStep(const LoadGraph& graph);
 
 /// Brings `stsum` of every graph up to date.
 void updateStepSums(Table<LoadGraph>& tip_gr);

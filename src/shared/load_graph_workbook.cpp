@@ -32,14 +32,6 @@ void writeGraphs(Sheet& sheet, const Table<LoadGraph>& tip_gr) {
         sheet.cells(1, column, tip_gr.count() + 1, column).lineRight();
 }
 
-/// The graphs end above the first row whose column A holds no number; 1 when there are none.
-int lastGraphRow(const ImportedSheet& sheet) {
-    int row = 2;
-    while (sheet.row(row)["A"].isNumber())
-        ++row;
-    return row - 1;
-}
-
 /// What the sheet does not say about a graph, `stmax` above all, comes from the old graph of that number.
 std::vector<LoadGraph> readGraphs(const ImportedSheet& sheet, int lastRow, const Table<LoadGraph>& old) {
     const ExchangeColumns<LoadGraph> columns = graphColumns();
@@ -77,12 +69,18 @@ bool ximpgr(User& user, const QDir& folder, Table<LoadGraph>& tip_gr) {
     const std::optional<ImportedSheet> sheet = ximpz(user, folder, fileStem);
     if (!sheet)
         return false;
-    const int lastRow = lastGraphRow(*sheet);
+    // Graph numbers may repeat, and 0 is the number of a graph not yet numbered.
+    const std::optional<std::vector<ImportedRow>> records = exchangeRecords(user, *sheet, "A", false);
+    if (!records)
+        return false;
+    const int lastRow = static_cast<int>(records->size()) + 1;
     if (lastRow == 1) {
         user.tell(QString("В файле %1 нет графиков нагрузки").arg(loadGraphFileName()), "Предупреждение");
         return false;
     }
-    if (!fitsColumns(user, *sheet, lastRow, graphColumns()))
+    const auto blankGraph = [](const ImportedRow&) { return LoadGraph{}; };
+    if (!fitsColumns(user, *sheet, lastRow, graphColumns(), Blanks::AreRefused) ||
+        !holdsNoNegative(user, *sheet, lastRow, graphColumns(), blankGraph, negativeStep))
         return false;
     const std::vector<LoadGraph> graphs = readGraphs(*sheet, lastRow, tip_gr);
     tip_gr.remove(tip_gr.ids());

@@ -87,5 +87,36 @@ TEST_F(LoadGraphWorkbook, AnImportThatFindsNoGraphsChangesNothing) {
     EXPECT_EQ(refusal(), "");
 }
 
+// The import replaces the whole catalogue, so a typo that ended it early would delete the graphs below.
+TEST_F(LoadGraphWorkbook, AFaultyCellKeepsEveryGraph) {
+    const struct {
+        const char* edit;
+        QString message;
+    } cases[]{
+        {"s['A3'] = 'abc'", "В строке 3, столбце 1 вместо числа задан текст \"abc\"."},
+        {"s['A3'] = None", "В строке 3, столбце 1 не задан номер."},
+        {"s['C4'] = -5", "В строке 4, столбце 3 задано отрицательное значение: ступень 2 = -5."},
+        {"s['D2'] = None", "В строке 2, столбце 4 не задано число."},
+    };
+    for (const auto& [edit, message] : cases) {
+        SCOPED_TRACE(edit);
+        user.messages.clear();
+        xexpgr(user, folder.path(), tip_gr);
+        editOutside(edit);
+        const quint64 revision = tip_gr.revision();
+        EXPECT_FALSE(ximpgr(user, folder.path(), tip_gr));
+        EXPECT_THAT(user.messages, testing::ElementsAre(message + "\nДанные не изменены."));
+        EXPECT_EQ(tip_gr.revision(), revision);
+    }
+}
+
+TEST_F(LoadGraphWorkbook, GraphNumbersMayRepeat) {
+    xexpgr(user, folder.path(), tip_gr);
+    editOutside("s['A4'] = 1");
+    ASSERT_TRUE(ximpgr(user, folder.path(), tip_gr));
+    EXPECT_EQ(tip_gr.count(), 3);
+    EXPECT_EQ(tip_gr[tip_gr.ids().back()].n_gr, 1);
+}
+
 } // namespace
 } // namespace tiz

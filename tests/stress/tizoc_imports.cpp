@@ -1,8 +1,8 @@
 // Texts that are no numbers, and negative numbers, through every import of tizoc: dispatch cards and
 // exchange workbooks. Whatever is no number refuses the import, which then changes no file and names the
-// place; every number is taken but a negative length, count, cross-section or rating of a branch, and a
-// number that is no whole number in the range of a key column, which refuse the import as a text does, and
-// the network that results can be calculated and stored.
+// place; every number is taken but a negative length, count, cross-section or rating of a branch, a negative
+// step of a load graph, and a number that is no whole number in the range of a key column, which refuse the
+// import as a text does, and the network that results can be calculated and stored.
 
 #include "platform/base/fault.h"
 #include "platform/base/files.h"
@@ -176,9 +176,12 @@ public:
             "ener", [&] { xexpe(context, tables.uzl.ids()); }, [&] { ximpe(context); }, true);
         addWorkbook(
             "nabor_ti", [&] { xexpti(context); }, [&] { ximpti(context); }, false);
+        std::set<int> steps; // B to Y
+        for (int column = 2; column <= 25; ++column)
+            steps.insert(column);
         addWorkbook(
             "tip_gr", [&] { xexpgr(user, folder.path(), tables.tip_gr); },
-            [&] { ximpgr(user, folder.path(), tables.tip_gr); }, true);
+            [&] { ximpgr(user, folder.path(), tables.tip_gr); }, true, steps);
     }
 
     QString run(Dice& dice) {

@@ -1,10 +1,12 @@
 #include "platform/workbook/exchange.h"
 
 #include "platform/base/dates.h"
+#include "platform/base/text.h"
 #include "platform/base/user.h"
 
 #include <cmath>
 #include <limits>
+#include <map>
 
 namespace tiz {
 
@@ -31,6 +33,17 @@ void finishExchangeSheet(Sheet& sheet, int columns, int lastRow, const ExchangeL
 
 void writeNothingToExport(Sheet& sheet) {
     sheet.cell("A1").set(" Нет информации для вывода").bold();
+}
+
+bool ValueLimits::allows(double value) const {
+    return (aboveLowest ? value > lowest : value >= lowest) && value <= highest &&
+           (!whole || value == std::trunc(value));
+}
+
+QString ValueLimits::text() const {
+    if (whole)
+        return QString("целое число от %1 до %2").arg(lowest).arg(highest);
+    return QString(aboveLowest ? "больше %1 и не больше %2" : "от %1 до %2").arg(lowest).arg(highest);
 }
 
 QString cellPlace(int row, int column) {
@@ -64,6 +77,30 @@ std::optional<QString> textForNumber(const ImportedCell& cell, const ExpectedCol
     return std::nullopt;
 }
 
+/// The sheet's footer asks for zeros in place of blanks.
+std::optional<QString> blankForNumber(const ImportedCell& cell, const ExpectedColumn& column) {
+    if (column.numeric && cell.isBlank())
+        return QString(" не задано число.");
+    return std::nullopt;
+}
+
+/// A blank or a text is the concern of the checks above.
+std::optional<QString> outsideLimits(const ImportedCell& cell, const ExpectedColumn& column) {
+    const std::optional<double> number = cell.isBlank() ? std::nullopt : cell.numberRead();
+    if (!column.limits || !number || column.limits->allows(*number))
+        return std::nullopt;
+    return QString(" задано недопустимое значение: %1 = %2, а нужно %3.")
+        .arg(column.limits->what, cell.text(), column.limits->text());
+}
+
+/// Trailing blanks are dropped as the text is read.
+std::optional<QString> tooLongText(const ImportedCell& cell, const ExpectedColumn& column) {
+    const QString text = trimRight(cell.text());
+    if (column.width == 0 || text.size() <= column.width)
+        return std::nullopt;
+    return QString(" задан текст длиннее %1 знаков: \"%2\".").arg(column.width).arg(text);
+}
+
 std::optional<QString> missingNumber(const ImportedCell& cell, const ExpectedColumn& column) {
     if (column.required && cell.isBlank())
         return QString(" не задан номер.");
@@ -89,10 +126,57 @@ std::optional<QString> impossibleKey(const ImportedCell& cell, const ExpectedCol
         .arg(cell.text(), rangeText(*column.key));
 }
 
+/// Why a cell that ends the records of a sheet cannot end them.
+QString faultOfStop(const ImportedCell& stop) {
+    if (stop.isBlank())
+        return " не задан номер.";
+    if (!stop.readsAsNumber())
+        return QString(" вместо числа задан текст \"%1\".").arg(stop.text());
+    return QString(" вместо номера задано \"%1\".").arg(stop.text());
+}
+
+/// The key of a record as the message names it; "1,0" and 1 are the same number.
+QString keyText(const ImportedRow& record, int keyColumns) {
+    QStringList cells;
+    for (int column = 1; column <= keyColumns; ++column) {
+        const ImportedCell cell = record[column];
+        const std::optional<double> number = cell.numberRead();
+        cells << (number ? QString::number(*number, 'g', 15) : cell.text().trimmed());
+    }
+    return cells.join(", ");
+}
+
 } // namespace
 
+std::optional<std::vector<ImportedRow>> exchangeRecords(User& user, const ImportedSheet& sheet,
+                                                        ColumnRef keyColumn, bool zeroEnds) {
+    std::vector<ImportedRow> records = sheet.keyedRows(keyColumn, zeroEnds);
+    const int stopRow = static_cast<int>(records.size()) + 2;
+    if (sheet.nextNumberedRow(stopRow, keyColumn) == 0)
+        return records;
+    refuseImport(user, cellPlace(stopRow, keyColumn.number) + faultOfStop(sheet.row(stopRow)[keyColumn]));
+    return std::nullopt;
+}
+
+bool holdsNoRepeatedKey(User& user, const std::vector<ImportedRow>& records, int keyColumns,
+                        const std::function<bool(const ImportedRow&)>& counts) {
+    std::map<QString, int> rowOfKey;
+    for (int index = 0; index < std::ssize(records); ++index) {
+        if (counts && !counts(records[index]))
+            continue;
+        const QString key = keyText(records[index], keyColumns);
+        const int row = index + 2;
+        if (const auto [found, isNew] = rowOfKey.emplace(key, row); !isNew)
+            return refuseImport(user, QString("В строках %1 и %2 задан один и тот же номер: %3.")
+                                          .arg(found->second)
+                                          .arg(row)
+                                          .arg(key));
+    }
+    return true;
+}
+
 bool fitsColumns(User& user, const ImportedSheet& sheet, int lastRow,
-                 const std::vector<ExpectedColumn>& columns) {
+                 const std::vector<ExpectedColumn>& columns, Blanks blanks) {
     int headings = 0, strangeHeadings = 0;
     for (int column = 1; column <= std::ssize(columns); ++column) {
         const ImportedCell heading = sheet.row(1)[column];
@@ -101,14 +185,17 @@ bool fitsColumns(User& user, const ImportedSheet& sheet, int lastRow,
     }
     if (2 * strangeHeadings > headings)
         return refuseImport(user, "В файле нет нужной таблицы: заголовки столбцов не совпадают.");
-    return fitsData(user, sheet, lastRow, columns);
+    return fitsData(user, sheet, lastRow, columns, blanks);
 }
 
-bool fitsData(User& user, const ImportedSheet& sheet, int lastRow,
-              const std::vector<ExpectedColumn>& columns) {
+bool fitsData(User& user, const ImportedSheet& sheet, int lastRow, const std::vector<ExpectedColumn>& columns,
+              Blanks blanks) {
     return holdsNoFault(user, sheet, lastRow, columns, textForNumber) &&
            holdsNoFault(user, sheet, lastRow, columns, missingNumber) &&
-           holdsNoFault(user, sheet, lastRow, columns, impossibleKey);
+           (blanks == Blanks::AreZero || holdsNoFault(user, sheet, lastRow, columns, blankForNumber)) &&
+           holdsNoFault(user, sheet, lastRow, columns, impossibleKey) &&
+           holdsNoFault(user, sheet, lastRow, columns, outsideLimits) &&
+           holdsNoFault(user, sheet, lastRow, columns, tooLongText);
 }
 
 } // namespace tiz

@@ -27,6 +27,19 @@ struct KeyRange {
     int highest = std::numeric_limits<int>::max();
 };
 
+/// The numbers that a field lets the user give, where they are fewer than any that can be stored.
+struct ValueLimits {
+    QString what; ///< the quantity, as the messages name it
+    double lowest = 0;
+    double highest = 0;
+    bool aboveLowest = false; ///< the lowest itself is not allowed
+    bool whole = false;
+
+    bool allows(double value) const;
+    /// "целое число от 1 до 4", "больше 0 и не больше 1"
+    QString text() const;
+};
+
 /// A column of an exchange sheet: a member of the row, or a pair of functions for a coded value.
 template <class Row>
 struct ExchangeColumn {
@@ -41,6 +54,13 @@ struct ExchangeColumn {
               [member](Row& row, const ImportedCell& cell) { cell.readInto(row.*member); },
               std::move(numberFormat)) {
         place = [member](const Row& row) -> const void* { return &(row.*member); };
+    }
+
+    /// A column of numbers that a field allows only within `allowed`.
+    template <class Field, class Owner>
+    ExchangeColumn(CellValue title, Field Owner::*member, std::string numberFormat, ValueLimits allowed)
+        : ExchangeColumn(std::move(title), member, std::move(numberFormat)) {
+        limits = std::move(allowed);
     }
 
     /// A column of numbers that identify a record or tie it to others.
@@ -64,6 +84,8 @@ struct ExchangeColumn {
     std::function<const void*(const Row&)> place;
     /// For a key, what it can hold; an import refuses a sheet that gives anything else.
     std::optional<KeyRange> key;
+    /// What the field allows; an import refuses a sheet that gives anything else.
+    std::optional<ValueLimits> limits;
 };
 
 template <class Row>
@@ -107,6 +129,8 @@ struct ExpectedColumn {
     bool numeric = false;
     bool required = false; ///< given in every row: a key, or what ties the row to others
     std::optional<KeyRange> key = {};
+    std::optional<ValueLimits> limits = {};
+    int width = 0; ///< of a text, the most characters that it can hold; 0 for any
 };
 
 /// Where a cell stands, as the messages of an import say it: "В строке 3, столбце 5".
@@ -115,17 +139,34 @@ QString cellPlace(int row, int column);
 /// Tells the user why an import is refused and that nothing has changed. False, for the check to return.
 bool refuseImport(User& user, const QString& reason);
 
+/// The records of an exchange sheet: the rows from the second on, up to the first whose `keyColumn` holds no
+/// number, or 0 where `zeroEnds`. That cell ends them only when no later row holds a number in the column, as
+/// under the footer; otherwise a typo has cut the records short, the user is told of the cell, and there are
+/// none.
+std::optional<std::vector<ImportedRow>> exchangeRecords(User& user, const ImportedSheet& sheet,
+                                                        ColumnRef keyColumn = "A", bool zeroEnds = true);
+
+/// Whether no two records give the same first `keyColumns` cells, which would make the later row overwrite
+/// the earlier; records for which `counts` is false are left out. Tells the user of the first repeat, naming
+/// both rows.
+bool holdsNoRepeatedKey(User& user, const std::vector<ImportedRow>& records, int keyColumns,
+                        const std::function<bool(const ImportedRow&)>& counts = {});
+
+/// Whether blank cells may stand for 0 in the numeric columns of a sheet.
+enum class Blanks { AreZero, AreRefused };
+
 /// Whether the sheet can be imported down to `lastRow`. Tells the user when most of its headings are those of
 /// some other sheet, or why its data do not fit.
 bool fitsColumns(User& user, const ImportedSheet& sheet, int lastRow,
-                 const std::vector<ExpectedColumn>& columns);
+                 const std::vector<ExpectedColumn>& columns, Blanks blanks = Blanks::AreZero);
 
 /// Whether the rows from 2 down to `lastRow` give what the columns expect: in a numeric column a number, a
-/// text that spells one, or nothing; in a required one a number, since a blank would be taken for 0 and the
-/// row dropped as an orphan at the next start; in a key a whole number within its range. Tells the user of
-/// the first cell that does not.
-bool fitsData(User& user, const ImportedSheet& sheet, int lastRow,
-              const std::vector<ExpectedColumn>& columns);
+/// text that spells one, or nothing (where blanks are zero); in a required one a number, since a blank would
+/// be taken for 0 and the row dropped as an orphan at the next start; in a key a whole number within its
+/// range; within its limits a number that the field allows; in a text no more than its width. Tells the user
+/// of the first cell that does not.
+bool fitsData(User& user, const ImportedSheet& sheet, int lastRow, const std::vector<ExpectedColumn>& columns,
+              Blanks blanks = Blanks::AreZero);
 
 /// Takes the cells of a sheet row, from the column `first` on, into `row`.
 template <class Row>

@@ -77,11 +77,24 @@ const ImportedRow& ImportedSheet::row(int number) const {
     return found == rows_.end() ? blankRow_ : found->second;
 }
 
-std::vector<ImportedRow> ImportedSheet::keyedRows(ColumnRef keyColumn) const {
+std::vector<ImportedRow> ImportedSheet::keyedRows(ColumnRef keyColumn, bool zeroEnds) const {
+    const auto holdsKey = [&](const ImportedCell& cell) {
+        const std::optional<double> key = cell.isBlank() ? std::nullopt : cell.numberRead();
+        return key && (*key != 0 || !zeroEnds);
+    };
     std::vector<ImportedRow> rows;
-    for (int number = 2; row(number)[keyColumn].number() != 0; ++number)
+    for (int number = 2; holdsKey(row(number)[keyColumn]); ++number)
         rows.push_back(row(number));
     return rows;
+}
+
+int ImportedSheet::nextNumberedRow(int after, ColumnRef column) const {
+    for (auto found = rows_.upper_bound(after); found != rows_.end(); ++found) {
+        const ImportedCell cell = found->second[column];
+        if (!cell.isBlank() && cell.readsAsNumber())
+            return found->first;
+    }
+    return 0;
 }
 
 } // namespace tiz

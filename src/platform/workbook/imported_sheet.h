@@ -59,8 +59,11 @@ public:
     const ImportedRow& row(int number) const;
     /// The last row that holds a value. Rows that are only formatted do not count.
     int lastRow() const { return rows_.empty() ? 0 : rows_.rbegin()->first; }
-    /// The rows from the second on, up to the first whose `keyColumn` holds no number, or holds 0.
-    std::vector<ImportedRow> keyedRows(ColumnRef keyColumn = "A") const;
+    /// The rows from the second on, up to the first whose `keyColumn` holds no number (a text that spells one
+    /// counts), or holds 0 where `zeroEnds`.
+    std::vector<ImportedRow> keyedRows(ColumnRef keyColumn = "A", bool zeroEnds = true) const;
+    /// The first row after `row` whose `column` holds a number, or 0 when none does.
+    int nextNumberedRow(int row, ColumnRef column) const;
 
     void set(int row, ColumnRef column, ImportedCell cell) { rows_[row].set(column, std::move(cell)); }
 

@@ -110,11 +110,7 @@ std::optional<NegativeValue> negativeInput(const LineSection& section) {
 }
 
 std::optional<NegativeValue> negativeInput(const LoadGraph& graph) {
-    for (std::size_t hour = 0; hour < graph.stup.size(); ++hour) {
-        if (graph.stup[hour] < 0)
-            return NegativeValue{"ступень " + QString::number(hour + 1), graph.stup[hour]};
-    }
-    return std::nullopt;
+    return negativeStep(graph);
 }
 
 std::optional<NegativeValue> negativeInput(const Wire& wire) {

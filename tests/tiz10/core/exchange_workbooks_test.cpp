@@ -1,5 +1,6 @@
 #include "tiz10/core/transfer/exchange_workbooks.h"
 
+#include "platform/base/files.h"
 #include "platform/workbook/xlsx_reader.h"
 #include "support/edit_workbook.h"
 #include "support/printers.h"
@@ -34,14 +35,8 @@ TEST_F(Exchange, FeedersComeBackEditedAndOnlyWithinTheDistrict) {
     EXPECT_EQ(sheet.row(2)["F"].text(), "Фидер 1");
     EXPECT_TRUE(sheet.row(4)["A"].text().startsWith("Данные, отмеченные розовым"));
 
-    editWorkbook(file("-фидера"), {{"F2", "Северный"},
-                                   {"H2", ""},
-                                   {"L2", 321.5},
-                                   {"A3", 1},
-                                   {"B3", 2},
-                                   {"C3", 1},
-                                   {"D3", 1},
-                                   {"L3", 7}});
+    runOnWorkbook(file("-фидера"), "for c in 'ABCDEFGHIJKL': s[c + '3'] = s[c + '2'].value");
+    editWorkbook(file("-фидера"), {{"F2", "Северный"}, {"H2", 0}, {"L2", 321.5}, {"B3", 2}, {"L3", 7}});
     ASSERT_TRUE(ximpf(context, object));
 
     EXPECT_EQ(std::tuple(tables.fider[1].name, tables.fider[1].tg_fid, tables.fider[1].enerp),
@@ -52,19 +47,9 @@ TEST_F(Exchange, FeedersComeBackEditedAndOnlyWithinTheDistrict) {
 
 TEST_F(Exchange, UnknownLinesAreAppendedAndNeverMatchEachOther) {
     xexp04(context, object);
-    editWorkbook(file("-04"), {{"A5", 1},
-                               {"B5", 1},
-                               {"C5", 1},
-                               {"D5", 1},
-                               {"E5", 7},
-                               {"G5", "Седьмая"},
-                               {"A6", 1},
-                               {"B6", 1},
-                               {"C6", 1},
-                               {"D6", 1},
-                               {"E6", 4},
-                               {"G6", "Четвертая"}});
-    ximp04(context, object);
+    runOnWorkbook(file("-04"), "for c in 'ABCDEFGHIJKLMNOPQR': s[c + '5'] = s[c + '6'] = s[c + '2'].value");
+    editWorkbook(file("-04"), {{"E5", 7}, {"G5", "Седьмая"}, {"R5", 0}, {"E6", 4}, {"G6", "Четвертая"}});
+    ASSERT_TRUE(ximp04(context, object));
 
     const auto summary = [&](int number) {
         const Line04& line = rowOf(tables.fid04, childOf(feeder, number));
@@ -72,7 +57,7 @@ TEST_F(Exchange, UnknownLinesAreAppendedAndNeverMatchEachOther) {
     };
     EXPECT_EQ(summary(3), std::tuple("Линия 3", 3, 2, 1.25));
     EXPECT_EQ(summary(4), std::tuple("Седьмая", 4, 1, 0));
-    EXPECT_EQ(summary(5), std::tuple("Четвертая", 5, 1, 0));
+    EXPECT_EQ(summary(5), std::tuple("Четвертая", 5, 1, 1.25));
 }
 
 TEST_F(Exchange, OnlyTransformersWithGivenEnergyAreReadBack) {
@@ -80,6 +65,7 @@ TEST_F(Exchange, OnlyTransformersWithGivenEnergyAreReadBack) {
     EXPECT_EQ(readSheet(file("-ТП")).row(2)["I"].number(), 12.345);
     editWorkbook(file("-ТП"), {{"G2", "TM- 630"}, {"I2", 20}, {"I3", 30}});
     ximptp(context, object);
+    EXPECT_THAT(user.messages, testing::IsEmpty());
 
     EXPECT_EQ(std::tuple(tables.uch_fid[2].kodel, tables.uch_fid[2].nagr, tables.uch_fid[3].nagr),
               std::tuple("TM- 400", 20, 0));
@@ -264,6 +250,153 @@ TEST_F(Exchange, AnImpossibleKeyOrACellOutOfPlaceChangesNothing) {
     EXPECT_FALSE(ximpf(context, object));
     EXPECT_THAT(user.messages.last(),
                 HasText("поврежден: в строке 2, столбце 12 адрес ячейки \"L3\" указывает на строку 3"));
+}
+
+// A typo that ended the reading would drop every row below it without a word, and a key given twice would
+// give one object the data of two.
+TEST_F(Exchange, ACutShortOrRepeatedSheetChangesNothing) {
+    const QString scheme = dir.filePath("Фидер 1 схемы 0,4 кВ.xlsx");
+    const auto lines = [&] { xexp04(context, object); };
+    const auto schemes = [&] { xexpu04(context, object); };
+    const struct {
+        std::function<void()> exportIt;
+        std::function<bool()> importIt;
+        QString path;
+        std::vector<std::pair<QString, CellValue>> cells;
+        QString message;
+    } cases[]{
+        {lines,
+         [&] { return ximp04(context, object); },
+         file("-04"),
+         {{"A3", "abc"}},
+         "В строке 3, столбце 1 вместо числа задан текст \"abc\"."},
+        {lines,
+         [&] { return ximp04(context, object); },
+         file("-04"),
+         {{"A3", ""}},
+         "В строке 3, столбце 1 не задан номер."},
+        {lines,
+         [&] { return ximp04(context, object); },
+         file("-04"),
+         {{"A3", 0}},
+         "В строке 3, столбце 1 вместо номера задано \"0\"."},
+        {lines,
+         [&] { return ximp04(context, object); },
+         file("-04"),
+         {{"A7", 1}},
+         "В строке 5, столбце 1 вместо числа задан текст \"Тип линии: 1-ВЛ380, 2-КЛ380, 3-ВЛ220, 4-КЛ220,\"."},
+        {schemes,
+         [&] { return ximpu04(context, object); },
+         scheme,
+         {{"E3", "abc"}},
+         "В строке 3, столбце 5 вместо числа задан текст \"abc\"."},
+        {lines,
+         [&] { return ximp04(context, object); },
+         file("-04"),
+         {{"E3", 1}, {"G3", "Другая"}},
+         "В строках 2 и 3 задан один и тот же номер: 1, 1, 1, 1, 1."},
+    };
+    for (const auto& [exportIt, importIt, path, cells, message] : cases) {
+        SCOPED_TRACE(message.toStdString());
+        user.messages.clear();
+        exportIt();
+        editWorkbook(path, cells);
+        folder.commit();
+        const auto before = filesOf(dir.path());
+
+        EXPECT_FALSE(importIt());
+        folder.commit();
+        EXPECT_TRUE(filesOf(dir.path()) == before);
+        EXPECT_THAT(user.messages, ElementsAre(message + "\nДанные не изменены."));
+    }
+
+    xexpf(context, object);
+    runOnWorkbook(file("-фидера"),
+                  "for c in 'ABCDEFGHIJKL': s[c + '3'] = s[c + '2'].value\ns['F3'] = 'Другой'");
+    EXPECT_FALSE(ximpf(context, object));
+    EXPECT_EQ(tables.fider[1].name, "Фидер 1");
+    EXPECT_EQ(user.messages.last(),
+              "В строках 2 и 3 задан один и тот же номер: 1, 1, 1, 1.\nДанные не изменены.");
+}
+
+// The forms refuse such values as they are typed, and the fields refuse a paste that does not fit.
+TEST_F(Exchange, AValueThatNoFormTakesChangesNothing) {
+    const QString scheme = dir.filePath("Фидер 1 схемы 0,4 кВ.xlsx");
+    const QString longName(56, QChar(u'ж'));
+    const auto lines = [&] { xexp04(context, object); };
+    const auto schemes = [&] { xexpu04(context, object); };
+    const struct {
+        std::function<void()> exportIt;
+        std::function<bool()> importIt;
+        QString path;
+        std::vector<std::pair<QString, CellValue>> cells;
+        QString message;
+    } cases[]{
+        {lines,
+         [&] { return ximp04(context, object); },
+         file("-04"),
+         {{"O3", 1.5}},
+         "В строке 3, столбце 15 задано недопустимое значение: коэффициент заполнения графика = 1.5, а нужно "
+         "больше 0 и не больше 1."},
+        {lines,
+         [&] { return ximp04(context, object); },
+         file("-04"),
+         {{"O2", 0}},
+         "В строке 2, столбце 15 задано недопустимое значение: коэффициент заполнения графика = 0, а нужно "
+         "больше 0 и не больше 1."},
+        {lines,
+         [&] { return ximp04(context, object); },
+         file("-04"),
+         {{"J4", 5}},
+         "В строке 4, столбце 10 задано недопустимое значение: тип линии = 5, а нужно целое число от 1 до 4."},
+        {lines,
+         [&] { return ximp04(context, object); },
+         file("-04"),
+         {{"K3", ""}},
+         "В строке 3, столбце 11 не задано число."},
+        {schemes,
+         [&] { return ximpu04(context, object); },
+         scheme,
+         {{"L2", 7}},
+         "В строке 2, столбце 12 задано недопустимое значение: тип нагрузки = 7, а нужно целое число от 1 до 2."},
+        {schemes,
+         [&] { return ximpu04(context, object); },
+         scheme,
+         {{"H2", longName}},
+         "В строке 2, столбце 8 задан текст длиннее 40 знаков: \"" + longName + "\"."},
+        {schemes,
+         [&] { return ximpu04(context, object); },
+         scheme,
+         {{"J3", "AC- 50 плюс что-то"}},
+         "В строке 3, столбце 10 задан текст длиннее 12 знаков: \"AC- 50 плюс что-то\"."},
+    };
+    for (const auto& [exportIt, importIt, path, cells, message] : cases) {
+        SCOPED_TRACE(message.toStdString());
+        user.messages.clear();
+        exportIt();
+        editWorkbook(path, cells);
+        folder.commit();
+        const auto before = filesOf(dir.path());
+
+        EXPECT_FALSE(importIt());
+        folder.commit();
+        EXPECT_TRUE(filesOf(dir.path()) == before);
+        EXPECT_THAT(user.messages, ElementsAre(message + "\nДанные не изменены."));
+    }
+}
+
+TEST_F(Exchange, AnUnchangedRoundTripChangesNoByte) {
+    const double awkward = std::nextafter(0.22, 1.0); // 0.22000000000000003, which 16 digits give as 0.22
+    ASSERT_NE(awkward, 0.22);
+    tables.fid04.edit(1).dlina = awkward;
+    tables.fid04.edit(2).tg = 1.0 / 3;
+    folder.commit();
+    const QByteArray before = readFile(dir.filePath("fid04.dbf"));
+
+    xexp04(context, object);
+    ASSERT_TRUE(ximp04(context, object));
+    folder.commit();
+    EXPECT_TRUE(readFile(dir.filePath("fid04.dbf")) == before);
 }
 
 TEST_F(Exchange, AWorkbookWithoutFollowingAddressesIsImported) {

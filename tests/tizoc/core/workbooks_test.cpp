@@ -55,7 +55,7 @@ TEST_F(Workbooks, EditedCellsAreDecoded) {
     const Network before = currentNetwork(tables);
     xexpv(context, tables.vtv.ids());
     edit("Ветви.xlsx", "s['F2'] = 'x'; s['G2'] = 1000; s['H2'] = 150; s['J2'] = '12,5'; s['K2'] = None\n"
-                       "s['A3'] = 500; s['A4'] = None; s['J5'] = 'many'");
+                       "s['A3'] = 500");
     ximpv(context);
     const Branch& edited = tables.vtv[1];
     EXPECT_EQ(edited.otkl, 0);
@@ -64,7 +64,6 @@ TEST_F(Workbooks, EditedCellsAreDecoded) {
     EXPECT_EQ(edited.r_vet, 12.5);
     EXPECT_EQ(edited.x_vet, 0);
     EXPECT_EQ(tables.vtv[tables.vtv.find({500})].nvk, before.branches[1].nvk);
-    EXPECT_TRUE(tables.vtv[4] == before.branches[3]) << "a row without a key ends the data";
 
     xexpe(context, tables.uzl.ids());
     edit("ener.xlsx", "s['B2'] = 4711; s['E2'] = 540; s['I2'] = 'no'; s['A3'] = 9999; s['E5'] = None");
@@ -109,6 +108,42 @@ TEST_F(Workbooks, AWrongWorkbookIsReportedAndChangesNothing) {
     folder.commit();
     EXPECT_EQ(user.messages.size(), 3);
     EXPECT_TRUE(filesOf(dir.path()) == before);
+}
+
+// A typo that ended the reading would drop every row below it without a word, and a key given twice would
+// put the later row over the earlier.
+TEST_F(Workbooks, ACutShortOrRepeatedSheetChangesNothing) {
+    const auto nodes = [&] { xexpu(context, tables.uzl.ids()); };
+    const struct {
+        std::function<void()> exportIt;
+        const char* file;
+        const char* edit;
+        std::function<void()> importIt;
+        QString message;
+    } cases[]{
+        {nodes, "Узлы.xlsx", "s['A3'] = 'abc'", [&] { ximpu(context); },
+         "В строке 3, столбце 1 вместо числа задан текст \"abc\"."},
+        {nodes, "Узлы.xlsx", "s['A3'] = None", [&] { ximpu(context); },
+         "В строке 3, столбце 1 не задан номер."},
+        {nodes, "Узлы.xlsx", "s['A3'] = s['A2'].value", [&] { ximpu(context); },
+         QString("В строках 2 и 3 задан один и тот же номер: %1.").arg(tables.uzl[1].n_uzl)},
+        {[&] { xexpv(context, tables.vtv.ids()); }, "Ветви.xlsx", "s['A4'] = 2", [&] { ximpv(context); },
+         "В строках 3 и 4 задан один и тот же номер: 2."},
+        {[&] { xexpe(context, tables.uzl.ids()); }, "ener.xlsx", "s['A2'] = 0", [&] { ximpe(context); },
+         "В строке 2, столбце 1 вместо номера задано \"0\"."},
+    };
+    for (const auto& [exportIt, file, statements, importIt, message] : cases) {
+        SCOPED_TRACE(statements);
+        user.messages.clear();
+        exportIt();
+        edit(file, statements);
+        folder.commit();
+        const auto before = filesOf(dir.path());
+        importIt();
+        folder.commit();
+        EXPECT_TRUE(filesOf(dir.path()) == before);
+        EXPECT_THAT(user.messages, ElementsAre(message + "\nДанные не изменены."));
+    }
 }
 
 // A branch without its start would be dropped at the next start.

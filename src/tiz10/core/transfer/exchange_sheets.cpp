@@ -12,6 +12,14 @@ KeyRange numbersOf(Level level) {
 /// Node 0 feeds the scheme. The nodes of an added scheme are shifted beyond the four digits that are typed.
 constexpr KeyRange nodeNumbers{0};
 
+// What the forms let the user choose or give.
+const ValueLimits lineKinds{
+    .what = "тип линии", .lowest = LineKind::Overhead380, .highest = LineKind::Cable220, .whole = true};
+const ValueLimits fillFactors{
+    .what = "коэффициент заполнения графика", .lowest = 0, .highest = 1, .aboveLowest = true};
+const ValueLimits phaseLoadKinds{
+    .what = "тип нагрузки", .lowest = PhaseLoadKind::Energy, .highest = PhaseLoadKind::Weight, .whole = true};
+
 template <class Row>
 ExchangeColumns<Row> afterFeederKey(ExchangeColumns<Row> columns) {
     columns.insert(columns.begin(), {{"Номер ПЭС", &Row::npes, numbersOf(Level::Enterprise)},
@@ -49,12 +57,12 @@ ExchangeSheet<Line04> lineSheet(const ObjectPath& district) {
                 {"Название", &Line04::nazv},
                 {"Коли- чество линий", &Line04::kol_vo, "0"},
                 {"Сечение провода", &Line04::f_faz, "0"},
-                {"Тип линии", &Line04::tip_lin, "0"},
+                {"Тип линии", &Line04::tip_lin, "0", lineKinds},
                 {"Длина магис- трали", &Line04::dlina, "0.00"},
                 {"Длина 1-фазных ответвл.", &Line04::dlina1f, "0.00"},
                 {"Длина 3-фазных ответвл.", &Line04::dlina3f, "0.00"},
                 {"Доля населения", &Line04::d_rasp, "0.00"},
-                {"Коэф-т запол- нения", &Line04::k_zap, "0.00"},
+                {"Коэф-т запол- нения", &Line04::k_zap, "0.00", fillFactors},
                 {"Тангес Фи", &Line04::tg, "0.00"},
                 {"Доля потребл. у 1-2 пролета", &Line04::d_n, "0.00"},
                 {"Энергия, квтч", &Line04::wp, "0"},
@@ -93,7 +101,7 @@ ExchangeSheet<LineSection> lineSchemeSheet(const ObjectPath& feeder) {
                 {"Марка основного провода", &LineSection::kodel, "0"},
                 {"Марка нулевого провода", &LineSection::kodel0, "0"},
                 {"Длина участка, м", &LineSection::dl, "0"},
-                {"Тип нагрузки (1-энергия, 2-доля)", &LineSection::tip_nagr, "0"},
+                {"Тип нагрузки (1-энергия, 2-доля)", &LineSection::tip_nagr, "0", phaseLoadKinds},
                 {"Нагрузка Фазы А", &LineSection::nagra, "0"},
                 {"Нагрузка Фазы В", &LineSection::nagrb, "0"},
                 {"Нагрузка Фазы С", &LineSection::nagrc, "0"},

@@ -30,23 +30,45 @@ void exportRows(Context& context, const ExchangeSheet<Row>& form, const Table<Ro
     context.user.notice("Вывод данных закончен ");
 }
 
-/// Reads the sheet down to the first row without a number in `stopColumn`. `target` gets each row as the
-/// sheet gives it, and answers which row of the table is to take its data columns, if any.
+/// Which records of a sheet must each name a row of their own by their key columns, so that no row takes the
+/// data of two. Parallel sections share their key, so a sheet of sections has none.
+template <class Row>
+struct UniqueKeys {
+    int columns = 0;
+    std::function<bool(const Row&)> counts = [](const Row&) { return true; };
+};
+
+/// Whether the records can be read in: nothing in them that the tables or the forms would not take.
+template <class Row>
+bool fitsTable(Context& context, const ExchangeSheet<Row>& form, const ImportedSheet& sheet,
+               const std::vector<ImportedRow>& records, const UniqueKeys<Row>& unique) {
+    const int lastRow = static_cast<int>(records.size()) + 1;
+    const auto ofKind = [&](const ImportedRow&) { return form.kind; };
+    const auto negativeIn = [](const Row& row) { return negativeInput(row); };
+    const auto counts = [&](const ImportedRow& cells) {
+        Row given = form.kind;
+        readExchangeRow(cells, form.columns, given);
+        return unique.counts(given);
+    };
+    return fitsColumns(context.user, sheet, lastRow, form.columns, Blanks::AreRefused) &&
+           holdsNoNegative(context.user, sheet, lastRow, form.columns, ofKind, negativeIn) &&
+           (unique.columns == 0 || holdsNoRepeatedKey(context.user, records, unique.columns, counts));
+}
+
+/// Reads the records of the sheet that end at the first row without a number in `stopColumn`. `target` gets
+/// each row as the sheet gives it, and answers which row of the table is to take its data columns, if any.
 template <class Row, class Target>
 std::optional<ImportedSheet> importRows(Context& context, const ExchangeSheet<Row>& form, Table<Row>& table,
-                                        ColumnRef stopColumn, const Target& target) {
+                                        ColumnRef stopColumn, const Target& target,
+                                        const UniqueKeys<Row>& unique = {}) {
     std::optional<ImportedSheet> sheet = ximpz(context.user, context.folder.path(), form.fileStem);
     if (!sheet)
         return std::nullopt;
-    const std::vector<ImportedRow> rows = sheet->keyedRows(stopColumn);
-    const int lastRow = static_cast<int>(rows.size()) + 1;
-    const auto ofKind = [&](const ImportedRow&) { return form.kind; };
-    const auto negativeIn = [](const Row& row) { return negativeInput(row); };
-    if (!fitsColumns(context.user, *sheet, lastRow, form.columns) ||
-        !holdsNoNegative(context.user, *sheet, lastRow, form.columns, ofKind, negativeIn))
+    const std::optional<std::vector<ImportedRow>> rows = exchangeRecords(context.user, *sheet, stopColumn);
+    if (!rows || !fitsTable(context, form, *sheet, *rows, unique))
         return std::nullopt;
 
-    for (const ImportedRow& cells : rows) {
+    for (const ImportedRow& cells : *rows) {
         Row given = form.kind;
         readExchangeRow(cells, form.columns, given);
         if (const RowId id = target(given); id != noRow)
@@ -108,7 +130,7 @@ bool ximpf(Context& context, const ObjectPath& object) {
     const auto target = [&](const Feeder& given) {
         return given.districtKey() == object.districtKey() ? feeders.find(given.feederKey()) : noRow;
     };
-    return importRows(context, feederSheet(object), feeders, "A", target).has_value();
+    return importRows(context, feederSheet(object), feeders, "A", target, {4}).has_value();
 }
 
 void xexp04(Context& context, const ObjectPath& object) {
@@ -119,13 +141,21 @@ void xexp04(Context& context, const ObjectPath& object) {
 bool ximp04(Context& context, const ObjectPath& object) {
     Table<Line04>& lines = context.tables.fid04;
     const RowId lastOldLine = lines.recordCount();
-    const auto target = [&](const Line04& given) {
+    const auto oldLineOf = [&](const Line04& given) {
         if (given.districtKey() != object.districtKey())
             return noRow;
         const RowId id = lines.find(childOf(given.feederKey(), given.nfd04));
-        return id != noRow && id <= lastOldLine ? id : appendLine(context.tables, given.feederKey());
+        return id <= lastOldLine ? id : noRow;
     };
-    return importRows(context, lineSheet(object), lines, "A", target).has_value();
+    const auto target = [&](const Line04& given) {
+        if (given.districtKey() != object.districtKey())
+            return noRow;
+        const RowId id = oldLineOf(given);
+        return id != noRow ? id : appendLine(context.tables, given.feederKey());
+    };
+    // Rows that name no line become new lines, each of its own.
+    const UniqueKeys<Line04> unique{5, [&](const Line04& given) { return oldLineOf(given) != noRow; }};
+    return importRows(context, lineSheet(object), lines, "A", target, unique).has_value();
 }
 
 void xexptp(Context& context, const ObjectPath& object) {

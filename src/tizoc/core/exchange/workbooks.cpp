@@ -112,12 +112,15 @@ void importByKey(Context& context, const WorkbookFormat<Row>& format, Table<Row>
     const std::optional<ImportedSheet> sheet = sheetToImport(context, format);
     if (!sheet)
         return;
-    const std::vector<ImportedRow> rows = sheet->keyedRows();
-    const int lastRow = static_cast<int>(rows.size()) + 1;
-    if (!fitsNumbers(context, *sheet, lastRow, format) ||
-        !holdsPossibleValues(context.user, *sheet, lastRow, format))
+    const std::optional<std::vector<ImportedRow>> rows = exchangeRecords(context.user, *sheet);
+    if (!rows)
         return;
-    for (const ImportedRow& cells : rows) {
+    const int lastRow = static_cast<int>(rows->size()) + 1;
+    if (!fitsNumbers(context, *sheet, lastRow, format) ||
+        !holdsPossibleValues(context.user, *sheet, lastRow, format) ||
+        !holdsNoRepeatedKey(context.user, *rows, 1))
+        return;
+    for (const ImportedRow& cells : *rows) {
         int key = 0;
         cells["A"].readInto(key);
         RowId id = table.find({key});
