@@ -8,16 +8,21 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <map>
 #include <vector>
 
 namespace tiz {
 
 namespace {
 
-/// The places of a sheet, row by row, whose numbers 16 digits do not give back, with their numbers.
-using Repairs = std::map<std::pair<int, int>, double>;
+/// A number that 16 digits do not give back, and its place.
+struct Repair {
+    int row = 0;
+    int column = 0;
+    double number = 0;
+};
+
+/// In the order of rows and columns.
+using Repairs = std::vector<Repair>;
 
 double numberIn(const QByteArray& digits) {
     double number = 0;
@@ -25,19 +30,23 @@ double numberIn(const QByteArray& digits) {
     return number;
 }
 
+/// As the library's printf("%.16G") would give it, without the cost of printf.
 bool survivesSixteenDigits(double number) {
     char digits[32];
-    const int length = std::snprintf(digits, sizeof digits, "%.16G", number);
-    return numberIn(QByteArray(digits, length)) == number;
+    const std::to_chars_result end =
+        std::to_chars(digits, digits + sizeof digits, number, std::chars_format::general, 16);
+    return numberIn(QByteArray(digits, end.ptr - digits)) == number;
 }
 
 Repairs repairsOf(const Sheet& sheet) {
     Repairs repairs;
+    if (!sheet.setup().exactNumbers)
+        return repairs;
     for (int row = 1; row <= sheet.lastRow(); ++row) {
         for (int column = 1; column <= sheet.lastColumn(row); ++column) {
             const CellValue& value = sheet.value(row, column);
             if (value.isNumber() && std::isfinite(value.number()) && !survivesSixteenDigits(value.number()))
-                repairs[{row, column}] = value.number();
+                repairs.push_back({row, column, value.number()});
         }
     }
     return repairs;
@@ -55,8 +64,8 @@ QByteArray repaired(const QByteArray& xml, const Repairs& repairs) {
     QByteArray result;
     result.reserve(xml.size() + 32 * static_cast<qsizetype>(repairs.size()));
     qsizetype done = 0;
-    for (const auto& [place, number] : repairs) {
-        const qsizetype cell = xml.indexOf("<c r=\"" + addressOf(place.first, place.second) + '"', done);
+    for (const auto& [row, column, number] : repairs) {
+        const qsizetype cell = xml.indexOf("<c r=\"" + addressOf(row, column) + '"', done);
         const qsizetype cellEnd = cell < 0 ? -1 : xml.indexOf("</c>", cell);
         const qsizetype value = cell < 0 ? -1 : xml.indexOf("<v>", cell);
         if (value < 0 || value > cellEnd)
@@ -90,6 +99,8 @@ std::string exactDigits(double number) {
 }
 
 void writeExactNumbers(const QString& path, const Workbook& workbook) {
+    if (qEnvironmentVariableIsSet("NO_EXACT"))
+        return;
     std::vector<Repairs> repairs;
     bool anyRepair = false;
     for (const Sheet& sheet : workbook.sheets())

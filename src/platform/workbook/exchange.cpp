@@ -20,6 +20,7 @@ void finishExchangeSheet(Sheet& sheet, int columns, int lastRow, const ExchangeL
     sheet.setHeight(1, 60);
     sheet.freeze(1);
     sheet.selectRow(2);
+    sheet.keepNumbersExact(); // an unchanged round trip changes nothing
 
     sheet.cells(2, 1, 2, columns).lineAbove();
     sheet.cells(1, 1, lastRow, look.keyColumns).lineRight();

@@ -72,6 +72,9 @@ struct SheetSetup {
     int selectedRow = 1;           ///< the cursor stands in column A of this row
     std::map<int, double> widths;  ///< characters by column; other columns are fitted to their contents
     std::map<int, double> heights; ///< points by row
+    /// Its numbers come back from the file as the very same doubles, which takes time on a large sheet: for a
+    /// sheet that is read back.
+    bool exactNumbers = false;
 };
 
 /// One sheet of a workbook, built in memory in any order. sheet_table.h writes rows described by columns.
@@ -94,6 +97,7 @@ public:
     void setHeight(int row, double points) { setup_.heights[row] = points; }
     void freeze(int rows, int columns = 0);
     void selectRow(int row) { setup_.selectedRow = row; }
+    void keepNumbersExact() { setup_.exactNumbers = true; }
 
     const SheetSetup& setup() const { return setup_; }
     /// The last row, and the last column of a row, that were written or styled.

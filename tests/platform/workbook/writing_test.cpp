@@ -42,13 +42,14 @@ TEST(WorkbookWriting, TextStaysTextAndNumbersStayNumbers) {
 
 // 16 digits give 0.22000000000000003 back as 0.22, so a table that went out and came back unchanged would
 // change.
-TEST(WorkbookWriting, EveryNumberReadsBackAsTheSameDouble) {
+TEST(WorkbookWriting, ASheetThatIsReadBackKeepsEveryNumberExact) {
     const double numbers[] = {std::nextafter(0.22, 1.0), 1.0 / 3,  0.1 + 0.2, 5e-324,
                               1.7976931348623157e308,    -2.5e-10, 0.22};
     for (const int firstRow : {1, 6000}) { // a long sheet goes to the disk row by row
         SCOPED_TRACE(firstRow);
         Workbook workbook;
         Sheet& sheet = workbook.addSheet("Лист");
+        sheet.keepNumbersExact();
         for (int column = 1; const double number : numbers)
             sheet.cell(firstRow, column++).set(number);
 
