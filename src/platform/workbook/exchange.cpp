@@ -160,16 +160,24 @@ std::optional<std::vector<ImportedRow>> exchangeRecords(User& user, const Import
 }
 
 bool holdsNoRepeatedKey(User& user, const std::vector<ImportedRow>& records, int keyColumns,
-                        const std::function<bool(const ImportedRow&)>& counts) {
-    std::map<QString, int> rowOfKey;
+                        const std::function<int(const ImportedRow&)>& times) {
+    struct Given {
+        int firstRow = 0;
+        int count = 0;
+    };
+    std::map<QString, Given> keys;
     for (int index = 0; index < std::ssize(records); ++index) {
-        if (counts && !counts(records[index]))
+        const int allowed = times(records[index]);
+        if (allowed == 0)
             continue;
         const QString key = keyText(records[index], keyColumns);
         const int row = index + 2;
-        if (const auto [found, isNew] = rowOfKey.emplace(key, row); !isNew)
+        Given& given = keys[key];
+        if (given.count++ == 0)
+            given.firstRow = row;
+        if (given.count > allowed)
             return refuseImport(user, QString("В строках %1 и %2 задан один и тот же номер: %3.")
-                                          .arg(found->second)
+                                          .arg(given.firstRow)
                                           .arg(row)
                                           .arg(key));
     }

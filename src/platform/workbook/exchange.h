@@ -146,11 +146,11 @@ bool refuseImport(User& user, const QString& reason);
 std::optional<std::vector<ImportedRow>> exchangeRecords(User& user, const ImportedSheet& sheet,
                                                         ColumnRef keyColumn = "A", bool zeroEnds = true);
 
-/// Whether no two records give the same first `keyColumns` cells, which would make the later row overwrite
-/// the earlier; records for which `counts` is false are left out. Tells the user of the first repeat, naming
-/// both rows.
+/// Whether no key, the first `keyColumns` cells of a record, is given by more records than `times` allows for
+/// it: a record would overwrite what an earlier one gave. `times` is 0 for a key that any number of records
+/// may give. Tells the user of the first one too many, naming its row and the first row of the key.
 bool holdsNoRepeatedKey(User& user, const std::vector<ImportedRow>& records, int keyColumns,
-                        const std::function<bool(const ImportedRow&)>& counts = {});
+                        const std::function<int(const ImportedRow&)>& times);
 
 /// Whether blank cells may stand for 0 in the numeric columns of a sheet.
 enum class Blanks { AreZero, AreRefused };

@@ -295,6 +295,16 @@ TEST_F(Exchange, ACutShortOrRepeatedSheetChangesNothing) {
          file("-04"),
          {{"E3", 1}, {"G3", "Другая"}},
          "В строках 2 и 3 задан один и тот же номер: 1, 1, 1, 1, 1."},
+        {[&] { xexptp(context, object); },
+         [&] { return ximptp(context, object); },
+         file("-ТП"),
+         {{"F3", 2}},
+         "В строках 2 и 3 задан один и тот же номер: 1, 1, 1, 1, 1, 2."},
+        {schemes,
+         [&] { return ximpu04(context, object); },
+         scheme,
+         {{"E3", 1}},
+         "В строках 2 и 3 задан один и тот же номер: 1, 1, 1, 1, 1, 0, 1."},
     };
     for (const auto& [exportIt, importIt, path, cells, message] : cases) {
         SCOPED_TRACE(message.toStdString());

@@ -8,6 +8,7 @@
 #include "tiz10/core/input_limits.h"
 #include "tiz10/core/transfer/exchange_sheets.h"
 
+#include <algorithm>
 #include <set>
 
 namespace tiz::tiz10 {
@@ -30,12 +31,13 @@ void exportRows(Context& context, const ExchangeSheet<Row>& form, const Table<Ro
     context.user.notice("Вывод данных закончен ");
 }
 
-/// Which records of a sheet must each name a row of their own by their key columns, so that no row takes the
-/// data of two. Parallel sections share their key, so a sheet of sections has none.
+/// How many records of a sheet may give the key of its first `columns` cells: as many as there are rows of
+/// the table for them to take, since one more would overwrite one of them; any number for the rows that a key
+/// brings in anew, each of its own. Parallel sections share their key.
 template <class Row>
 struct UniqueKeys {
     int columns = 0;
-    std::function<bool(const Row&)> counts = [](const Row&) { return true; };
+    std::function<int(const Row&)> times;
 };
 
 /// Whether the records can be read in: nothing in them that the tables or the forms would not take.
@@ -45,14 +47,14 @@ bool fitsTable(Context& context, const ExchangeSheet<Row>& form, const ImportedS
     const int lastRow = static_cast<int>(records.size()) + 1;
     const auto ofKind = [&](const ImportedRow&) { return form.kind; };
     const auto negativeIn = [](const Row& row) { return negativeInput(row); };
-    const auto counts = [&](const ImportedRow& cells) {
+    const auto times = [&](const ImportedRow& cells) {
         Row given = form.kind;
         readExchangeRow(cells, form.columns, given);
-        return unique.counts(given);
+        return unique.times(given);
     };
     return fitsColumns(context.user, sheet, lastRow, form.columns, Blanks::AreRefused) &&
            holdsNoNegative(context.user, sheet, lastRow, form.columns, ofKind, negativeIn) &&
-           (unique.columns == 0 || holdsNoRepeatedKey(context.user, records, unique.columns, counts));
+           holdsNoRepeatedKey(context.user, records, unique.columns, times);
 }
 
 /// Reads the records of the sheet that end at the first row without a number in `stopColumn`. `target` gets
@@ -60,7 +62,7 @@ bool fitsTable(Context& context, const ExchangeSheet<Row>& form, const ImportedS
 template <class Row, class Target>
 std::optional<ImportedSheet> importRows(Context& context, const ExchangeSheet<Row>& form, Table<Row>& table,
                                         ColumnRef stopColumn, const Target& target,
-                                        const UniqueKeys<Row>& unique = {}) {
+                                        const UniqueKeys<Row>& unique) {
     std::optional<ImportedSheet> sheet = ximpz(context.user, context.folder.path(), form.fileStem);
     if (!sheet)
         return std::nullopt;
@@ -79,6 +81,14 @@ std::optional<ImportedSheet> importRows(Context& context, const ExchangeSheet<Ro
     return sheet;
 }
 
+/// The sections among `candidates` that run between the ends of `given`: parallel sections share them.
+template <class Section>
+RowIds withEndsOf(const Table<Section>& table, RowIds candidates, const Section& given) {
+    std::erase_if(candidates,
+                  [&](RowId id) { return table[id].nyzln != given.nyzln || table[id].nyzlk != given.nyzlk; });
+    return candidates;
+}
+
 /// Finds the sections that the rows of one sheet name by their ends. Parallel sections have the same ends, so
 /// they are given out in turn, as they were exported; a row beyond their number names the first.
 template <class Section>
@@ -86,10 +96,8 @@ class SectionFinder {
 public:
     explicit SectionFinder(const Table<Section>& table) : table_(table) {}
 
-    RowId next(RowIds candidates, const Section& given) {
-        std::erase_if(candidates, [&](RowId id) {
-            return table_[id].nyzln != given.nyzln || table_[id].nyzlk != given.nyzlk;
-        });
+    RowId next(const RowIds& sections, const Section& given) {
+        const RowIds candidates = withEndsOf(table_, sections, given);
         for (const RowId id : candidates) {
             if (found_.insert(id).second)
                 return id;
@@ -130,7 +138,8 @@ bool ximpf(Context& context, const ObjectPath& object) {
     const auto target = [&](const Feeder& given) {
         return given.districtKey() == object.districtKey() ? feeders.find(given.feederKey()) : noRow;
     };
-    return importRows(context, feederSheet(object), feeders, "A", target, {4}).has_value();
+    const UniqueKeys<Feeder> unique{4, [](const Feeder&) { return 1; }};
+    return importRows(context, feederSheet(object), feeders, "A", target, unique).has_value();
 }
 
 void xexp04(Context& context, const ObjectPath& object) {
@@ -153,8 +162,8 @@ bool ximp04(Context& context, const ObjectPath& object) {
         const RowId id = oldLineOf(given);
         return id != noRow ? id : appendLine(context.tables, given.feederKey());
     };
-    // Rows that name no line become new lines, each of its own.
-    const UniqueKeys<Line04> unique{5, [&](const Line04& given) { return oldLineOf(given) != noRow; }};
+    const UniqueKeys<Line04> unique{5,
+                                    [&](const Line04& given) { return oldLineOf(given) != noRow ? 1 : 0; }};
     return importRows(context, lineSheet(object), lines, "A", target, unique).has_value();
 }
 
@@ -172,7 +181,15 @@ bool ximptp(Context& context, const ObjectPath& object) {
         const RowId id = finder.next(transformersOf(sections, given.feederKey()), given);
         return id != noRow && sections[id].tip_nagr == LoadKind::Energy ? id : noRow;
     };
-    return importRows(context, transformerSheet(object), sections, "A", target).has_value();
+    // A row with the ends of no transformer of the district is skipped.
+    const UniqueKeys<FeederSection> unique{
+        6, [&](const FeederSection& given) {
+            if (given.districtKey() != object.districtKey())
+                return 0;
+            const RowIds feeders = transformersOf(sections, given.feederKey());
+            return static_cast<int>(withEndsOf(sections, feeders, given).size());
+        }};
+    return importRows(context, transformerSheet(object), sections, "A", target, unique).has_value();
 }
 
 void xexpu04(Context& context, const ObjectPath& object) {
@@ -188,9 +205,15 @@ bool ximpu04(Context& context, const ObjectPath& object) {
         const RowId id = finder.next(sections.under(given.lineKey()), given);
         return id != noRow ? id : sections.append(given);
     };
+    // Ends that the line does not have yet give one new section.
+    const UniqueKeys<LineSection> unique{7, [&](const LineSection& given) {
+                                             const RowIds sharing =
+                                                 withEndsOf(sections, sections.under(given.lineKey()), given);
+                                             return std::max(static_cast<int>(sharing.size()), 1);
+                                         }};
     const ColumnRef lineNumber = "E";
     const std::optional<ImportedSheet> sheet =
-        importRows(context, lineSchemeSheet(object), sections, lineNumber, target);
+        importRows(context, lineSchemeSheet(object), sections, lineNumber, target, unique);
     if (!sheet)
         return false;
     const int stopRow = static_cast<int>(sheet->keyedRows(lineNumber).size()) + 2;

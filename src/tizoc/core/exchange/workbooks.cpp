@@ -118,7 +118,7 @@ void importByKey(Context& context, const WorkbookFormat<Row>& format, Table<Row>
     const int lastRow = static_cast<int>(rows->size()) + 1;
     if (!fitsNumbers(context, *sheet, lastRow, format) ||
         !holdsPossibleValues(context.user, *sheet, lastRow, format) ||
-        !holdsNoRepeatedKey(context.user, *rows, 1))
+        !holdsNoRepeatedKey(context.user, *rows, 1, [](const ImportedRow&) { return 1; }))
         return;
     for (const ImportedRow& cells : *rows) {
         int key = 0;
