@@ -90,7 +90,7 @@ RowIds withEndsOf(const Table<Section>& table, RowIds candidates, const Section&
 }
 
 /// Finds the sections that the rows of one sheet name by their ends. Parallel sections have the same ends, so
-/// they are given out in turn, as they were exported; a row beyond their number names the first.
+/// they are given out in turn, as they were exported; the import refuses more rows than there are of them.
 template <class Section>
 class SectionFinder {
 public:
@@ -186,8 +186,8 @@ bool ximptp(Context& context, const ObjectPath& object) {
         6, [&](const FeederSection& given) {
             if (given.districtKey() != object.districtKey())
                 return 0;
-            const RowIds feeders = transformersOf(sections, given.feederKey());
-            return static_cast<int>(withEndsOf(sections, feeders, given).size());
+            const RowIds transformers = transformersOf(sections, given.feederKey());
+            return static_cast<int>(withEndsOf(sections, transformers, given).size());
         }};
     return importRows(context, transformerSheet(object), sections, "A", target, unique).has_value();
 }
