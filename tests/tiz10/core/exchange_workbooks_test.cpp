@@ -358,7 +358,7 @@ TEST_F(Exchange, AValueThatNoFormTakesChangesNothing) {
          [&] { return ximp04(context, object); },
          file("-04"),
          {{"J4", 5}},
-         "В строке 4, столбце 10 задано недопустимое значение: тип линии = 5, а нужно целое число от 1 до 4."},
+         "В строке 4, столбце 10 задано недопустимое значение: тип линии = 5, а нужно целое число от 0 до 4."},
         {lines,
          [&] { return ximp04(context, object); },
          file("-04"),
@@ -368,7 +368,7 @@ TEST_F(Exchange, AValueThatNoFormTakesChangesNothing) {
          [&] { return ximpu04(context, object); },
          scheme,
          {{"L2", 7}},
-         "В строке 2, столбце 12 задано недопустимое значение: тип нагрузки = 7, а нужно целое число от 1 до 2."},
+         "В строке 2, столбце 12 задано недопустимое значение: тип нагрузки = 7, а нужно целое число от 0 до 2."},
         {schemes,
          [&] { return ximpu04(context, object); },
          scheme,
@@ -400,13 +400,20 @@ TEST_F(Exchange, AnUnchangedRoundTripChangesNoByte) {
     ASSERT_NE(awkward, 0.22);
     tables.fid04.edit(1).dlina = awkward;
     tables.fid04.edit(2).tg = 1.0 / 3;
+    tables.fid04.edit(3).tip_lin = 0;   // as the navigator adds a line, and kinds 2 and 3 never show it
+    tables.uch_04.edit(1).tip_nagr = 0; // as the diagram draws a section; it counts as weights
     folder.commit();
-    const QByteArray before = readFile(dir.filePath("fid04.dbf"));
+    const QByteArray lines = readFile(dir.filePath("fid04.dbf"));
+    const QByteArray sections = readFile(dir.filePath("uch_04.dbf"));
 
     xexp04(context, object);
     ASSERT_TRUE(ximp04(context, object));
+    xexpu04(context, object);
+    ASSERT_TRUE(ximpu04(context, object));
     folder.commit();
-    EXPECT_TRUE(readFile(dir.filePath("fid04.dbf")) == before);
+    EXPECT_TRUE(readFile(dir.filePath("fid04.dbf")) == lines);
+    EXPECT_TRUE(readFile(dir.filePath("uch_04.dbf")) == sections);
+    EXPECT_THAT(user.messages, testing::IsEmpty());
 }
 
 TEST_F(Exchange, AWorkbookWithoutFollowingAddressesIsImported) {

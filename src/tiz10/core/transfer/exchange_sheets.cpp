@@ -12,13 +12,13 @@ KeyRange numbersOf(Level level) {
 /// Node 0 feeds the scheme. The nodes of an added scheme are shifted beyond the four digits that are typed.
 constexpr KeyRange nodeNumbers{0};
 
-// What the forms let the user choose or give.
-const ValueLimits lineKinds{
-    .what = "тип линии", .lowest = LineKind::Overhead380, .highest = LineKind::Cable220, .whole = true};
+// What the forms let the user choose or give. A code may also be 0, not chosen, as the navigator adds a line
+// (whose type kinds 2 and 3 never show) and the diagram draws a section (whose load then counts as weights).
+const ValueLimits lineKinds{.what = "тип линии", .lowest = 0, .highest = LineKind::Cable220, .whole = true};
 const ValueLimits fillFactors{
     .what = "коэффициент заполнения графика", .lowest = 0, .highest = 1, .aboveLowest = true};
 const ValueLimits phaseLoadKinds{
-    .what = "тип нагрузки", .lowest = PhaseLoadKind::Energy, .highest = PhaseLoadKind::Weight, .whole = true};
+    .what = "тип нагрузки", .lowest = 0, .highest = PhaseLoadKind::Weight, .whole = true};
 
 template <class Row>
 ExchangeColumns<Row> afterFeederKey(ExchangeColumns<Row> columns) {
