@@ -99,8 +99,6 @@ std::string exactDigits(double number) {
 }
 
 void writeExactNumbers(const QString& path, const Workbook& workbook) {
-    if (qEnvironmentVariableIsSet("NO_EXACT"))
-        return;
     std::vector<Repairs> repairs;
     bool anyRepair = false;
     for (const Sheet& sheet : workbook.sheets())
