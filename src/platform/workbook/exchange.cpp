@@ -153,9 +153,12 @@ std::optional<std::vector<ImportedRow>> exchangeRecords(User& user, const Import
                                                         ColumnRef keyColumn, bool zeroEnds) {
     std::vector<ImportedRow> records = sheet.keyedRows(keyColumn, zeroEnds);
     const int stopRow = static_cast<int>(records.size()) + 2;
-    if (sheet.nextNumberedRow(stopRow, keyColumn) == 0)
+    const ImportedRow& stop = sheet.row(stopRow);
+    // A footer line holds a text alone; a row with numbers beside a key that is no number is a record.
+    const bool isRecord = !stop[keyColumn].isNumber() && stop.holdsNumberBeside(keyColumn);
+    if (!isRecord && sheet.nextNumberedRow(stopRow, keyColumn) == 0)
         return records;
-    refuseImport(user, cellPlace(stopRow, keyColumn.number) + faultOfStop(sheet.row(stopRow)[keyColumn]));
+    refuseImport(user, cellPlace(stopRow, keyColumn.number) + faultOfStop(stop[keyColumn]));
     return std::nullopt;
 }
 

@@ -141,8 +141,8 @@ bool refuseImport(User& user, const QString& reason);
 
 /// The records of an exchange sheet: the rows from the second on, up to the first whose `keyColumn` holds no
 /// number, or 0 where `zeroEnds`. That cell ends them only when no later row holds a number in the column, as
-/// under the footer; otherwise a typo has cut the records short, the user is told of the cell, and there are
-/// none.
+/// under the footer, and, unless it is 0, its row holds no number either; otherwise a typo has cut the
+/// records short, the user is told of the cell, and there are none.
 std::optional<std::vector<ImportedRow>> exchangeRecords(User& user, const ImportedSheet& sheet,
                                                         ColumnRef keyColumn = "A", bool zeroEnds = true);
 

@@ -72,6 +72,12 @@ void ImportedRow::set(ColumnRef column, ImportedCell cell) {
         cells_.emplace(place, column.number, std::move(cell));
 }
 
+bool ImportedRow::holdsNumberBeside(ColumnRef column) const {
+    return std::ranges::any_of(cells_, [&](const PlacedCell& cell) {
+        return cell.first != column.number && cell.second.isNumber();
+    });
+}
+
 const ImportedRow& ImportedSheet::row(int number) const {
     const auto found = rows_.find(number);
     return found == rows_.end() ? blankRow_ : found->second;

@@ -45,6 +45,8 @@ public:
     /// The cell of a column; a blank one where the file has none.
     ImportedCell operator[](ColumnRef column) const;
     void set(ColumnRef column, ImportedCell cell);
+    /// Whether a cell of another column than `column` holds a number.
+    bool holdsNumberBeside(ColumnRef column) const;
 
 private:
     using PlacedCell = std::pair<int, ImportedCell>;
