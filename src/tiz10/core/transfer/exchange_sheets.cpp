@@ -15,8 +15,10 @@ constexpr KeyRange nodeNumbers{0};
 // What the forms let the user choose or give. A code may also be 0, not chosen, as the navigator adds a line
 // (whose type kinds 2 and 3 never show) and the diagram draws a section (whose load then counts as weights).
 const ValueLimits lineKinds{.what = "тип линии", .lowest = 0, .highest = LineKind::Cable220, .whole = true};
-const ValueLimits fillFactors{
+const ValueLimits lineFillFactors{
     .what = "коэффициент заполнения графика", .lowest = 0, .highest = 1, .aboveLowest = true};
+/// The district's grid, from which the feeders' workbook goes out, takes 0 as it is typed.
+const ValueLimits feederFillFactors{.what = "коэффициент заполнения графика", .lowest = 0, .highest = 1};
 const ValueLimits phaseLoadKinds{
     .what = "тип нагрузки", .lowest = 0, .highest = PhaseLoadKind::Weight, .whole = true};
 
@@ -40,7 +42,7 @@ ExchangeSheet<Feeder> feederSheet(const ObjectPath& district) {
                 {"Название", &Feeder::name},
                 {"Отклю- чен, дней", &Feeder::podkl, "0.00"},
                 {"Тангес Фи", &Feeder::tg_fid, "0.00"},
-                {"Коэф-т запол- нения", &Feeder::k_zapol, "0.00"},
+                {"Коэф-т запол- нения", &Feeder::k_zapol, "0.00", feederFillFactors},
                 {"Коэф-т миним. нагр.", &Feeder::k_min, "0.00"},
                 {"Энергия в cеть 0,4 кВ, тыс.квтч", &Feeder::ener04, "0.000"},
                 {"Энергия общая,  тыс.квтч", &Feeder::enerp, "0.000"},
@@ -62,7 +64,7 @@ ExchangeSheet<Line04> lineSheet(const ObjectPath& district) {
                 {"Длина 1-фазных ответвл.", &Line04::dlina1f, "0.00"},
                 {"Длина 3-фазных ответвл.", &Line04::dlina3f, "0.00"},
                 {"Доля населения", &Line04::d_rasp, "0.00"},
-                {"Коэф-т запол- нения", &Line04::k_zap, "0.00", fillFactors},
+                {"Коэф-т запол- нения", &Line04::k_zap, "0.00", lineFillFactors},
                 {"Тангес Фи", &Line04::tg, "0.00"},
                 {"Доля потребл. у 1-2 пролета", &Line04::d_n, "0.00"},
                 {"Энергия, квтч", &Line04::wp, "0"},
