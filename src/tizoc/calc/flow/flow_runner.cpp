@@ -106,12 +106,24 @@ bool FlowRunner::showsLog() const {
     return settings_.method != LossMethod::PlainRun || !last_.usable() || last_.overloaded;
 }
 
+/// Whether the run is solved without some nodes that the user has not been told of. Regimes that take out the
+/// same nodes tell it once.
+bool FlowRunner::leftOutAfresh() const {
+    return last_.usable() && !last_.leftOut.empty() && last_.leftOut.numbers != toldLeftOut_;
+}
+
 void FlowRunner::announce() {
-    if (showsLog() || last_.ending == FlowEnding::StepLimit)
+    const bool tellsLeftOut = leftOutAfresh();
+    if (showsLog() || last_.ending == FlowEnding::StepLimit || tellsLeftOut)
         context_.runWindow->close(); // another window is about to take its place
     if (showsLog() && last_.log != shownLog_) {
         shownLog_ = last_.log;
         context_.user.preview(logReport(context_, last_.log), Preview::NotWaiting);
+    }
+    if (tellsLeftOut) {
+        toldLeftOut_ = last_.leftOut.numbers;
+        context_.user.tell(last_.leftOut.summary() + ".\nУзлы названы в сообщениях о ходе расчета.",
+                           "Предупреждение", Icon::Warning);
     }
     tellEnding(last_.ending, context_.user);
 }

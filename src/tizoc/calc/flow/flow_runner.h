@@ -25,7 +25,8 @@ public:
     FlowRunner& operator=(const FlowRunner&) = delete;
     ~FlowRunner() override;
 
-    /// Solves a regime, sets `kon` and tells the user what went wrong. The result lasts until the next run.
+    /// Solves a regime, sets `kon` and tells the user what went wrong, and which nodes it left without
+    /// supply. The result lasts until the next run.
     const FlowResult& run(std::vector<Node> nodes, std::vector<Branch> branches);
 
     /// All zeros unless corona is counted (`ras_kor`).
@@ -43,12 +44,14 @@ private:
 
     bool acceptsCorrection();
     bool showsLog() const;
+    bool leftOutAfresh() const;
     void announce();
 
     Context& context_;
     FlowSettings settings_;
     FlowResult last_;
-    QStringList shownLog_; ///< regimes that fail for the same reason show it once
+    QStringList shownLog_;         ///< regimes that fail for the same reason show it once
+    std::vector<int> toldLeftOut_; ///< the nodes without supply that the user has been told of last
     bool hasRun_ = false;
     bool correctionAccepted_ = false;
 };

@@ -35,7 +35,7 @@ void ensureBalancingNode(Circuit& circuit, FlowLog& log) {
     log.add(QString("Введен новый БУ %1").arg(widest.number));
 }
 
-void settleIslands(Circuit& circuit, FlowLog& log) {
+LeftOutNodes settleIslands(Circuit& circuit, FlowLog& log) {
     std::vector<bool> supplied(circuit.size());
     const auto awaitsSupply = [&](int i) { return !supplied[i] && !circuit.linksOf(i).empty(); };
 
@@ -51,18 +51,26 @@ void settleIslands(Circuit& circuit, FlowLog& log) {
             markIsland(circuit, i, supplied);
         }
     }
+    LeftOutNodes leftOut;
     for (int i = 0; i < circuit.size(); ++i) {
         if (supplied[i])
             continue;
         Bus& bus = circuit.buses[i];
         // A balancing node without branches is an island of its own: it is left out, but it lacks no supply.
-        const bool selfSupplied = bus.type == BusType::Balancing;
+        if (bus.type != BusType::Balancing) {
+            const QString line = QString("Узел находится в части схемы, не имеющей БУ %1").arg(bus.number);
+            if (bus.load != 0.0 || bus.generation != 0.0) {
+                leftOut.add(bus.number, bus.load, bus.generation);
+                log.add(line);
+            } else {
+                log.detail(line);
+            }
+        }
         bus.type = BusType::Excluded;
         bus.voltage = {};
         bus.generation = {};
-        if (!selfSupplied)
-            log.detail(QString("Узел находится в части схемы, не имеющей БУ %1").arg(bus.number));
     }
+    return leftOut;
 }
 
 } // namespace tiz::tizoc::flow
