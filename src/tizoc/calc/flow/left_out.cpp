@@ -1,6 +1,6 @@
 #include "tizoc/calc/flow/left_out.h"
 
-#include "platform/base/text.h"
+#include "platform/base/numbers.h"
 
 namespace tiz::tizoc {
 
@@ -11,8 +11,8 @@ void LeftOutNodes::add(int number, std::complex<double> nodeLoad, std::complex<d
 }
 
 QString LeftOutNodes::summary() const {
-    constexpr int decimals = 3; // a kW
-    const auto mw = [](double value) { return formatNumber(value, decimals); };
+    // To a kW, without the zeros that follow.
+    const auto mw = [](double value) { return QString::number(roundTo(value, 3) + 0.0, 'g', 15); };
     return QString(
                "Из расчета исключено узлов, не связанных с БУ: %1 (нагрузка %2 МВт, %3 Мвар; генерация %4 "
                "МВт, %5 Мвар)")

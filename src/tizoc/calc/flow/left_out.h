@@ -7,8 +7,8 @@
 
 namespace tiz::tizoc {
 
-/// The nodes with a load or a generation that a power flow takes out, since no balancing node supplies the
-/// part of the network they are in. The results then lack what they take and give.
+/// The nodes that a power flow takes out, since no balancing node supplies the part of the network they are
+/// in, of the parts that have a load or a generation. The results then lack what those take and give.
 struct LeftOutNodes {
     std::vector<int> numbers;
     std::complex<double> load;       ///< MW, Mvar, as the run takes it: corrected, at nominal voltage

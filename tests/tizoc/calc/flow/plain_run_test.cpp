@@ -140,13 +140,14 @@ TEST_F(PlainRun, ALongListOfNodesIsStoredWhole) {
 }
 
 TEST_F(PlainRun, SaysWhatItLeavesWithoutSupply) {
+    // A substation pasted on its own, whose load is all at its lower voltage.
     FlowCase c = substation();
-    c.addNode(35, {2, 1});
-    c.addNode(10, {1.5, 0.5});
+    c.addNode(35);
+    c.addNode(10, {3.5, 1.5});
     c.addBranch(4, 5, 1.4, 14.6, 0.297);
     setNetwork({c.nodes, c.branches});
-    const QString told = "Из расчета исключено узлов, не связанных с БУ: 2 (нагрузка 3.500 МВт, 1.500 Мвар; "
-                         "генерация 0.000 МВт, 0.000 Мвар).\nУзлы названы в сообщениях о ходе расчета.";
+    const QString told = "Из расчета исключено узлов, не связанных с БУ: 2 (нагрузка 3.5 МВт, 1.5 Мвар; "
+                         "генерация 0 МВт, 0 Мвар).\nУзлы названы в сообщениях о ходе расчета.";
 
     ASSERT_EQ(run(), FlowOutcome::Done);
     EXPECT_THAT(user.messages, ElementsAre(told));
@@ -162,7 +163,7 @@ TEST_F(PlainRun, SaysWhatItLeavesWithoutSupply) {
     user.messages.clear();
     FlowRunner runner(context, LossMethod::Telemetry);
     for (const double load : {2.0, 3.0}) {
-        tables.uzl.edit(tables.uzl.find({4})).p_load = load;
+        tables.uzl.edit(tables.uzl.find({5})).p_load = load;
         EXPECT_TRUE(runner.run(tables.uzl.rows(), tables.vtv.rows()).usable()) << load;
     }
     EXPECT_EQ(user.messages.size(), 1);
