@@ -152,7 +152,7 @@ TEST(FlowInput, NodesLeftWithoutSupplyAreNamedAndAddedUpWhateverTheCourseIsShown
         ASSERT_EQ(result.kon(), FlowOutcome::Done);
         EXPECT_NEAR(result.nodes[1].umod, voltageBehind(115, {10, 20}, {20, 10}), 0.01);
         EXPECT_DOUBLE_EQ(lossRow(result, "Север, 110 кВ").p_nag, 20);
-        EXPECT_EQ(result.leftOut.numbers, (std::vector{3, 4, 5, 7}));
+        EXPECT_EQ(result.leftOut.numbers(), (std::vector{3, 4, 5, 7}));
         EXPECT_THAT(result.log, IsSupersetOf({leftOut(3), leftOut(4), leftOut(5), leftOut(7)}));
         EXPECT_EQ(result.log.contains(leftOut(6)), verbose);
         ASSERT_GE(result.log.size(), 2);
