@@ -94,6 +94,19 @@ TEST(Parameters, AMarkThatIsNotInTheCatalogueOfItsClassLeavesTheBranchAsItWasAnd
     }
 }
 
+TEST(Parameters, AMarkLeftInASectionOfNoLengthDoesNotMatter) {
+    // The section form offers no empty mark, so a section is done away with by its length.
+    Branch shortened = marked(line(1, 2), "Провод", 10);
+    shortened.mark1 = "АС-185";
+    shortened.dlin1 = 0;
+    for (const auto calculate : {ras_rx, recalculateIfMarked}) {
+        Branch calculated = shortened;
+        EXPECT_EQ(calculate(calculated, catalogues()), "");
+        EXPECT_EQ(std::tuple(calculated.r_vet, calculated.x_vet, calculated.b_vet, calculated.s_prov),
+                  std::tuple(3.0, 4.0, -27.0, 95.0));
+    }
+}
+
 TEST(Parameters, ABranchWithoutMarksIsZeroedOnlyWhenALineIsAskedFor) {
     const Branch unmarked = marked(line(1, 2, 3, 4, -27), "", 10);
     Branch calculated = unmarked;

@@ -67,9 +67,11 @@ QString refusal(const Branch& branch, const Catalogues& catalogues) {
     if (const std::optional<NegativeValue> negative = negativeLength(branch))
         return negativeValueMessage(*negative, "Для " + holderOf(branch));
     for (const LineSection& section : branch.sections()) {
-        if (QString refused = refusalOfEntry(catalogues.wire(section.mark, branch.unom), "Провод",
-                                             section.mark, branch.unom);
-            !refused.isEmpty())
+        const Wire* wire = catalogues.wire(section.mark, branch.unom);
+        // A section of no length adds nothing, so the mark left in it does not matter.
+        if (!wire && section.length == 0)
+            continue;
+        if (QString refused = refusalOfEntry(wire, "Провод", section.mark, branch.unom); !refused.isEmpty())
             return refused;
     }
     return {};
