@@ -12,8 +12,9 @@ namespace tiz::tizoc {
 MethodRun::MethodRun(Context& context, LossMethod method)
     : context_(context), method_(method), flow_(context, method), branches_(context.tables.vtv.rows()) {}
 
-const FlowResult& MethodRun::book(Network regime, const RegimeWeights& weights) {
-    const FlowResult& flow = flow_.run(std::move(regime.nodes), std::move(regime.branches));
+const FlowResult& MethodRun::book(Network regime, const RegimeWeights& weights, std::vector<int> cutOff) {
+    const FlowResult& flow =
+        flow_.run(std::move(regime.nodes), std::move(regime.branches), std::move(cutOff));
     if (flow.stopped())
         flow_.store(); // the method ends here
     if (!flow.usable())

@@ -22,8 +22,9 @@ public:
     MethodRun(Context& context, LossMethod method);
 
     /// Runs the power flow of a regime and, when it is solved, adds its energy losses to the totals. A power
-    /// flow that the user stops ends the method.
-    const FlowResult& book(Network regime, const RegimeWeights& weights);
+    /// flow that the user stops ends the method. The regime is meant to leave the nodes `cutOff` without
+    /// supply, so the user is not told of them.
+    const FlowResult& book(Network regime, const RegimeWeights& weights, std::vector<int> cutOff = {});
 
     /// Stores the totals and shows the loss report. The user is told when they cover only a part of the
     /// period; when no regime was solved the previous result of the method stays.

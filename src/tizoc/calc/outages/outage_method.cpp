@@ -50,6 +50,18 @@ std::optional<std::vector<Node>> loadedWhileEnergised(const Network& network,
     return nodes;
 }
 
+/// The nodes that a regime's outages cut off from supply.
+std::vector<int> cutOffNodes(const std::vector<Node>& nodes, const std::vector<Branch>& branches,
+                             const std::vector<bool>& energisedWithoutOutages) {
+    const std::vector<bool> energised = energisedNodes(nodes, branches);
+    std::vector<int> numbers;
+    for (size_t place = 0; place < nodes.size(); ++place) {
+        if (energisedWithoutOutages[place] && !energised[place])
+            numbers.push_back(nodes[place].n_uzl);
+    }
+    return numbers;
+}
+
 } // namespace
 
 bool periodAllowsOutages(Context& context) {
@@ -81,9 +93,12 @@ MethodOutcome runOutages(Context& context) {
         return MethodOutcome::Stopped;
     }
     // The regime without outages comes last, so that its flows stay for the viewers.
+    const std::vector<bool> energisedWithoutOutages = energisedNodes(*nodes, network.branches);
     for (const OutageRegime& regime : regimes | std::views::reverse) {
         const RegimeWeights weights = averageLoadWeights(regime.hours(), context.options.pkzgr);
-        if (run.book({*nodes, regime.apply(network.branches)}, weights).stopped())
+        std::vector<Branch> branches = regime.apply(network.branches);
+        std::vector<int> cutOff = cutOffNodes(*nodes, branches, energisedWithoutOutages);
+        if (run.book({*nodes, std::move(branches)}, weights, std::move(cutOff)).stopped())
             return MethodOutcome::Stopped;
     }
     return run.finish();

@@ -95,6 +95,19 @@ TEST_F(OutageMethod, BooksEachRegimeForItsOwnHours) {
     EXPECT_NEAR(lossRow(tables).sum_pl, 14640, 1e-6);
 }
 
+TEST_F(OutageMethod, SaysNothingOfTheNodesThatAListedOutageCutsOff) {
+    // Node 3 is fed through branch 2-3 alone, which is off on the first day of March.
+    Node far = loadNode(3, 110, 0, 0);
+    far.wp_load = 7200;
+    far.wq_load = 3600;
+    setNetwork({{balancingNode(1), loadNode(2), far}, {line(1, 2, 10, 20), line(2, 3, 5, 10)}});
+    tables.linotkl.append(outageOf(tables, 2, 1, 2));
+    ASSERT_EQ(runOutages(context), MethodOutcome::Finished);
+
+    EXPECT_THAT(user.messages, IsEmpty());
+    EXPECT_NEAR(tables.tmpuzl[3].p_load, 7200.0 / 720, 1e-9) << "the energy of node 3 is all booked";
+}
+
 TEST_F(OutageMethod, WholeMonthOutageLeavesNoLoad) {
     Outage outage = outageOf(tables, 2, 1, 31);
     outage.hour2 = 24;
