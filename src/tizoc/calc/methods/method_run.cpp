@@ -29,6 +29,19 @@ const FlowResult& MethodRun::book(Network regime, const RegimeWeights& weights) 
     return flow;
 }
 
+std::optional<Network> MethodRun::readCase(const QString& nodeFile) {
+    for (const QString& file : {nodeFile, companionFile(nodeFile)}) {
+        if (file.isEmpty() || !findFile(context_.folder.filePath(file))) {
+            const QString shown = '"' + shownPath(file) + '"';
+            context_.user.notice("Не существует файла " + shown, 3);
+            if (!missingFiles_.contains(shown))
+                missingFiles_ << shown;
+            return std::nullopt;
+        }
+    }
+    return readNetworkCase(context_.folder.filePath(nodeFile));
+}
+
 MethodOutcome MethodRun::finish() {
     flow_.store();
     if (bookedHours_)
@@ -92,18 +105,6 @@ MethodOutcome runSingleRegime(Context& context, LossMethod method, Network regim
                               const RegimeWeights& weights) {
     MethodRun run(context, method);
     return run.book(std::move(regime), weights).stopped() ? MethodOutcome::Stopped : run.finish();
-}
-
-std::optional<Network> MethodRun::readCase(const QString& nodeFile) {
-    for (const QString& file : {nodeFile, companionFile(nodeFile)}) {
-        if (file.isEmpty() || !findFile(context_.folder.filePath(file))) {
-            const QString shown = '"' + shownPath(file) + '"';
-            context_.user.notice("Не существует файла " + shown, 3);
-            missingFiles_ << shown;
-            return std::nullopt;
-        }
-    }
-    return readNetworkCase(context_.folder.filePath(nodeFile));
 }
 
 bool sameDuration(double a, double b) {

@@ -136,7 +136,10 @@ TEST_F(MethodRuns, FailedPowerFlowKeepsThePreviousResult) {
     expectPreviousResultWithoutItsRegime(FlowOutcome::Failed);
 }
 
-TEST_F(MethodRuns, SayHowManyHoursPartialTotalsCover) {
+TEST_F(MethodRuns, SayHowManyHoursPartialTotalsCoverAndWhichFilesWereMissing) {
+    // The same scheme for two stretches of the month is missing once.
+    tables.comm_inf.edit(3).t_sr = 10.5;
+    tables.comm_inf.append({.t_sr = 10.5, .sxema = folder.filePath("second.u"), .n_ras = 2});
     QFile::remove(folder.filePath("second.v"));
     EXPECT_EQ(run(), MethodOutcome::Finished);
     const QString missing = '"' + QDir::toNativeSeparators(folder.filePath("second.v")) + '"';
