@@ -11,7 +11,7 @@ void archiveLastTotals(Context& context) {
             "Обычный расчет УР и расчет без учета транзитных перетоков в архив не записываются.\n"
             "Результаты метода, рассчитанного перед обычным расчетом УР, можно записать, "
             "открыв \"Результаты последнего расчета\"",
-            "Предупреждение", Icon::Information);
+            "Предупреждение", Icon::Warning);
         return;
     }
     const std::vector<MethodTotal> totals = context.tables.potsum.rows();
