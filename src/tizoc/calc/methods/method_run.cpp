@@ -30,6 +30,19 @@ const FlowResult& MethodRun::book(Network regime, const RegimeWeights& weights, 
     return flow;
 }
 
+std::optional<Network> MethodRun::readCase(const QString& nodeFile) {
+    for (const QString& file : {nodeFile, companionFile(nodeFile)}) {
+        if (file.isEmpty() || !findFile(context_.folder.filePath(file))) {
+            const QString shown = '"' + shownPath(file) + '"';
+            context_.user.notice("Не существует файла " + shown, 3);
+            if (!missingFiles_.contains(shown))
+                missingFiles_ << shown;
+            return std::nullopt;
+        }
+    }
+    return readNetworkCase(context_.folder.filePath(nodeFile));
+}
+
 MethodOutcome MethodRun::finish() {
     flow_.store();
     if (bookedHours_)
@@ -49,9 +62,17 @@ void MethodRun::rezult() {
     if (context_.tables.poten.isEmpty())
         context_.user.notice("Нет информации для печати");
     if (stamp.t_miss != 0)
-        context_.user.tell("Не все режимы рассчитаны: " + coverage(stamp), "Предупреждение", Icon::Warning);
+        context_.user.tell("Не все режимы рассчитаны: " + coverage(stamp) + missingCasesText(),
+                           "Предупреждение", Icon::Warning);
     context_.user.preview(fullLossReport(context_, {context_.tables.poten.rows(), context_.period.pname_mec}),
                           Preview::NotWaiting);
+}
+
+QString MethodRun::missingCasesText() const {
+    if (missingFiles_.isEmpty())
+        return {};
+    return (missingFiles_.size() == 1 ? "\nНе найден файл " : "\nНе найдены файлы ") +
+           missingFiles_.join(", ");
 }
 
 /// What every row of the totals says about the run.
@@ -85,16 +106,6 @@ MethodOutcome runSingleRegime(Context& context, LossMethod method, Network regim
                               const RegimeWeights& weights) {
     MethodRun run(context, method);
     return run.book(std::move(regime), weights).stopped() ? MethodOutcome::Stopped : run.finish();
-}
-
-std::optional<Network> readRegimeCase(Context& context, const QString& nodeFile) {
-    for (const QString& file : {nodeFile, companionFile(nodeFile)}) {
-        if (file.isEmpty() || !findFile(context.folder.filePath(file))) {
-            context.user.notice("Не существует файла \"" + shownPath(file) + '"', 3);
-            return std::nullopt;
-        }
-    }
-    return readNetworkCase(context.folder.filePath(nodeFile));
 }
 
 bool sameDuration(double a, double b) {

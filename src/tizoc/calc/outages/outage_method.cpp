@@ -13,9 +13,22 @@ namespace {
 
 constexpr int longestMonth = 31; // days
 
-void correctInstants(Table<Outage>& linotkl, int daysInMonth) {
-    for (const RowId id : linotkl.ids())
-        linotkl.edit(id) = withValidInstants(linotkl[id], daysInMonth);
+QString branchOf(const Outage& outage) {
+    return QString("%1 - %2 %3").arg(outage.n_vtv).arg(outage.e_vtv).arg(outage.nazv.trimmed());
+}
+
+/// A list that came with a data-file set, or was typed for a longer month, may hold an instant outside this
+/// month. The user is told of every such row, and nothing is calculated with a value nobody entered.
+bool instantsLieInMonth(Context& context) {
+    QStringList wrong;
+    for (const Outage& outage : context.tables.linotkl.rows()) {
+        const QStringList fields = wrongInstants(outage, context.period.pkol_day);
+        if (!fields.isEmpty())
+            wrong << branchOf(outage) + ": " + fields.join(", ");
+    }
+    if (!wrong.isEmpty())
+        context.user.tell("Неверное время в списке отключаемых ветвей:\n" + wrong.join("\n"));
+    return wrong.isEmpty();
 }
 
 /// Nothing when the network no longer has a listed branch; the user is told which.
@@ -24,8 +37,7 @@ std::optional<std::vector<OffTime>> listedOffTimes(Context& context, const std::
     for (const Outage& outage : context.tables.linotkl.rows()) {
         const std::optional<size_t> branch = listedBranch(outage, branches);
         if (!branch) {
-            context.user.tell(
-                QString("Такой ветви нет: %1 - %2 %3").arg(outage.n_vtv).arg(outage.e_vtv).arg(outage.nazv));
+            context.user.tell("Такой ветви нет: " + branchOf(outage));
             return std::nullopt;
         }
         offTimes.push_back(offTime(outage, *branch));
@@ -79,8 +91,9 @@ RowId listOutage(Tables& tables, RowId branch) {
 }
 
 MethodOutcome runOutages(Context& context) {
+    if (!instantsLieInMonth(context))
+        return MethodOutcome::Refused;
     const Network network = currentNetwork(context.tables);
-    correctInstants(context.tables.linotkl, context.period.pkol_day);
     const auto offTimes = listedOffTimes(context, network.branches);
     if (!offTimes)
         return MethodOutcome::Refused;
