@@ -31,6 +31,10 @@ GraphFaults graphFaults(const Centre& centre);
 GraphFaults graphFaults(const Feeder& feeder, int centreMode);
 GraphFaults graphFaults(const Line04& line);
 
+/// What a calculation says of a minimum-load factor above the fill factor, which the forms refuse. The factor
+/// shapes only the voltages at minimum load, so the calculation goes on with it.
+QString minimumAboveFillFactor(double minimum, double fill);
+
 /// The GraphMode in which a feeder's own graph is given; a centre without a mode counts as the first.
 int feederGraphMode(int centreMode);
 
