@@ -12,7 +12,8 @@
 
 /// The values that the inputs of an object cannot take. The forms refuse them as they are typed, the imports
 /// refuse a workbook that holds them, and the scheme checks and the calculation leave out whatever holds them
-/// after all, since data sets and other programs bring in tables as they are.
+/// after all, since data sets and other programs bring in tables as they are; of a minimum-load factor above
+/// the fill factor the calculation only warns.
 namespace tiz::tiz10 {
 
 /// A greater tan φ is most likely a typing error.
