@@ -146,7 +146,8 @@ TEST_F(DamagedTable, RecordsBeyondTheCountOfTheHeaderAreRefusedAndNeverWritten) 
         {sound + '\x1A', "после метки конца таблицы лишние байты: 1"},
         {sound + sound.right(40), "после метки конца таблицы лишние байты: 40"},
         {withoutMark + 'x', "после записей лишние байты, которые не составляют записи: 1"},
-        {withoutMark + " x", "после записей лишние байты, которые не составляют записи: 2"}};
+        {withoutMark + " x", "после записей лишние байты, которые не составляют записи: 2"},
+        {withoutMark + " x\x1A", "после записей лишние байты, которые не составляют записи: 2"}};
     for (const auto& [bytes, what] : cases) {
         const std::optional<Fault> fault = open(bytes);
         ASSERT_TRUE(fault) << what;

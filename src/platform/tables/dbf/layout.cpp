@@ -134,7 +134,7 @@ std::optional<QString> Layout::surplusOf(const QByteArray& file) const {
     for (qint64 at = end; areRecords && at < end + beforeMark; at += recordSize_)
         areRecords = file.at(at) == liveMark || file.at(at) == deletedMark;
     if (!areRecords)
-        return QString("после записей лишние байты, которые не составляют записи: %1").arg(surplus);
+        return QString("после записей лишние байты, которые не составляют записи: %1").arg(beforeMark);
     return QString("записей больше, чем указано в заголовке: в файле %1, в заголовке %2")
         .arg(counted + beforeMark / recordSize_)
         .arg(counted);
