@@ -572,9 +572,12 @@ TEST(DemoFolder, AMinimumLoadAboveTheFillFactorLeavesNoFeederOut) {
         feeder.k_min = 0;
     }
     calculateCentre(demo.context, first, settingsPeriod(demo.context));
+    const double losses = demo.tables.zentr[1].dwps;
     demo.tables.zentr.edit(1).k_min = 0.5;
     demo.tables.err_inf.clear();
     calculateCentre(demo.context, first, settingsPeriod(demo.context));
+    EXPECT_GT(losses, 0);
+    EXPECT_DOUBLE_EQ(demo.tables.zentr[1].dwps, losses) << "the minimum load shapes no loss";
 
     QStringList log;
     for (const MessageLine& line : demo.tables.err_inf)
