@@ -64,11 +64,12 @@ std::optional<Feeder> enteredGraphOf(const FeederCase& c) {
     return enteredGraph(c.run.context.tables.fider[c.id], c.run.centre);
 }
 
+/// Why the feeder's form refuses the factor of its graph as entered, if it does.
 std::optional<QString> graphRefusalOf(const FeederCase& c) {
     const std::optional<Feeder> entered = enteredGraphOf(c);
-    const int mode = feederGraphMode(c.run.centre.tip_graph);
     if (!entered)
         return std::nullopt;
+    const int mode = feederGraphMode(c.run.centre.tip_graph);
     if (const QString fault = graphFaults(*entered, mode).factor; !fault.isEmpty())
         return withValue(fault, mode == GraphMode::FillFactor ? entered->k_zapol : entered->k_zapr);
     return std::nullopt;
