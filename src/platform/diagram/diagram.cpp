@@ -11,7 +11,7 @@ void Diagram::resize(QSize form) {
     if (shown.form == form_)
         scroll_ = shown.sameCorner(form);
     form_ = form;
-    refresh();
+    refit();
 }
 
 void Diagram::scrollTo(Scroll scroll) {

@@ -36,7 +36,8 @@ public:
     /// Builds the scene anew from the rows, which ends any selection.
     virtual void refresh() = 0;
     /// These refresh the diagram when they change something. A new size keeps the top left corner of the
-    /// picture where it was, as near as whole scroll steps allow, since a step is a part of the window.
+    /// picture where it was, as near as whole scroll steps allow, since a step is a part of the window; a
+    /// node just found stays found, and in view.
     void resize(QSize form);
     void scrollTo(Scroll scroll);
     void undo();
@@ -54,6 +55,9 @@ public:
     virtual void turnWheel(std::size_t node, int turn) = 0;
 
 protected:
+    /// Builds the scene anew for another size of the window, as the last build was asked for: a node just
+    /// found stays found.
+    virtual void refit() { refresh(); }
     /// Puts up a newly built scene and takes over its scroll position, which a search may have changed.
     void show(Scene scene);
     /// Ends a drag of the background at `pointer`. Returns whether it counted as a scroll step; the caller

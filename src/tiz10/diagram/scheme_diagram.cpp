@@ -90,6 +90,7 @@ bool SchemeDiagram::prepareNodes(SceneRequest& request) {
 }
 
 void SchemeDiagram::build(std::optional<int> found) {
+    found_ = found;
     SceneRequest request{.form = form_,
                          .scroll = scroll_,
                          .reg_m = state_.reg_m,

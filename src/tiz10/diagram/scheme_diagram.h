@@ -82,6 +82,7 @@ private:
     }
 
     void build(std::optional<int> found);
+    void refit() override { build(found_); }
     /// Returns false when the viewer has no scheme to draw.
     bool prepareNodes(SceneRequest& request);
     AddMode addMode() const;
@@ -107,7 +108,8 @@ private:
     Context& context_;
     DiagramState& state_;
     DiagramHost host_;
-    QString pcfd_; ///< name of the feeder, also for one of its 0.4 kV lines
+    std::optional<int> found_; ///< the node that the last build showed as found
+    QString pcfd_;             ///< name of the feeder, also for one of its 0.4 kV lines
     std::variant<OpenFeeder, OpenLine> scheme_;
     bool reg_w_ = false; ///< the last scene was coloured by loading
 

@@ -64,6 +64,7 @@ QString NetworkDiagram::caption() const {
 void NetworkDiagram::build(std::optional<int> found, QPointF newNode) {
     constexpr QSizeF newNodeSize(10, 10);
     reg_mouse_ = Mouse::Idle;
+    found_ = found;
     show(sxema(context_.tables, {.form = form_,
                                  .scroll = scroll_,
                                  .view = state_.view,

@@ -65,6 +65,7 @@ private:
     AddMode addMode() const { return pred_sx() ? state_.padduzl : AddMode::None; }
     /// `newNode` is where the red square of the node about to be added lies.
     void build(std::optional<int> found, QPointF newNode = {});
+    void refit() override { build(found_); }
     void finishAdding();
 
     diagram::ShortcutMenu pressFrame(Qt::MouseButton button);
@@ -87,7 +88,8 @@ private:
     DiagramState& state_;
     DiagramHost host_;
     Mouse reg_mouse_ = Mouse::Idle;
-    int branchStart_ = 0; ///< the node at which the branch being drawn was pressed
+    int branchStart_ = 0;      ///< the node at which the branch being drawn was pressed
+    std::optional<int> found_; ///< the node that the last build showed as found
 };
 
 } // namespace tiz::tizoc
