@@ -206,7 +206,7 @@ TEST(DemoDiagram, TheMiniMapCoversOnlyItsOwnPlaceAndWhatLiesUnderItCanBeScrolled
     CanvasDriver mouse(program.ui());
     for (const auto& [command, window] : {std::pair{"Схема фидера", "sxema"}, {"Редактор схемы", "rsxem"}}) {
         program.ui().window("fid").press(command);
-        for (const char* zoom : {"Масштаб-150%", "Масштаб-100%", "Масштаб-70%"}) {
+        for (const char* zoom : {"Масштаб-150%", "Масштаб-100%", "Масштаб-70%", "Масштаб-25%"}) {
             program.ui().tool(zoom);
             EXPECT_EQ(mouse.scene().viewport.form, mouse.size()) << window << ", " << zoom;
             std::set<int> drawn;

@@ -227,7 +227,8 @@ TEST(DemoDiagram, TheMiniMapCoversOnlyItsOwnPlaceAndWhatLiesUnderItCanBeScrolled
     for (const auto& [command, window] :
          {std::pair{"Схема сети", diagram::window::viewer}, {"Редактор схемы", diagram::window::editor}}) {
         program.press(command);
-        for (const char* zoom : {"Масштаб-150%", "Масштаб-100%", "Масштаб-70%"}) {
+        for (const char* zoom :
+             {"Масштаб-150%", "Масштаб-100%", "Масштаб-70%", "Масштаб-50%", "Масштаб-25%"}) {
             program.ui().tool(zoom);
             EXPECT_EQ(mouse.scene().viewport.form, mouse.size()) << window << ", " << zoom;
             std::set<int> drawn;
