@@ -240,6 +240,15 @@ TEST_F(CentreRun, HourlyBusVoltageFollowsTheLoad) {
     EXPECT_DOUBLE_EQ(feeder().k_min, 1.0 / 3);
 }
 
+TEST_F(CentreRun, MessagesOfALineSchemeStandUnderItsFeeder) {
+    LineSection unknownWire = span(0, 1);
+    unknownWire.kodel = "AC- 99";
+    addLine(tables, feederKey, {unknownWire}, [](Line04& line) { line.nyzlk = 4; });
+    calculate();
+    EXPECT_THAT(messages(), ElementsAre(HasText("= ЦП 1 ="), HasText("Фидер - Фидер 1"),
+                                        HasText("-неверная марка AC- 99")));
+}
+
 TEST_F(CentreRun, VoltageClassSetsTheConstantsOfTheCentre) {
     struct Class {
         double unom, ratio, reactanceFactor, insulation; // insulation of 2 km of 95 mm² cable, W
