@@ -249,6 +249,31 @@ TEST_F(CentreRun, MessagesOfALineSchemeStandUnderItsFeeder) {
                                         HasText("-неверная марка AC- 99")));
 }
 
+// A transformer loaded by its load factor follows a graph of its own with the feeder's fill factor, since its
+// form shows no fill factor of its own; with none at all, the feeder is not calculated.
+TEST_F(CentreRun, TransformerWithItsOwnGraphKeepsTheFeedersFillFactor) {
+    centre().tip_graph = GraphMode::HourlyGraphs;
+    section(2, 4).tip_nagr = LoadKind::LoadFactor;
+    section(2, 4).nagr = 0.5;
+    calculate();
+    const FeederSection byFeederGraph = section(2, 4);
+    EXPECT_GT(byFeederGraph.wp_tek, 100e3);
+
+    section(2, 4).ind_graf = true;
+    section(2, 4).tip_graf = 1; // the feeder's own
+    section(2, 4).k_zapol = 0;
+    calculate();
+    EXPECT_DOUBLE_EQ(section(2, 4).wp_tek, byFeederGraph.wp_tek);
+    EXPECT_DOUBLE_EQ(section(2, 4).p_rab, byFeederGraph.p_rab);
+
+    feeder().k_zapol = 0;
+    calculate();
+    EXPECT_THAT(messages(), Contains("**** Трансформатор TM- 630 (участок    2-   4): не задан коэффициент "
+                                     "заполнения графика. Фидер не рассчитан"));
+    EXPECT_EQ(feeder().kod_ur, ResultCode::Failed);
+    EXPECT_EQ(section(2, 4).wp_tek, 0);
+}
+
 TEST_F(CentreRun, VoltageClassSetsTheConstantsOfTheCentre) {
     struct Class {
         double unom, ratio, reactanceFactor, insulation; // insulation of 2 km of 95 mm² cable, W
