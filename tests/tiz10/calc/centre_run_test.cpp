@@ -580,6 +580,23 @@ TEST(DemoFolder, CalculatesWithoutRemarksAndItsStoredEquivalentsAreRight) {
     }
 }
 
+// Ферма of Ф-11, a TM-100 at a load factor of 0.4, loaded by its own graph 3 with the feeder's fill factor
+// of 0.55: 22 kW on average over the 744 h of March, as with the feeder's graph, and not its no-load loss.
+TEST(DemoFolder, TransformerWithAGraphOfItsOwnKeepsItsLoad) {
+    TestFolder demo(FolderContent::Demo);
+    const auto farm = [&]() -> FeederSection& {
+        return demo.tables.uch_fid.edit(demo.tables.uch_fid.firstWhere([](const FeederSection& s) {
+            return s.feederKey() == KeyChain{1, 2, 1, 1} && s.nyzlk == 116;
+        }));
+    };
+    farm().ind_graf = true;
+    farm().tip_graf = 3;
+    calculateCentre(demo.context, {1, 2, 1}, settingsPeriod(demo.context));
+    EXPECT_EQ(farm().k_zapol, 0) << "as the demo holds it";
+    EXPECT_THAT(farm().wp_tek, Within(100 * 0.4 * 0.55 * 744, 0.01));
+    EXPECT_GT(farm().p_rab, 10);
+}
+
 TEST(Period, WeeklyFactorCountsWeekendsAndHolidays) {
     EXPECT_NEAR(VDAY(3, 2024, 0.8), 31 * 27.04 / (28.8 * 28.8), 1e-12);
     EXPECT_NEAR(VDAY(2, 2023, 0), 28.0 / 20, 1e-12);

@@ -91,5 +91,35 @@ TEST_F(DemoLines, RunsAgreeAndAGeneratedSchemeOfAGroupLosesAboutWhatItsParameter
     EXPECT_DOUBLE_EQ(feeder(1).dwp04, afterLines.dwp04) << "the centre's run shares the same";
 }
 
+TEST_F(DemoLines, FailedSchemeIsShownAndAnEarlierRefusalHoldsNoLonger) {
+    generateSchemes(tables, linesOfMethod(tables, feederKey(1), LineMethod::Generalised));
+    const auto edit = [this](const QString& name) -> Line04& {
+        return tables.fid04.edit(tables.fid04.find(line(1, name).lineKey()));
+    };
+    edit("ТП-101 Больница").tg = 1.6;
+    const KeyChain shop = line(1, "ТП-103 Магазин").lineKey();
+    tables.uch_04.edit(tables.uch_04.under(shop).front()).dl = 50e3;
+    calculateAndReportLines(context, feederKey(1), feeder(1).ras_doli);
+    EXPECT_THAT(messages(), Contains(HasText("ТП-101 Больница Заданный тангенс превышает 1.5")));
+    EXPECT_THAT(messages(), Contains(HasText("неверная информация об участках в линии 0,4кВ - ТП-101")));
+    EXPECT_THAT(messages(),
+                Contains(AllOf(HasText("ТП-103 Магазин"), HasText("-Потери напряжения превышают 50%"))));
+    EXPECT_EQ(line(1, "ТП-103 Магазин").kod_ur, ResultCode::Failed);
+    EXPECT_THAT(
+        user.previews.at(user.previews.size() - 2).plainText(),
+        AllOf(HasText("ТП-103 Магазин (Ошибка расчета)"), HasText("Всего по фидеру (Ошибка расчета)")));
+
+    edit("ТП-101 Больница").tg = 0.4;
+    edit("ТП-101 Больница").n_sx = LineMethod::Scheme;
+    tables.uch_04.edit(tables.uch_04.under(shop).front()).dl = 284;
+    calculateAndReportLines(context, feederKey(1), feeder(1).ras_doli);
+    EXPECT_THAT(messages(), IsEmpty());
+    for (const QString name : {"ТП-101 Больница", "ТП-103 Магазин"}) {
+        EXPECT_EQ(line(1, name).kod_ur, ResultCode::Ok) << name;
+        EXPECT_GT(line(1, name).dw, 0) << name;
+    }
+    EXPECT_EQ(line(1, "ТП-101 Больница").n_sx, LineMethod::Scheme);
+}
+
 } // namespace
 } // namespace tiz::tiz10
