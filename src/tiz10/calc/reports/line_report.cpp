@@ -26,7 +26,7 @@ auto ofLineOnly(Value value) {
 
 /// A line, or a total over lines, whose losses lack those of a line that could not be calculated says so.
 QString nameOf(const Line04& line) {
-    return line.kod_ur == ResultCode::Failed ? line.nazv + " (Ошибка расчета)" : line.nazv;
+    return line.kod_ur == ResultCode::Failed ? line.nazv.trimmed() + " (Ошибка расчета)" : line.nazv;
 }
 
 const char* methodName(const Line04& line) {
