@@ -269,9 +269,13 @@ TEST_F(CentreRun, TransformerWithItsOwnGraphKeepsTheFeedersFillFactor) {
     feeder().k_zapol = 0;
     calculate();
     EXPECT_THAT(messages(), Contains("**** Трансформатор TM- 630 (участок    2-   4): не задан коэффициент "
-                                     "заполнения графика. Фидер не рассчитан"));
+                                     "заполнения графика фидера. Фидер не рассчитан"));
     EXPECT_EQ(feeder().kod_ur, ResultCode::Failed);
     EXPECT_EQ(section(2, 4).wp_tek, 0);
+
+    section(2, 4).podkn = true; // carries no load, so needs no fill factor
+    calculate();
+    EXPECT_EQ(feeder().kod_ur, ResultCode::Ok);
 }
 
 TEST_F(CentreRun, VoltageClassSetsTheConstantsOfTheCentre) {

@@ -93,14 +93,15 @@ std::optional<QString> refusalOf(const FeederCase& c) {
 }
 
 /// A transformer loaded by its load factor takes its energy from a graph's fill factor, which must be there.
+/// Its own is not shown on its form, and when it has none it takes the feeder's: that is the one missing.
 std::optional<QString> missingFillFactorOf(const FeederCase& c, const FeederMethod& method) {
     for (const FeederSection& section : c.sections) {
-        if (section.isTransformer() && !section.podkt && section.tip_nagr == LoadKind::LoadFactor &&
-            fillFactorOf(section, method) <= 0) {
+        if (section.isTransformer() && !section.podkt && !section.podkn &&
+            section.tip_nagr == LoadKind::LoadFactor && fillFactorOf(section, method) <= 0) {
             QStringList named{"Трансформатор", section.kodel.trimmed(), section.name.trimmed()};
             named.removeAll(QString());
             return named.join(' ') + " (участок " + sectionText(endsOfSection(section)) +
-                   "): не задан коэффициент заполнения графика";
+                   "): не задан коэффициент заполнения графика фидера";
         }
     }
     return std::nullopt;
@@ -118,8 +119,10 @@ bool admit(FeederCase& c, FeederMethod& method) {
         markFaulty(c.feeder);
         return false;
     }
-    if (std::optional<QString> refusal = refusalOf(c);
-        refusal || (refusal = missingFillFactorOf(c, method))) {
+    std::optional<QString> refusal = refusalOf(c);
+    if (!refusal)
+        refusal = missingFillFactorOf(c, method);
+    if (refusal) {
         c.log << "**** " + *refusal + ". Фидер не рассчитан";
         c.feeder.kod_ur = ResultCode::Failed;
         return false;
