@@ -39,6 +39,10 @@ bool isHead(const LineSection& section) {
     return section.nyzln == 0 || section.nyzlk == 0;
 }
 
+double crossSectionOf(const Wire* wire) {
+    return wire ? wire->s_prov : unknownCrossSection;
+}
+
 class SchemeLine {
 public:
     SchemeLine(Context& context, Line04& line, const LowVoltageTask& task, QStringList& log)
@@ -83,7 +87,7 @@ private:
     void takeCatalogueData() {
         for (LineSection* section : sections_) {
             const Wire* wire = task_.wires.find(section->kodel);
-            section->s_pr = wire ? wire->s_prov : unknownCrossSection;
+            section->s_pr = crossSectionOf(wire);
             section->tip_lin = wire && wire->tip_prov;
         }
     }
@@ -257,10 +261,8 @@ std::optional<double> headCrossSection(const Tables& tables, const Line04& line,
                                        const Catalogue<Wire>& wires) {
     std::optional<double> crossSection;
     for (const RowId id : tables.uch_04.under(line.lineKey())) {
-        if (const LineSection& section = tables.uch_04[id]; isHead(section)) {
-            const Wire* wire = wires.find(section.kodel);
-            crossSection = wire ? wire->s_prov : unknownCrossSection;
-        }
+        if (const LineSection& section = tables.uch_04[id]; isHead(section))
+            crossSection = crossSectionOf(wires.find(section.kodel));
     }
     return crossSection;
 }
