@@ -240,6 +240,44 @@ TEST_F(CentreRun, HourlyBusVoltageFollowsTheLoad) {
     EXPECT_DOUBLE_EQ(feeder().k_min, 1.0 / 3);
 }
 
+TEST_F(CentreRun, MessagesOfALineSchemeStandUnderItsFeeder) {
+    LineSection unknownWire = span(0, 1);
+    unknownWire.kodel = "AC- 99";
+    addLine(tables, feederKey, {unknownWire}, [](Line04& line) { line.nyzlk = 4; });
+    calculate();
+    EXPECT_THAT(messages(), ElementsAre(HasText("= ЦП 1 ="), HasText("Фидер - Фидер 1"),
+                                        HasText("-неверная марка AC- 99")));
+}
+
+// A transformer loaded by its load factor follows a graph of its own with the feeder's fill factor, since its
+// form shows no fill factor of its own; with none at all, the feeder is not calculated.
+TEST_F(CentreRun, TransformerWithItsOwnGraphKeepsTheFeedersFillFactor) {
+    centre().tip_graph = GraphMode::HourlyGraphs;
+    section(2, 4).tip_nagr = LoadKind::LoadFactor;
+    section(2, 4).nagr = 0.5;
+    calculate();
+    const FeederSection byFeederGraph = section(2, 4);
+    EXPECT_GT(byFeederGraph.wp_tek, 100e3);
+
+    section(2, 4).ind_graf = true;
+    section(2, 4).tip_graf = 1; // the feeder's own
+    section(2, 4).k_zapol = 0;
+    calculate();
+    EXPECT_DOUBLE_EQ(section(2, 4).wp_tek, byFeederGraph.wp_tek);
+    EXPECT_DOUBLE_EQ(section(2, 4).p_rab, byFeederGraph.p_rab);
+
+    feeder().k_zapol = 0;
+    calculate();
+    EXPECT_THAT(messages(), Contains("**** Трансформатор TM- 630 (участок    2-   4): не задан коэффициент "
+                                     "заполнения графика фидера. Фидер не рассчитан"));
+    EXPECT_EQ(feeder().kod_ur, ResultCode::Failed);
+    EXPECT_EQ(section(2, 4).wp_tek, 0);
+
+    section(2, 4).podkn = true; // carries no load, so needs no fill factor
+    calculate();
+    EXPECT_EQ(feeder().kod_ur, ResultCode::Ok);
+}
+
 TEST_F(CentreRun, VoltageClassSetsTheConstantsOfTheCentre) {
     struct Class {
         double unom, ratio, reactanceFactor, insulation; // insulation of 2 km of 95 mm² cable, W
@@ -589,6 +627,23 @@ TEST(DemoFolder, AMinimumLoadAboveTheFillFactorLeavesNoFeederOut) {
         EXPECT_EQ(demo.tables.fider[id].kod_ur, ResultCode::Ok);
         EXPECT_GT(demo.tables.fider[id].dwp_sum, 0);
     }
+}
+
+// Ферма of Ф-11, a TM-100 at a load factor of 0.4, loaded by its own graph 3 with the feeder's fill factor
+// of 0.55: 22 kW on average over the 744 h of March, as with the feeder's graph, and not its no-load loss.
+TEST(DemoFolder, TransformerWithAGraphOfItsOwnKeepsItsLoad) {
+    TestFolder demo(FolderContent::Demo);
+    const auto farm = [&]() -> FeederSection& {
+        return demo.tables.uch_fid.edit(demo.tables.uch_fid.firstWhere([](const FeederSection& s) {
+            return s.feederKey() == KeyChain{1, 2, 1, 1} && s.nyzlk == 116;
+        }));
+    };
+    farm().ind_graf = true;
+    farm().tip_graf = 3;
+    calculateCentre(demo.context, {1, 2, 1}, settingsPeriod(demo.context));
+    EXPECT_EQ(farm().k_zapol, 0) << "as the demo holds it";
+    EXPECT_THAT(farm().wp_tek, Within(100 * 0.4 * 0.55 * 744, 0.01));
+    EXPECT_GT(farm().p_rab, 10);
 }
 
 TEST(Period, WeeklyFactorCountsWeekendsAndHolidays) {

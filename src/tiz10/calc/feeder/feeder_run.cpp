@@ -105,6 +105,21 @@ std::optional<QString> refusalOf(const FeederCase& c) {
     return std::nullopt;
 }
 
+/// A transformer loaded by its load factor takes its energy from a graph's fill factor, which must be there.
+/// Its own is not shown on its form, and when it has none it takes the feeder's: that is the one missing.
+std::optional<QString> missingFillFactorOf(const FeederCase& c, const FeederMethod& method) {
+    for (const FeederSection& section : c.sections) {
+        if (section.isTransformer() && !section.podkt && !section.podkn &&
+            section.tip_nagr == LoadKind::LoadFactor && fillFactorOf(section, method) <= 0) {
+            QStringList named{"Трансформатор", section.kodel.trimmed(), section.name.trimmed()};
+            named.removeAll(QString());
+            return named.join(' ') + " (участок " + sectionText(endsOfSection(section)) +
+                   "): не задан коэффициент заполнения графика фидера";
+        }
+    }
+    return std::nullopt;
+}
+
 /// Whether the data allow a calculation; if not, the log says why.
 bool admit(FeederCase& c, FeederMethod& method) {
     if (c.days <= 0) {
@@ -117,7 +132,10 @@ bool admit(FeederCase& c, FeederMethod& method) {
         markFaulty(c.feeder);
         return false;
     }
-    if (const std::optional<QString> refusal = refusalOf(c)) {
+    std::optional<QString> refusal = refusalOf(c);
+    if (!refusal)
+        refusal = missingFillFactorOf(c, method);
+    if (refusal) {
         c.log << "**** " + *refusal + ". Фидер не рассчитан";
         c.feeder.kod_ur = ResultCode::Failed;
         return false;
