@@ -24,12 +24,13 @@ bool tryToLog(Folder& folder, Table<LoggedError>& save_err, const Fault& fault, 
     }
 }
 
-/// A file in use keeps the program's own text; the other refusals say what to free or make writable.
+/// A file in use keeps the program's own text; the other refusals name the file or folder and say what to
+/// free, make writable or look at.
 void tellRefusal(User& user, const Fault& fault, const ErrorWording& wording) {
     if (fault.kind() == Fault::Kind::InUse)
         user.tell(wording.inUse, "Ошибка доступа");
     else
-        user.tell(fault.message(), "Ошибка записи");
+        user.tell(fault.message(), fault.kind() == Fault::Kind::DiskError ? "Ошибка диска" : "Ошибка записи");
 }
 
 } // namespace

@@ -20,9 +20,9 @@ struct ErrorWording {
 void reportStartError(User& user, const std::exception& error, const ErrorWording& wording);
 
 /// What both programs' `wizerrorhandler` does after an action has been rolled back: a file in use, a file or
-/// folder that cannot be written and a full disk are only reported; any other error is logged, and the user
-/// is asked whether to end the program. True means end it. `object` names what was being processed, `action`
-/// what the user did.
+/// folder that cannot be written, a full disk and a disk that fails are only reported; any other error is
+/// logged, and the user is asked whether to end the program. True means end it. `object` names what was being
+/// processed, `action` what the user did.
 bool reportError(User& user, Folder& folder, Table<LoggedError>& save_err, const std::exception& error,
                  const ErrorWording& wording, const QString& object = {}, const QString& action = {});
 

@@ -35,7 +35,10 @@ TEST_F(ErrorHandlerTest, ARefusalIsOnlyToldWithItsCauseButAnOverflowIsLoggedAndA
                                                "Проверьте право записи в папку и повторите попытку"},
         {Fault::diskFull(book), "Недостаточно места на диске для записи файла " +
                                     QDir::toNativeSeparators(book) +
-                                    "\nОсвободите место на диске и повторите попытку"}};
+                                    "\nОсвободите место на диске и повторите попытку"},
+        {Fault::diskError(book), "Диск не смог прочитать или записать файл " +
+                                     QDir::toNativeSeparators(book) +
+                                     "\nПроверьте диск или сетевое подключение и повторите попытку"}};
     for (const auto& [refusal, told] : refusals) {
         user.messages.clear();
         EXPECT_FALSE(reportError(user, folder, save_err, refusal, {"Overflow", "In use", "Error"}));

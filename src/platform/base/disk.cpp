@@ -30,6 +30,8 @@ Fault faultOf(os::Refusal refusal, const QString& path, const QString& holder) {
         return Fault::diskFull(path);
     case os::Refusal::NotWritable:
         return Fault::notWritable(holder);
+    case os::Refusal::DiskError:
+        return Fault::diskError(path);
     default:
         return Fault::inUse(path);
     }
@@ -110,6 +112,11 @@ Fault lastLibraryRefusal(const QString& folder) {
 
 void forgetLastFailure() {
     os::forgetLastFailure();
+}
+
+Fault lastReadRefusal(const QString& path) {
+    const bool failed = os::lastLibraryRefusal() == os::Refusal::DiskError;
+    return faultOf(failed ? os::Refusal::DiskError : os::Refusal::InUse, path, path);
 }
 
 void checkReplaceable(const QString& path) {

@@ -43,5 +43,8 @@ void checkReplaceable(const QString& path);
 Fault lastLibraryRefusal(const QString& folder);
 /// To be called just before the library call whose failure `lastLibraryRefusal` is to explain.
 void forgetLastFailure();
+/// What a failure to open or read the file stands for, as `lastLibraryRefusal` finds it: a disk that failed,
+/// or else the file in use.
+Fault lastReadRefusal(const QString& path);
 
 } // namespace tiz

@@ -25,6 +25,11 @@ Wording wordingOf(Fault::Kind kind) {
                 "Освободите место на диске и повторите попытку",
                 "Недостаточно места на диске для записи в папку %1\n"
                 "Освободите место на диске и повторите попытку"};
+    case Fault::Kind::DiskError:
+        return {"Диск не смог прочитать или записать файл %1\n"
+                "Проверьте диск или сетевое подключение и повторите попытку",
+                "Диск не смог прочитать или записать папку %1\n"
+                "Проверьте диск или сетевое подключение и повторите попытку"};
     default:
         return {"Нет доступа к файлу %1", "Нет доступа к папке %1"};
     }
@@ -59,8 +64,13 @@ Fault Fault::diskFull(const QString& path, std::source_location where) {
     return refusal(Kind::DiskFull, path, where);
 }
 
+Fault Fault::diskError(const QString& path, std::source_location where) {
+    return refusal(Kind::DiskError, path, where);
+}
+
 bool Fault::isRefusal() const {
-    return kind_ == Kind::InUse || kind_ == Kind::NotWritable || kind_ == Kind::DiskFull;
+    return kind_ == Kind::InUse || kind_ == Kind::NotWritable || kind_ == Kind::DiskFull ||
+           kind_ == Kind::DiskError;
 }
 
 Fault Fault::about(const QString& path) const {

@@ -23,6 +23,7 @@ public:
         InUse = 1705,       ///< another program holds the file, or the system refuses it for no stated cause
         NotWritable = 1706, ///< a read-only file, folder or disk, or no right to write there
         DiskFull = 1707,    ///< no room left on the disk
+        DiskError = 1708,   ///< the disk, or the network that leads to it, failed to read or write
     };
 
     Fault(Kind kind, QString message, std::source_location where = std::source_location::current());
@@ -33,10 +34,11 @@ public:
     static Fault inUse(const QString& path, std::source_location = std::source_location::current());
     static Fault notWritable(const QString& path, std::source_location = std::source_location::current());
     static Fault diskFull(const QString& path, std::source_location = std::source_location::current());
+    static Fault diskError(const QString& path, std::source_location = std::source_location::current());
     static Fault wrongStructure(const QString& path, const QString& lack,
                                 std::source_location = std::source_location::current());
 
-    /// One of the three refusals, which name a file or a folder.
+    /// One of the refusals, which name a file or a folder.
     bool isRefusal() const;
     /// The same refusal, told of another file or folder: of the user's own where it arose in one of ours.
     Fault about(const QString& path) const;

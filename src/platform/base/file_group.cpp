@@ -91,6 +91,19 @@ Group Group::planned(const QString& folder, const std::vector<FileContent>& file
     return Group(folder, std::move(members));
 }
 
+/// What is known of a group whose journal cannot be read is the name of its first member, and the way out: a
+/// journal that is gone lets the files be written again, and a load refuses a set that keeps a draft or a
+/// backup beside a member until then.
+Fault damagedJournal(const QString& journalPath) {
+    const QString first = QFileInfo(journalPath).fileName().chopped(std::size(journalSuffix) - 1);
+    return Fault::damagedFile(
+        journalPath, QString("журнал прерванной записи не читается.\n"
+                             "Файл %1 и файлы, записанные вместе с ним, могли остаться неполными. "
+                             "Удалите этот журнал и запишите их заново: сохраните набор данных еще раз "
+                             "или повторите действие, которое их создает")
+                         .arg(first));
+}
+
 /// The journal ends with the checksum of all that it says.
 Group Group::pending(const QString& journalPath) {
     const QByteArray bytes = readFile(journalPath);
@@ -100,7 +113,7 @@ Group Group::pending(const QString& journalPath) {
     in.setVersion(QDataStream::Qt_6_0);
     const auto require = [&](bool holds) {
         if (!holds || in.status() != QDataStream::Ok)
-            throw Fault::damagedFile(journalPath, "журнал прерванной записи не читается");
+            throw damagedJournal(journalPath);
     };
     quint32 listSum = 0;
     QDataStream(bytes.sliced(list.size())) >> listSum;

@@ -45,12 +45,13 @@ QByteArray readFile(const QString& path) {
     const std::optional<QString> found = findFile(path);
     if (!found)
         throw Fault::missingFile(path);
+    forgetLastFailure();
     QFile file(*found);
     if (!file.open(QIODevice::ReadOnly))
-        throw Fault::inUse(*found);
+        throw lastReadRefusal(*found);
     QByteArray bytes = file.readAll();
     if (bytes.size() != file.size())
-        throw Fault::inUse(*found);
+        throw lastReadRefusal(*found);
     return bytes;
 }
 

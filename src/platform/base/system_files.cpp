@@ -22,6 +22,8 @@ Refusal refusalOfErrno(int error) {
     case EDQUOT:
 #endif
         return Refusal::DiskFull;
+    case EIO:
+        return Refusal::DiskError;
     case EACCES:
     case EPERM:
     case EROFS:
@@ -51,6 +53,17 @@ Refusal refusalOf(DWORD error) {
     case ERROR_ACCESS_DENIED:
     case ERROR_WRITE_PROTECT:
         return Refusal::NotWritable;
+    case ERROR_NOT_READY:
+    case ERROR_CRC:
+    case ERROR_SEEK:
+    case ERROR_SECTOR_NOT_FOUND:
+    case ERROR_WRITE_FAULT:
+    case ERROR_READ_FAULT:
+    case ERROR_GEN_FAILURE:
+    case ERROR_UNEXP_NET_ERR:
+    case ERROR_NETNAME_DELETED:
+    case ERROR_IO_DEVICE:
+        return Refusal::DiskError;
     case ERROR_SHARING_VIOLATION:
     case ERROR_LOCK_VIOLATION:
     case ERROR_USER_MAPPED_FILE:

@@ -14,6 +14,7 @@ enum class Refusal {
     InUse,       ///< another program holds the file
     NotWritable, ///< a read-only file, folder or disk, or no right to write there
     DiskFull,    ///< no room left on the disk, or in the user's share of it
+    DiskError,   ///< the disk, or the network that leads to it, failed to read or write
     Other,       ///< a cause that the system does not tell
 };
 

@@ -40,7 +40,8 @@ public:
     /// A message box.
     virtual void tell(const QString& text, const QString& title = "Ошибка", Icon icon = Icon::Stop) = 0;
 
-    /// A status window that stays until the next one, an empty text, or the end of the action.
+    /// A status window that stays until the next one, an empty text, a message box or any other dialog that
+    /// waits for the user, or the end of the action.
     virtual void status(const QString& text) = 0;
     /// A status window that closes by itself. It does not hold up the work.
     virtual void notice(const QString& text, double seconds = 2) = 0;

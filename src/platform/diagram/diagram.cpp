@@ -5,21 +5,11 @@
 namespace tiz::diagram {
 
 void Diagram::resize(QSize form) {
-    reframe(form, mapPlace_);
-}
-
-void Diagram::keepClearOf(const QRect& mapPlace) {
-    reframe(form_, mapPlace);
-}
-
-void Diagram::reframe(QSize form, const QRect& mapPlace) {
-    const QRect previousPlace = std::exchange(mapPlace_, mapPlace);
-    const bool sameArea = form == form_ && clearOf(form, mapPlace) == clearOf(form_, previousPlace);
-    if (sameArea) // as while the map is dragged along the side that it keeps clear
+    if (form == form_)
         return;
     const Viewport& shown = stage_.scene().viewport;
-    if (shown.form == clearOf(form_, previousPlace))
-        scroll_ = shown.sameCorner(clearOf(form, mapPlace));
+    if (shown.form == form_)
+        scroll_ = shown.sameCorner(form);
     form_ = form;
     refit();
 }

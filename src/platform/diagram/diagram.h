@@ -35,14 +35,10 @@ public:
 
     /// Builds the scene anew from the rows, which ends any selection.
     virtual void refresh() = 0;
-    /// These refresh the diagram when they change something. A new size of the window, or of the strip
-    /// beside the mini-map, keeps the top left corner of the picture where it was, as near as whole scroll
-    /// steps allow, since a step is a part of the drawing area.
+    /// These refresh the diagram when they change something. A new size keeps the top left corner of the
+    /// picture where it was, as near as whole scroll steps allow, since a step is a part of the window; a
+    /// node just found stays found, and in view.
     void resize(QSize form);
-    /// The mini-map's window stands over the diagram's window at `mapPlace`, in the window's pixels, or is
-    /// hidden when that is empty; nothing is drawn beside it.
-    void keepClearOf(const QRect& mapPlace);
-    const QRect& mapPlace() const { return mapPlace_; }
     void scrollTo(Scroll scroll);
     void undo();
     void redo();
@@ -59,8 +55,8 @@ public:
     virtual void turnWheel(std::size_t node, int turn) = 0;
 
 protected:
-    /// Builds the scene anew for another size of the window or of the strip beside the mini-map, as the last
-    /// build was asked for: a node just found stays found.
+    /// Builds the scene anew for another size of the window, as the last build was asked for: a node just
+    /// found stays found.
     virtual void refit() { refresh(); }
     /// Puts up a newly built scene and takes over its scroll position, which a search may have changed.
     void show(Scene scene);
@@ -75,13 +71,10 @@ protected:
 
     Stage stage_;
     UndoJournal journal_;
-    QSize form_{1356, 658}; ///< the window; that of a small screen until a window tells its own
-    QRect mapPlace_;        ///< of the mini-map's window over it; empty while the map is hidden
+    QSize form_{1356, 658}; ///< the whole window; that of a small screen until a window tells its own
     Scroll scroll_;
 
 private:
-    void reframe(QSize form, const QRect& mapPlace);
-
     DiagramMode mode_;
 };
 

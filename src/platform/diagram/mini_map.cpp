@@ -36,9 +36,9 @@ QPointF stretched(QPointF point, QSizeF stretch) {
 
 } // namespace
 
-MiniMap::MiniMap(int width, Cell extent, int margin, const Viewport& viewport, QSize window)
+MiniMap::MiniMap(int width, Cell extent, int margin, const Viewport& viewport)
     : cellSize(cellSizeFor(width, extent)),
-      stretch(stretchFor(QSizeF(extent.column, extent.row) * cellSize, window)),
+      stretch(stretchFor(QSizeF(extent.column, extent.row) * cellSize, viewport.form)),
       size(extent.column * cellSize * stretch.width() + margin,
            extent.row * cellSize * stretch.height() + margin),
       window(viewport.capacity().column * cellSize * stretch.width(),

@@ -21,9 +21,8 @@ struct MiniMap {
     MiniMap() = default;
     /// An empty map, about `width` pixels along its longer side, of a diagram that reaches to the cell
     /// `extent`; `margin` pixels are added on the right and below. A map of a large diagram is larger, so
-    /// that its cells stay a few pixels wide. A tall narrow or wide flat one is stretched by the size of the
-    /// whole `window`, not of the drawing area beside the map, which itself follows the size of the map.
-    MiniMap(int width, Cell extent, int margin, const Viewport& viewport, QSize window);
+    /// that its cells stay a few pixels wide.
+    MiniMap(int width, Cell extent, int margin, const Viewport& viewport);
 
     /// Where a cell lies before the stretch, which `add` applies.
     QPointF point(Cell cell) const;

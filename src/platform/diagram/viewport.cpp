@@ -10,7 +10,6 @@ namespace {
 
 constexpr double firstCentre = 50; ///< px from the window's corner to the centre of cell (1, 1)
 constexpr double edge = 10;        ///< px along the window's edges that stay free
-constexpr int mapClearance = 6;    ///< px between the drawing and the mini-map's window, for its shadow
 
 int steppedAgainst(double travel, int position, int limit) {
     const int step = travel < 0 ? 1 : travel > 0 ? -1 : 0;
@@ -21,20 +20,6 @@ int steppedAgainst(double travel, int position, int limit) {
 
 Cell furthest(Cell a, Cell b) {
     return {std::max(a.column, b.column), std::max(a.row, b.row)};
-}
-
-QSize clearOf(QSize form, const QRect& mapPlace) {
-    const QRect covered =
-        mapPlace.marginsAdded(QMargins(mapClearance, mapClearance, mapClearance, mapClearance))
-            .intersected({{}, form});
-    if (mapPlace.isEmpty() || covered.isEmpty())
-        return form;
-    const QSize besideMap(covered.left(), form.height());
-    const QSize aboveMap(form.width(), covered.top());
-    const auto area = [](QSize size) { return qint64(size.width()) * size.height(); };
-    const QSize larger = area(besideMap) >= area(aboveMap) ? besideMap : aboveMap;
-    // A map that the user has moved far to the left or the top would leave too little: it covers instead.
-    return 2 * area(larger) >= area(form) ? larger : form;
 }
 
 Scroll Reg_vg(Scroll scroll, int oldFactor, int newFactor) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QPointF>
-#include <QRect>
 #include <QRectF>
 #include <QSize>
 
@@ -43,12 +42,6 @@ Scroll Reg_vg(Scroll scroll, int oldFactor, int newFactor);
 /// Returns false when the drag does not count: it has no length, or both limits are 1.
 bool pScroll(Scroll& scroll, Scroll limits, QPointF travel);
 
-/// The drawing area of a window of size `form` over which the mini-map's window stands at `mapPlace`, in the
-/// window's pixels: the window less a strip beside the map, along its right side or along its bottom,
-/// whichever leaves the larger area. A map that is hidden (an empty place) or outside the window takes none,
-/// and so does one that would leave less than half the window, as one moved to its left or top edge would.
-QSize clearOf(QSize form, const QRect& mapPlace);
-
 /// The grid of one zoom level.
 struct GridScale {
     int shag_h = 1;    ///< cell width, px
@@ -58,7 +51,7 @@ struct GridScale {
 
 /// The part of the grid that a window shows, and the mapping between cells and its pixels.
 struct Viewport {
-    QSize form; ///< size of the drawing area, px: the window less the strip beside the mini-map
+    QSize form; ///< size of the drawing area, px: the whole window, also where the mini-map stands over it
     GridScale scale;
     Scroll scroll;
 
@@ -68,7 +61,10 @@ struct Viewport {
     QSizeF usable() const;
     /// One scroll step across and down, px.
     QSizeF step() const;
-    /// The largest scroll position of a diagram that reaches to the cell `extent`.
+    /// The largest scroll position of a diagram that reaches to the cell `extent`. There the centre of its
+    /// last column lies less than one step and 50 px from the window's left edge, and that of its last row
+    /// as near its top, so that whatever the mini-map's window covers further in can be scrolled out from
+    /// under it.
     Scroll limits(Cell extent) const;
     /// The position that shows about the same corner in a window of another size.
     Scroll sameCorner(QSize otherForm) const;

@@ -2,6 +2,7 @@
 
 #include "platform/base/files.h"
 #include "platform/tables/table.h"
+#include "platform/ui/control.h"
 #include "platform/ui/grid/grid_base.h"
 #include "platform/ui/row_ref.h"
 
@@ -55,6 +56,11 @@ public:
         using Value = detail::ParameterOf<Predicate>;
         rules_.accepts = [accepts](const QVariant& value) { return accepts(fromVariant<Value>(value)); };
         return with(rules_.complaint, complaint);
+    }
+    /// As Control::range().
+    GridColumn& range(double least, double greatest) {
+        return valid([=](double value) { return value >= least && value <= greatest; },
+                     Control::outOfRange(least, greatest));
     }
 
     GridColumn& blankWhen(PerRow<bool> rule) { return with(rules_.blank, byId(rule)); }

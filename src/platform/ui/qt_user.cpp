@@ -127,6 +127,9 @@ QtUser::QtUser(QWidget& area, std::function<const QWidget*()> workingForm)
 }
 
 int QtUser::runDialog(QDialog& dialog) {
+    // The step that the status told of is over once the program waits for the user; drawn under the dialog,
+    // the status would say that it is still going on.
+    board_.setStatus({});
     dialog.setModal(true);
     dialog.show();
     dialog.activateWindow();

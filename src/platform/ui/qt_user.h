@@ -38,8 +38,8 @@ public:
     /// Removes the status text and forgets an Esc that nobody asked about.
     void actionFinished();
 
-    /// Runs a dialog and returns the keyboard to the main window, which only a window manager would do by
-    /// itself.
+    /// Runs a dialog, in place of the status text, and returns the keyboard to the main window, which only a
+    /// window manager would do by itself.
     int runDialog(QDialog& dialog);
 
 private:

@@ -35,8 +35,8 @@ std::optional<QString> refusalOf(const Centre& centre) {
 /// What the form of the centre draws red, but calculates with.
 QStringList warningsOf(const Centre& centre) {
     QStringList warnings;
-    if (const QString fault = graphFaults(centre).minimum; !fault.isEmpty())
-        warnings << "** " + withValue(fault, centre.k_min);
+    if (!graphFaults(centre).minimum.isEmpty())
+        warnings << "** " + minimumAboveFillFactor(centre.k_min, centre.k_zapol);
     if (centre.tg_zp > greatestUsualTangent)
         warnings << "** " + withValue("Тангенс \"Фи\" в ЦП превышает 1.5", centre.tg_zp);
     return warnings;

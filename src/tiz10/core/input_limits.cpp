@@ -31,6 +31,12 @@ QStringList GraphFaults::messages() const {
     return all;
 }
 
+QString minimumAboveFillFactor(double minimum, double fill) {
+    const auto shown = [](double value) { return QString::number(value, 'g', 12); };
+    return QString("Коэффициент минимума нагрузки (%1) больше коэффициента заполнения графика (%2)")
+        .arg(shown(minimum), shown(fill));
+}
+
 GraphFaults graphFaults(const Centre& centre) {
     if (centre.tip_graph == GraphMode::HourlyGraphs)
         return {};

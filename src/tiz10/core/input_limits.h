@@ -12,7 +12,8 @@
 
 /// The values that the inputs of an object cannot take. The forms refuse them as they are typed, the imports
 /// refuse a workbook that holds them, and the scheme checks and the calculation leave out whatever holds them
-/// after all, since data sets and other programs bring in tables as they are.
+/// after all, since data sets and other programs bring in tables as they are; of a minimum-load factor above
+/// the fill factor the calculation only warns.
 namespace tiz::tiz10 {
 
 /// A greater tan φ is most likely a typing error.
@@ -30,6 +31,10 @@ GraphFaults graphFaults(const Centre& centre);
 /// Only an individual graph can be at fault. `centreMode` is the GraphMode of the feeder's centre.
 GraphFaults graphFaults(const Feeder& feeder, int centreMode);
 GraphFaults graphFaults(const Line04& line);
+
+/// What a calculation says of a minimum-load factor above the fill factor, which the forms refuse. The factor
+/// shapes only the voltages at minimum load, so the calculation goes on with it.
+QString minimumAboveFillFactor(double minimum, double fill);
 
 /// The GraphMode in which a feeder's own graph is given; a centre without a mode counts as the first.
 int feederGraphMode(int centreMode);

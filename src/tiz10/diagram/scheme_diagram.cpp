@@ -92,7 +92,6 @@ bool SchemeDiagram::prepareNodes(SceneRequest& request) {
 void SchemeDiagram::build(std::optional<int> found) {
     found_ = found;
     SceneRequest request{.form = form_,
-                         .mapPlace = mapPlace_,
                          .scroll = scroll_,
                          .reg_m = state_.reg_m,
                          .pred_sx = pred_sx(),
@@ -102,7 +101,7 @@ void SchemeDiagram::build(std::optional<int> found) {
                          .pfind = found,
                          .textWidth = host_.textWidth};
     if (!prepareNodes(request))
-        return show({.viewport = {.form = diagram::clearOf(form_, mapPlace_)}, .view_graf = false});
+        return show({.viewport = {.form = form_}, .view_graf = false});
     reg_w_ = request.display.loading;
     std::visit(
         [&](auto& scheme) {

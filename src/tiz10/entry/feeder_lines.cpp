@@ -20,8 +20,10 @@ QString markOf(const Line04& line) {
     return (isCable(line) ? "KA-" : "AC-") + formatFixed(line.f_faz, 3);
 }
 
-/// The main line, and at its end one section for each kind of branch that the line has.
+/// The main line, and at its end one section for each kind of branch that the line has. The scheme stands
+/// for each line of the group, whose lengths are totals over its lines.
 std::vector<LineSection> schemeOf(const Line04& line) {
+    const int lineCount = std::max(1, line.kol_vo);
     std::vector<LineSection> sections;
     const auto add = [&](int from, int to, const QString& name, double km, const PhaseWeights& load) {
         LineSection& section = sections.emplace_back();
@@ -29,7 +31,7 @@ std::vector<LineSection> schemeOf(const Line04& line) {
         section.nyzln = from;
         section.nyzlk = to;
         section.name = name;
-        section.dl = km * kilo;
+        section.dl = km / lineCount * kilo;
         section.kodel = section.kodel0 = markOf(line);
         section.tip_nagr = PhaseLoadKind::Weight;
         section.nagra = load[0];

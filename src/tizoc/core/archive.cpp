@@ -5,8 +5,15 @@
 namespace tiz::tizoc {
 
 void archiveLastTotals(Context& context) {
-    if (context.calculation.pnom_ras > LossMethod::Telemetry)
+    // Both share the number, so the totals of the method run before them are still there.
+    if (context.calculation.pnom_ras > LossMethod::Telemetry) {
+        context.user.tell(
+            "Обычный расчет УР и расчет без учета транзитных перетоков в архив не записываются.\n"
+            "Результаты метода, рассчитанного перед обычным расчетом УР, можно записать, "
+            "открыв \"Результаты последнего расчета\"",
+            "Предупреждение", Icon::Warning);
         return;
+    }
     const std::vector<MethodTotal> totals = context.tables.potsum.rows();
     if (totals.empty()) {
         context.user.notice("Нет результатов расчета для записи в архив");

@@ -66,7 +66,6 @@ void NetworkDiagram::build(std::optional<int> found, QPointF newNode) {
     reg_mouse_ = Mouse::Idle;
     found_ = found;
     show(sxema(context_.tables, {.form = form_,
-                                 .mapPlace = mapPlace_,
                                  .scroll = scroll_,
                                  .view = state_.view,
                                  .pred_sx = pred_sx(),

@@ -80,9 +80,13 @@ bool LossArchive::deriveEarlierMonths(int lastMonth) {
     Table<MethodTotal>& arx_pot = context_.tables.arx_pot;
     const int baseMonth = context_.period.pmec_end;
     const std::vector<MethodTotal> base = arx_pot.rows(rowsOf(baseMonth));
-    const bool lacksSupply = baseMonth > 1 && loadOf(context_, baseMonth).supply <= 0; // January needs none
-    if (baseMonth > lastMonth || lastMonth == wholeYear || base.empty() || lacksSupply) {
+    if (baseMonth > lastMonth || lastMonth == wholeYear || base.empty()) {
         tellWrongPeriod(context_.user);
+        return false;
+    }
+    // The losses scale with the square of the supplies; a January base derives nothing and needs none.
+    if (baseMonth > 1 && loadOf(context_, baseMonth).supply <= 0) {
+        context_.user.notice("Не задан отпуск в сеть за " + n_mec(baseMonth), 3);
         return false;
     }
     for (int month = 1; month < baseMonth; ++month) {

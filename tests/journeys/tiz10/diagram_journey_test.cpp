@@ -125,7 +125,8 @@ TEST_F(DiagramJourney, ShowsResultsFindsANodeAndTakesASnapshot) {
     const QString path = context().folder.filePath("sxema.bmp");
     EXPECT_EQ(user().openedFiles, QStringList{path});
     const QByteArray file = readFile(path);
-    const QSize size = mouse().scene().viewport.form;
+    const QSize size = mouse().size(); // the whole window, without the mini-map over it
+    EXPECT_EQ(QImage(path).size(), size);
     EXPECT_EQ(file.size(), 54 + (3 * size.width() + 3) / 4 * 4 * size.height());
     EXPECT_EQ(qFromLittleEndian<quint16>(file.constData() + 28), 24);
     EXPECT_EQ(QImage(path).pixelColor(mouse().node(4).box.center().toPoint()), QColor(Qt::red));
@@ -183,38 +184,46 @@ TEST(DemoDiagram, ShowsEveryResultOfAFeederClearOfTheOthers) {
     }
 }
 
-TEST(DemoDiagram, TheMiniMapHidesNothingAndEveryNodeCanStillBeReached) {
-    const KeyChain longFeeder{1, 1, 1, 2}; // Ф-102, whose map is wider than a fifth of the window
+TEST(DemoDiagram, TheMiniMapCoversOnlyItsOwnPlaceAndWhatLiesUnderItCanBeScrolledOut) {
+    const KeyChain longFeeder{1, 1, 1, 2}; // Ф-102, whose supports reach beside the map and under it
     TestProgram program(FolderContent::Demo);
     std::set<int> nodes;
     for (const FeederSection& section :
          program.tables().uch_fid.rows(program.tables().uch_fid.under(longFeeder)))
         if (!section.isTransformer()) // whose far end is drawn as its picture
             nodes.insert({section.nyzln, section.nyzlk});
+    const auto fitting = [&](const diagram::Viewport& window) {
+        std::set<int> fit;
+        for (const FeederNode& node :
+             program.tables().uch_uzf.rows(program.tables().uch_uzf.under(longFeeder)))
+            if (nodes.contains(node.nyzl) && window.showsNode(diagram::cellOf(node)))
+                fit.insert(node.nyzl);
+        return fit;
+    };
     program.ui().inModal("zp", [](Window&) {});
     program.enter(centre);
     program.enter(longFeeder);
     CanvasDriver mouse(program.ui());
     for (const auto& [command, window] : {std::pair{"Схема фидера", "sxema"}, {"Редактор схемы", "rsxem"}}) {
         program.ui().window("fid").press(command);
-        for (const char* zoom : {"Масштаб-150%", "Масштаб-100%"}) {
+        for (const char* zoom : {"Масштаб-150%", "Масштаб-100%", "Масштаб-70%", "Масштаб-25%"}) {
             program.ui().tool(zoom);
-            std::set<int> shown;
-            mouse.scrollEverywhere([&] {
-                const diagram::Scroll at = mouse.scene().viewport.scroll;
-                EXPECT_TRUE(mouse.isBlank(mouse.miniMapPlace()))
-                    << window << ", " << zoom << " at " << at.reg_g << ", " << at.reg_v;
-                for (const diagram::NodeShape& node : mouse.scene().shaps)
-                    shown.insert(node.nomer);
-            });
-            EXPECT_EQ(shown, nodes) << window << ", " << zoom;
+            EXPECT_EQ(mouse.scene().viewport.form, mouse.size()) << window << ", " << zoom;
+            std::set<int> drawn;
+            for (const diagram::NodeShape& node : mouse.scene().shaps)
+                drawn.insert(node.nomer);
+            const diagram::Viewport& shown = mouse.scene().viewport;
+            EXPECT_EQ(drawn, fitting({mouse.size(), shown.scale, shown.scroll}))
+                << window << ", " << zoom << ", with the map";
+            for (const diagram::Label& label : mouse.scene().labs)
+                EXPECT_TRUE(QRectF({}, QSizeF(mouse.size())).contains(label.box))
+                    << window << ", " << zoom << ": " << label.text << " is cut";
+            EXPECT_EQ(mouse.nodesSeenBesideTheMiniMap(), nodes) << window << ", " << zoom;
         }
-        const QSize canvas = program.ui().window(window).frame().findChild<QWidget*>("canvas")->size();
-        EXPECT_NE(mouse.scene().viewport.form, canvas);
+        const QImage withMap = mouse.picture();
         program.ui().tool("Открыть и закрыть окно навигации по схеме");
-        EXPECT_EQ(mouse.scene().viewport.form, canvas) << "a hidden map frees its strip";
+        EXPECT_EQ(mouse.picture(), withMap) << window << ": hiding the map only uncovers what lay under it";
         program.ui().tool("Открыть и закрыть окно навигации по схеме");
-        EXPECT_NE(mouse.scene().viewport.form, canvas);
         program.ui().window(window).closeBox();
     }
 }

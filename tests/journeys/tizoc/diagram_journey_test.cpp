@@ -138,6 +138,7 @@ TEST_F(DiagramJourney, ALaidOutNetworkShowsItsRegime) {
     const QString snapshot = context().folder.filePath("sxema.bmp");
     constexpr int bitsPerPixelAt = 28;
     EXPECT_EQ(qFromLittleEndian<quint16>(readFile(snapshot).constData() + bitsPerPixelAt), 24);
+    EXPECT_EQ(QImage(snapshot).size(), mouse().size()) << "the whole window, without the mini-map over it";
     EXPECT_EQ(QImage(snapshot).pixelColor(mouse().node(5).box.center().toPoint()), QColor(255, 0, 255));
     EXPECT_EQ(ui().user.openedFiles, QStringList{snapshot});
 
@@ -210,32 +211,41 @@ std::map<int, Colour> nodeColours(CanvasDriver& mouse) {
     return colours;
 }
 
-TEST(DemoDiagram, TheMiniMapHidesNothingAndEveryNodeCanStillBeReached) {
+TEST(DemoDiagram, TheMiniMapCoversOnlyItsOwnPlaceAndWhatLiesUnderItCanBeScrolledOut) {
     TestProgram program(FolderContent::Demo);
     std::set<int> nodes;
     for (const Node& node : program.tables().uzl)
         nodes.insert(node.n_uzl);
+    const auto fitting = [&](const Viewport& window) {
+        std::set<int> fit;
+        for (const Node& node : program.tables().uzl)
+            if (window.showsNode(cellOf(node)))
+                fit.insert(node.n_uzl);
+        return fit;
+    };
     CanvasDriver mouse(program.ui());
     for (const auto& [command, window] :
          {std::pair{"Схема сети", diagram::window::viewer}, {"Редактор схемы", diagram::window::editor}}) {
         program.press(command);
-        for (const char* zoom : {"Масштаб-150%", "Масштаб-100%"}) {
+        for (const char* zoom :
+             {"Масштаб-150%", "Масштаб-100%", "Масштаб-70%", "Масштаб-50%", "Масштаб-25%"}) {
             program.ui().tool(zoom);
-            std::set<int> shown;
-            mouse.scrollEverywhere([&] {
-                const Scroll at = mouse.scene().viewport.scroll;
-                EXPECT_TRUE(mouse.isBlank(mouse.miniMapPlace()))
-                    << window << ", " << zoom << " at " << at.reg_g << ", " << at.reg_v;
-                for (const NodeShape& node : mouse.scene().shaps)
-                    shown.insert(node.nomer);
-            });
-            EXPECT_EQ(shown, nodes) << window << ", " << zoom;
+            EXPECT_EQ(mouse.scene().viewport.form, mouse.size()) << window << ", " << zoom;
+            std::set<int> drawn;
+            for (const NodeShape& node : mouse.scene().shaps)
+                drawn.insert(node.nomer);
+            const Viewport& shown = mouse.scene().viewport;
+            EXPECT_EQ(drawn, fitting({mouse.size(), shown.scale, shown.scroll}))
+                << window << ", " << zoom << ", with the map";
+            for (const Label& label : mouse.scene().labs)
+                EXPECT_TRUE(QRectF({}, QSizeF(mouse.size())).contains(label.box))
+                    << window << ", " << zoom << ": " << label.text << " is cut";
+            EXPECT_EQ(mouse.nodesSeenBesideTheMiniMap(), nodes) << window << ", " << zoom;
         }
-        const QSize canvas = program.ui().window(window).frame().findChild<QWidget*>("canvas")->size();
+        const QImage withMap = mouse.picture();
         program.ui().tool("Открыть и закрыть окно навигации по схеме");
-        EXPECT_EQ(mouse.scene().viewport.form, canvas) << "a hidden map frees its strip";
+        EXPECT_EQ(mouse.picture(), withMap) << window << ": hiding the map only uncovers what lay under it";
         program.ui().tool("Открыть и закрыть окно навигации по схеме");
-        EXPECT_NE(mouse.scene().viewport.form, canvas);
         program.ui().window(window).closeBox();
     }
 }
@@ -378,8 +388,9 @@ TEST_F(DiagramJourney, ALargeLayoutOfAReferenceNetworkOpensAtItsBalancingNodeWha
     const int start = layoutStart(tables().uzl);
     const auto layOut = [&] { ui().menu("Работа с БД", "Автоматическое формирование графической схемы"); };
     const auto expectInView = [&](const char* order) {
-        const QRectF window(QPointF(), QSizeF(mouse().scene().viewport.form)); // beside the mini-map
-        EXPECT_TRUE(window.contains(mouse().node(start).box)) << order;
+        const QRectF symbol = mouse().node(start).box;
+        EXPECT_TRUE(QRectF(QPointF(), QSizeF(mouse().size())).contains(symbol)) << order;
+        EXPECT_FALSE(symbol.intersects(mouse().miniMapPlace())) << order << ", under the mini-map";
     };
 
     layOut();

@@ -16,6 +16,11 @@
 #include <gmock/gmock.h>
 #include <numeric>
 
+#ifdef Q_OS_LINUX
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
 namespace tiz {
 namespace {
 
@@ -137,6 +142,26 @@ TEST(Files, AFullDiskIsToldAsSuch) {
     EXPECT_EQ(fault.kind(), Fault::Kind::DiskFull);
     EXPECT_EQ(fault.message(), "Недостаточно места на диске для записи в папку /dev\n"
                                "Освободите место на диске и повторите попытку");
+}
+
+/// A terminal whose other end has gone answers as a failing disk does, with the system's input/output error,
+/// which once passed for a file in use.
+TEST(Files, ADiskThatFailsIsToldAsSuchOfTheFileItFailed) {
+    const int master = posix_openpt(O_RDWR | O_NOCTTY);
+    ASSERT_GE(master, 0);
+    ASSERT_TRUE(grantpt(master) == 0 && unlockpt(master) == 0);
+    const int held = ::open(ptsname(master), O_RDWR | O_NOCTTY);
+    ASSERT_GE(held, 0);
+    ::close(master);
+    const QString failing = QString("/proc/self/fd/%1").arg(held);
+
+    EXPECT_EQ(os::write(failing.toStdString(), 0, "x"), os::Refusal::DiskError);
+    const std::optional<Fault> fault = faultOf([&] { readFile(failing); });
+    ::close(held);
+    ASSERT_TRUE(fault);
+    EXPECT_EQ(fault->kind(), Fault::Kind::DiskError);
+    EXPECT_EQ(fault->message(), "Диск не смог прочитать или записать файл " + failing +
+                                    "\nПроверьте диск или сетевое подключение и повторите попытку");
 }
 #endif
 

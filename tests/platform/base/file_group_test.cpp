@@ -6,12 +6,14 @@
 #include "support/temp_folder.h"
 #include "support/troubled_disk.h"
 
+#include <QFile>
 #include <gmock/gmock.h>
 
 namespace tiz {
 namespace {
 
 using Files = std::map<QString, QByteArray>;
+using testing::AllOf;
 using testing::AnyOf;
 using testing::Eq;
 
@@ -146,8 +148,9 @@ TEST(FileGroup, LeftoversOfAReplacementWithoutJournalAreSeen) {
     }
 }
 
-/// Also one bit flipped: that of a member to be replaced, which says that it is to be removed.
-TEST(FileGroup, ADamagedJournalIsNamedAndChangesNothing) {
+/// Also one bit flipped: that of a member to be replaced, which says that it is to be removed. The message
+/// gives the way out, and it leads to a whole set.
+TEST(FileGroup, ADamagedJournalIsNamedChangesNothingAndSaysHowToGoOn) {
     const auto flippedBit = [](const Group& group) {
         // Killed once the journal says that the drafts are complete.
         TroubledDisk disk = TroubledDisk::atRename(Trouble::Kill, 3);
@@ -164,7 +167,8 @@ TEST(FileGroup, ADamagedJournalIsNamedAndChangesNothing) {
         Disk::system().create(group.place.filePath("net.U.~group"), "not a journal");
     };
     using Damage = std::function<void(const Group&)>;
-    for (const Damage& damage : {Damage(noJournal), Damage(flippedBit)}) {
+    const std::pair<Damage, bool> damages[] = {{noJournal, false}, {flippedBit, true}}; // leaves drafts
+    for (const auto& [damage, leavesDrafts] : damages) {
         const TempFolder place;
         const Group group(place);
         damage(group);
@@ -173,9 +177,18 @@ TEST(FileGroup, ADamagedJournalIsNamedAndChangesNothing) {
         ASSERT_TRUE(fault);
         EXPECT_EQ(fault->kind(), Fault::Kind::DamagedFile);
         EXPECT_THAT(fault->message(),
-                    HasText("net.U.~group поврежден: журнал прерванной записи не читается"));
+                    AllOf(HasText("net.U.~group поврежден: журнал прерванной записи не читается.\n"),
+                          HasText("Файл net.U и файлы, записанные вместе с ним, могли остаться неполными. "
+                                  "Удалите этот журнал и запишите их заново")));
         EXPECT_EQ(faultOf([&] { group.finishAsALoad(); }).value().message(), fault->message());
         EXPECT_EQ(group.found(), files);
+
+        ASSERT_TRUE(QFile::remove(place.filePath("net.U.~group")));
+        EXPECT_FALSE(faultOf([&] { finishReplacements(place.path()); }));
+        EXPECT_EQ(hasLeftovers(place.filePath("net.U")), leavesDrafts)
+            << "so a load refuses the set until then";
+        group.replace();
+        EXPECT_EQ(group.found(), group.after);
     }
 }
 

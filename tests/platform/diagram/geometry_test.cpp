@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace tiz::diagram {
 namespace {
 
@@ -40,29 +42,45 @@ TEST(Viewport, ScrollsToAnyCellEvenInATinyWindow) {
         }
 }
 
-TEST(Viewport, KeepsAStripBesideTheMiniMapWhereItCostsLessAndStillReachesTheLastCell) {
-    const QSize window(1356, 658);
-    // The map's window, 6 px of clearance wider each way, is cut off along the right side or the bottom.
-    const std::tuple<const char*, QRect, QSize> cases[] = {
-        {"tall narrow: 1170 × 658 px against 1356 × 94", {1176, 100, 180, 558}, {1170, 658}},
-        {"wide flat: 1356 × 534 px against 894 × 658", {900, 540, 456, 118}, {1356, 534}},
-        {"square: 1046 × 658 px against 1356 × 348", {1052, 354, 304, 304}, {1046, 658}},
-        {"hidden", {}, window},
-        {"beyond the window", {1400, 0, 100, 100}, window},
-        // 0 × 658 or 1356 × 0 px would be left; and down the left edge 1356 × 34 px, under half the window.
-        {"moved to the top left corner", {0, 0, 180, 200}, window},
-        {"moved down the left edge", {0, 40, 180, 558}, window},
-    };
-    for (const auto& [map, place, area] : cases)
-        EXPECT_EQ(clearOf(window, place), area) << map;
+/// Whether some scroll position within the limits of a diagram that reaches to `extent` shows the node of
+/// `cell` with its surroundings, half a cell to its left and above and a cell to its right and below, where
+/// its labels and transformers stand, clear of `covered`.
+bool comesOutFromUnder(Viewport view, Cell extent, Cell cell, const QRectF& covered) {
+    const Scroll limits = view.limits(extent);
+    const QSizeF cellSize(view.scale.shag_h, view.scale.shag_v);
+    for (view.scroll.reg_v = 0; view.scroll.reg_v <= limits.reg_v; ++view.scroll.reg_v)
+        for (view.scroll.reg_g = 0; view.scroll.reg_g <= limits.reg_g; ++view.scroll.reg_g) {
+            const QRectF surroundings(view.centre(cell) - QPointF(cellSize.width(), cellSize.height()) / 2,
+                                      cellSize * 1.5);
+            if (view.showsNode(cell) && !surroundings.intersects(covered))
+                return true;
+        }
+    return false;
+}
 
-    // 1170 px hold 6 cells of 180 px, so a step is 216 px and a diagram 20 cells wide scrolls to 20 × 5 / 6
-    // = 16 steps, where the centre of its last column lies at 19 × 180 + 50 − 16 × 216 = 14 px.
-    Viewport beside{clearOf(window, {1176, 100, 180, 558}), {180, 120, 1}, {}};
-    EXPECT_EQ(beside.limits({20, 5}), (Scroll{16, 5}));
-    beside.scroll = {16, 0};
-    EXPECT_EQ(beside.centre({20, 1}).x(), 14);
-    EXPECT_TRUE(beside.showsNode({20, 1}));
+TEST(Viewport, WhatTheMiniMapCoversCanBeScrolledOutFromUnderIt) {
+    // The diagram window of a 1366 × 768 screen, and in its lower right corner the largest map, 510 px each
+    // way, in its window's frame.
+    const QSize window(1364, 646);
+    const QRectF covered(844, 86, 520, 560);
+    const std::vector<GridScale> feeder{{270, 180}, {180, 120}, {120, 80}, {90, 60}};
+    const std::vector<GridScale> line{{240, 240}, {180, 180}, {120, 120}, {90, 90}};
+    const std::vector<GridScale> network{{120, 90}, {80, 60}, {60, 45}, {40, 30}, {24, 18}};
+    for (const std::vector<GridScale>* levels : {&feeder, &line, &network})
+        for (const GridScale& scale : *levels)
+            for (const Cell extent : {Cell{3, 2}, Cell{8, 4}, Cell{12, 9}, Cell{40, 30}})
+                for (int column = 1; column <= extent.column; ++column)
+                    for (int row = 1; row <= extent.row; ++row)
+                        EXPECT_TRUE(comesOutFromUnder({window, scale, {}}, extent, {column, row}, covered))
+                            << scale.shag_h << " px cells, cell " << column << ", " << row << " of "
+                            << extent.column << " × " << extent.row;
+
+    // 1364 px hold 7 cells of 180 px, so a step is 252 px; a diagram 20 cells wide scrolls to 20 × 5 / 7 = 14
+    // steps, where the centre of its last column has passed the left edge, at 19 × 180 + 50 − 14 × 252 =
+    // −58 px, after standing at 194 px, left of the map.
+    Viewport last{window, {180, 120, 1}, {13, 0}};
+    EXPECT_EQ(last.limits({20, 5}), (Scroll{14, 5}));
+    EXPECT_EQ(last.centre({20, 1}).x(), 194);
 }
 
 TEST(Scroll, MovesOneStepAgainstTheDragWithinItsLimits) {
@@ -77,7 +95,7 @@ TEST(Scroll, MovesOneStepAgainstTheDragWithinItsLimits) {
 }
 
 TEST(MiniMap, AFifthOfTheWindowIsOneScrollStep) {
-    const MiniMap map(200, {19, 4}, 5, viewport({1, 0}), viewport().form);
+    const MiniMap map(200, {19, 4}, 5, viewport({1, 0}));
     EXPECT_EQ(map.size, QSizeF(195, 45));
     EXPECT_EQ(map.frame(), QRectF(15, 1, 60, 60));
     EXPECT_EQ(map.scrollAt({13, 0}), (Scroll{0, 0}));
@@ -92,21 +110,21 @@ TEST(MiniMap, ALargeDiagramGrowsItsMapSoThatItsCellsStayVisible) {
         {500, {600, 10}, 500.0 / 601}, // the user asked for more than that
     };
     for (const auto& [width, extent, cellSize] : cases) {
-        const MiniMap map(width, extent, 5, viewport(), viewport().form);
+        const MiniMap map(width, extent, 5, viewport());
         EXPECT_DOUBLE_EQ(map.cellSize, cellSize) << width << " px for " << extent.row << " rows";
     }
 }
 
 TEST(MiniMap, ATallNarrowOrWideFlatMapIsStretchedToAFifthOfTheWindowsShorterSide) {
     // 400 px over 200 cells give 2 px a cell; 20 cells are 40 px, stretched to 914 / 5 = 182.8 px.
-    MiniMap tall(100, {20, 199}, 5, viewport(), viewport().form);
+    MiniMap tall(100, {20, 199}, 5, viewport());
     EXPECT_EQ(tall.size, QSizeF(182.8 + 5, 398 + 5));
     tall.add({QLineF(tall.point({1, 1}), tall.point({20, 1}))});
     EXPECT_EQ(tall.linm.back().line, QLineF(2 * 4.57, 2, 182.8, 2));
 
-    const MiniMap flat(100, {199, 20}, 5, viewport(), viewport().form);
+    const MiniMap flat(100, {199, 20}, 5, viewport());
     EXPECT_EQ(flat.size, QSizeF(398 + 5, 182.8 + 5));
-    EXPECT_EQ(MiniMap(100, {199, 40}, 5, viewport(), viewport().form).size, QSizeF(398 + 5, 80 + 5))
+    EXPECT_EQ(MiniMap(100, {199, 40}, 5, viewport()).size, QSizeF(398 + 5, 80 + 5))
         << "a fifth is not stretched";
 }
 

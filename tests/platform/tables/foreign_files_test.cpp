@@ -134,22 +134,25 @@ TEST_F(DamagedTable, EveryTruncationIsReportedWithTheFileName) {
     }
 }
 
-// As a crashed append of another program leaves a table: the next change would cut the records off.
+// As a crashed append of another program leaves a table: the next change would cut the records off. The
+// message says what follows them.
 TEST_F(DamagedTable, RecordsBeyondTheCountOfTheHeaderAreRefusedAndNeverWritten) {
     const QByteArray sound = readFile(path); // three records and the end mark
     const HeaderEdit header(sound);
     const QByteArray withoutMark = sound.chopped(1);
     const std::pair<QByteArray, const char*> cases[] = {
-        {header.recounted(0), "none counted"},
-        {header.recounted(2), "one more than counted"},
-        {sound + '\x1A', "a second end mark"},
-        {withoutMark + 'x', "another byte in place of the end mark"},
-        {sound + sound.right(40), "bytes after the end mark"}};
+        {header.recounted(0), "записей больше, чем указано в заголовке: в файле 3, в заголовке 0"},
+        {header.recounted(2), "записей больше, чем указано в заголовке: в файле 3, в заголовке 2"},
+        {sound + '\x1A', "после метки конца таблицы лишние байты: 1"},
+        {sound + sound.right(40), "после метки конца таблицы лишние байты: 40"},
+        {withoutMark + 'x', "после записей лишние байты, которые не составляют записи: 1"},
+        {withoutMark + " x", "после записей лишние байты, которые не составляют записи: 2"},
+        {withoutMark + " x\x1A", "после записей лишние байты, которые не составляют записи: 2"}};
     for (const auto& [bytes, what] : cases) {
         const std::optional<Fault> fault = open(bytes);
         ASSERT_TRUE(fault) << what;
         EXPECT_EQ(fault->kind(), Fault::Kind::DamagedFile) << what;
-        EXPECT_THAT(fault->message(), AllOf(HasText("first.dbf поврежден"), HasText("записей больше")));
+        EXPECT_EQ(fault->message(), "Файл " + shownPath(path) + " поврежден: " + what);
 
         SampleTables tables(place);
         EXPECT_TRUE(faultOf([&] {

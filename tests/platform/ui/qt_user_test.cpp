@@ -6,6 +6,7 @@
 #include "support/document_recorder.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QEvent>
 #include <QFileDialog>
 #include <QLabel>
@@ -89,6 +90,34 @@ TEST_F(QtUserTest, StatusWindowsStandSideBySideAndLeaveTheFocus) {
     });
     EXPECT_THAT(statusTexts(), ElementsAre("First", "Second"));
     EXPECT_TRUE(form.hasFocus("name"));
+}
+
+TEST_F(QtUserTest, AStepsStatusGoesWhenAWindowThatWaitsForTheUserTakesItsPlace) {
+    const std::vector<std::pair<QString, std::function<void()>>> waits{
+        {"message",
+         [&] { user.tell("Файл записан, но ни одна программа его не открыла.", "Предупреждение"); }},
+        {"question", [&] { user.ask({"Заменить информацию на данные из формата EXEL?"}); }},
+        {"preview", [&] { user.preview({.title = "Обобщенные параметры сетей"}); }},
+        {"file dialog", [&] { user.chooseFileToOpen({.suggestion = place.path()}); }}};
+    for (const auto& [what, wait] : waits) {
+        QStringList shownWhileWaiting;
+        shell.run([&] {
+            user.notice("Проверьте исходные данные по фидеру Ф-1", 60); // read together with the question
+            user.status("Выполнено 80%");
+            QTimer::singleShot(0, [&] {
+                shownWhileWaiting = statusTexts();
+                auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+                ASSERT_TRUE(dialog);
+                dialog->reject();
+            });
+            wait();
+            EXPECT_THAT(statusTexts(), ElementsAre("Проверьте исходные данные по фидеру Ф-1")) << what;
+            user.status("Идет подготовка к выводу в Excel");
+        });
+        EXPECT_THAT(shownWhileWaiting, ElementsAre("Проверьте исходные данные по фидеру Ф-1")) << what;
+        EXPECT_THAT(statusTexts(), ElementsAre("Проверьте исходные данные по фидеру Ф-1"))
+            << "the end of the step takes its status along, after " << what;
+    }
 }
 
 /// Counts the times a widget is painted.

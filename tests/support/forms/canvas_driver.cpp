@@ -7,6 +7,7 @@
 #include "support/forms/driver.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QMouseEvent>
 
 namespace tiz {
@@ -81,19 +82,17 @@ void CanvasDriver::choose(QPointF point, const QString& entry) {
     driver_.popup(entry);
 }
 
+QSize CanvasDriver::size() const {
+    return canvas().size();
+}
+
+QImage CanvasDriver::picture() const {
+    return canvas().grab().toImage();
+}
+
 QRect CanvasDriver::miniMapPlace() const {
     const QWidget& frame = driver_.window(window::miniMap).frame();
     return {canvas().mapFromGlobal(frame.mapToGlobal(QPoint())), frame.size()};
-}
-
-bool CanvasDriver::isBlank(const QRect& place) const {
-    const QImage picture = canvas().grab().toImage();
-    const QRect inside = place.intersected(picture.rect());
-    for (int y = inside.top(); y <= inside.bottom(); ++y)
-        for (int x = inside.left(); x <= inside.right(); ++x)
-            if (picture.pixel(x, y) != qRgb(255, 255, 255))
-                return false;
-    return true;
 }
 
 void CanvasDriver::clickMiniMap(QPointF point) {
@@ -111,6 +110,17 @@ void CanvasDriver::scrollEverywhere(const std::function<void()>& look) {
             clickMiniMap({(across + 0.5) * step.width(), (down + 0.5) * step.height()});
             look();
         }
+}
+
+std::set<int> CanvasDriver::nodesSeenBesideTheMiniMap() {
+    std::set<int> seen;
+    const QRect map = miniMapPlace();
+    scrollEverywhere([&] {
+        for (const NodeShape& node : scene().shaps)
+            if (!node.box.toAlignedRect().intersects(map))
+                seen.insert(node.nomer);
+    });
+    return seen;
 }
 
 } // namespace tiz

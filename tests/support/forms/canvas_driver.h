@@ -3,7 +3,9 @@
 #include "platform/diagram/scene.h"
 
 #include <functional>
+#include <set>
 
+class QImage;
 class QWidget;
 
 namespace tiz {
@@ -20,10 +22,11 @@ public:
     const diagram::NodeShape& node(int number) const;
     QPointF centre(diagram::Cell cell) const { return scene().viewport.centre(cell); }
     QStringList labelTexts() const;
+    QSize size() const;
+    /// What the canvas shows, without the windows that stand over it.
+    QImage picture() const;
     /// Where the mini-map's window stands over the canvas.
     QRect miniMapPlace() const;
-    /// Whether the canvas shows nothing but its white background there.
-    bool isBlank(const QRect& place) const;
 
     void click(QPointF point, Qt::MouseButton button = Qt::LeftButton) { drag(point, point, button); }
     void drag(QPointF from, QPointF to, Qt::MouseButton button = Qt::LeftButton);
@@ -36,6 +39,8 @@ public:
     /// Scrolls, by clicks on the mini-map, to every position from the top left corner to the largest, and
     /// looks at each.
     void scrollEverywhere(const std::function<void()>& look);
+    /// The numbers of the nodes whose symbols some scroll position shows wholly clear of the mini-map.
+    std::set<int> nodesSeenBesideTheMiniMap();
 
 private:
     QWidget& canvas() const;

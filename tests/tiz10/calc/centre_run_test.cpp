@@ -240,6 +240,44 @@ TEST_F(CentreRun, HourlyBusVoltageFollowsTheLoad) {
     EXPECT_DOUBLE_EQ(feeder().k_min, 1.0 / 3);
 }
 
+TEST_F(CentreRun, MessagesOfALineSchemeStandUnderItsFeeder) {
+    LineSection unknownWire = span(0, 1);
+    unknownWire.kodel = "AC- 99";
+    addLine(tables, feederKey, {unknownWire}, [](Line04& line) { line.nyzlk = 4; });
+    calculate();
+    EXPECT_THAT(messages(), ElementsAre(HasText("= ЦП 1 ="), HasText("Фидер - Фидер 1"),
+                                        HasText("-неверная марка AC- 99")));
+}
+
+// A transformer loaded by its load factor follows a graph of its own with the feeder's fill factor, since its
+// form shows no fill factor of its own; with none at all, the feeder is not calculated.
+TEST_F(CentreRun, TransformerWithItsOwnGraphKeepsTheFeedersFillFactor) {
+    centre().tip_graph = GraphMode::HourlyGraphs;
+    section(2, 4).tip_nagr = LoadKind::LoadFactor;
+    section(2, 4).nagr = 0.5;
+    calculate();
+    const FeederSection byFeederGraph = section(2, 4);
+    EXPECT_GT(byFeederGraph.wp_tek, 100e3);
+
+    section(2, 4).ind_graf = true;
+    section(2, 4).tip_graf = 1; // the feeder's own
+    section(2, 4).k_zapol = 0;
+    calculate();
+    EXPECT_DOUBLE_EQ(section(2, 4).wp_tek, byFeederGraph.wp_tek);
+    EXPECT_DOUBLE_EQ(section(2, 4).p_rab, byFeederGraph.p_rab);
+
+    feeder().k_zapol = 0;
+    calculate();
+    EXPECT_THAT(messages(), Contains("**** Трансформатор TM- 630 (участок    2-   4): не задан коэффициент "
+                                     "заполнения графика фидера. Фидер не рассчитан"));
+    EXPECT_EQ(feeder().kod_ur, ResultCode::Failed);
+    EXPECT_EQ(section(2, 4).wp_tek, 0);
+
+    section(2, 4).podkn = true; // carries no load, so needs no fill factor
+    calculate();
+    EXPECT_EQ(feeder().kod_ur, ResultCode::Ok);
+}
+
 TEST_F(CentreRun, VoltageClassSetsTheConstantsOfTheCentre) {
     struct Class {
         double unom, ratio, reactanceFactor, insulation; // insulation of 2 km of 95 mm² cable, W
@@ -337,7 +375,7 @@ struct CentreMinimum {
     std::function<void(ExampleFeeder&)> set;
     double minimum;      ///< the centre's, which the feeder takes
     double energyFactor; ///< as in LoadShape
-    bool checksMinimum;  ///< whether a minimum above the feeder's own fill factor is refused
+    bool checksMinimum;  ///< whether a minimum above the feeder's own fill factor is warned of
 };
 
 struct InheritedMinimum : CentreRun, WithParamInterface<CentreMinimum> {};
@@ -367,12 +405,19 @@ TEST_P(InheritedMinimum, IsNoFaultOfTheFeeder) {
     calculate();
     EXPECT_EQ(feeder().kod_ur, ResultCode::Ok);
 
+    // Entered above the fill factor, which the feeder's form refuses: it shapes only the voltages at minimum
+    // load, so the run calculates with it and warns.
     feeder().k_min = 0.95;
     calculate();
-    EXPECT_EQ(testing::Value(messages(),
-                             Contains(HasText("**** Коэффициент минимума нагрузки не может быть больше"))),
-              GetParam().checksMinimum);
-    EXPECT_EQ(centre().dwps == 0, GetParam().checksMinimum);
+    EXPECT_EQ(
+        testing::Value(messages(), Contains("** Коэффициент минимума нагрузки (0.95) больше коэффициента "
+                                            "заполнения графика (0.6)")),
+        GetParam().checksMinimum);
+    EXPECT_THAT(messages(), Not(Contains(HasText("не рассчитан"))));
+    EXPECT_EQ(feeder().kod_ur, ResultCode::Ok);
+    EXPECT_GT(centre().dwps, 0);
+    const FeederSection& overhead = section(1, 2);
+    EXPECT_NEAR((centre().umin - overhead.u_rmn) / (centre().umax - overhead.u_rab), 0.95, 1e-9);
 }
 
 const std::vector<CentreMinimum> centreMinima{
@@ -485,15 +530,15 @@ const std::vector<BadData> badData{
     {"UnknownGraph", [](auto& e) { byHours(e), e.centre().nom_graf = 77; },
      "*** не найден типовой график номер  77", ResultCode::Ok},
     {"NoVoltage", [](auto& e) { e.centre().unom = 0; }, "Не задано напряжение", ResultCode::Ok},
+    // What the feeder form refuses, but the run only warns of: it shapes the voltages at minimum load alone.
+    {"MinimumAboveFillFactor", [](auto& e) { ownFillFactor(e, 0.5), e.feeder().k_min = 0.7; },
+     "** Коэффициент минимума нагрузки (0.7) больше коэффициента заполнения графика (0.5)", ResultCode::Ok,
+     true},
     // What the feeder form refuses, when it comes by another road.
     {"FillFactorAboveOne", [](auto& e) { ownFillFactor(e, 1.2); },
      "**** Коэффициент заполнения графика не может быть равен 0 или больше 1 (1.2). Фидер не рассчитан",
      ResultCode::Failed},
     {"NoFillFactor", [](auto& e) { ownFillFactor(e, 0); }, "больше 1 (0). Фидер не рассчитан",
-     ResultCode::Failed},
-    {"MinimumAboveFillFactor", [](auto& e) { ownFillFactor(e, 0.5), e.feeder().k_min = 0.7; },
-     "**** Коэффициент минимума нагрузки не может быть больше коэффициента заполнения графика (0.7). Фидер не "
-     "рассчитан",
      ResultCode::Failed},
     {"FormFactorBelowOne",
      [](auto& e) {
@@ -544,6 +589,61 @@ TEST(DemoFolder, CalculatesWithoutRemarksAndItsStoredEquivalentsAreRight) {
              {&Feeder::re_lin, &Feeder::xe_tr, &Feeder::ss_gol, &Feeder::dp_lin, &Feeder::imax})
             EXPECT_NEAR(checked.*column, stored.*column, 1e-3);
     }
+}
+
+// The first centre of the demo, its feeders each with a graph of their own: the first run gives them the
+// centre's minimum load, 0.8² = 0.64, above their fill factor of 0.6. Once the user sets the centre's to 0.5,
+// theirs no longer passes for the centre's, and the next run still calculates them all.
+TEST(DemoFolder, AMinimumLoadAboveTheFillFactorLeavesNoFeederOut) {
+    TestFolder demo(FolderContent::Demo);
+    const KeyChain first = demo.tables.zentr[1].centreKey();
+    Centre& centre = demo.tables.zentr.edit(1);
+    centre.tip_graph = GraphMode::FillFactor;
+    centre.k_zapol = 0.8;
+    centre.k_min = 0;
+    const RowIds feeders = demo.tables.fider.under(first);
+    ASSERT_EQ(feeders.size(), 3);
+    for (const RowId id : feeders) {
+        Feeder& feeder = demo.tables.fider.edit(id);
+        feeder.ind_graf = true;
+        feeder.k_zapol = 0.6;
+        feeder.k_min = 0;
+    }
+    calculateCentre(demo.context, first, settingsPeriod(demo.context));
+    const double losses = demo.tables.zentr[1].dwps;
+    demo.tables.zentr.edit(1).k_min = 0.5;
+    demo.tables.err_inf.clear();
+    calculateCentre(demo.context, first, settingsPeriod(demo.context));
+    EXPECT_GT(losses, 0);
+    EXPECT_DOUBLE_EQ(demo.tables.zentr[1].dwps, losses) << "the minimum load shapes no loss";
+
+    QStringList log;
+    for (const MessageLine& line : demo.tables.err_inf)
+        log << line.texts;
+    EXPECT_EQ(
+        log.count("** Коэффициент минимума нагрузки (0.64) больше коэффициента заполнения графика (0.6)"), 3);
+    EXPECT_THAT(log, Not(Contains(HasText("не рассчитан"))));
+    for (const RowId id : feeders) {
+        EXPECT_EQ(demo.tables.fider[id].kod_ur, ResultCode::Ok);
+        EXPECT_GT(demo.tables.fider[id].dwp_sum, 0);
+    }
+}
+
+// Ферма of Ф-11, a TM-100 at a load factor of 0.4, loaded by its own graph 3 with the feeder's fill factor
+// of 0.55: 22 kW on average over the 744 h of March, as with the feeder's graph, and not its no-load loss.
+TEST(DemoFolder, TransformerWithAGraphOfItsOwnKeepsItsLoad) {
+    TestFolder demo(FolderContent::Demo);
+    const auto farm = [&]() -> FeederSection& {
+        return demo.tables.uch_fid.edit(demo.tables.uch_fid.firstWhere([](const FeederSection& s) {
+            return s.feederKey() == KeyChain{1, 2, 1, 1} && s.nyzlk == 116;
+        }));
+    };
+    farm().ind_graf = true;
+    farm().tip_graf = 3;
+    calculateCentre(demo.context, {1, 2, 1}, settingsPeriod(demo.context));
+    EXPECT_EQ(farm().k_zapol, 0) << "as the demo holds it";
+    EXPECT_THAT(farm().wp_tek, Within(100 * 0.4 * 0.55 * 744, 0.01));
+    EXPECT_GT(farm().p_rab, 10);
 }
 
 TEST(Period, WeeklyFactorCountsWeekendsAndHolidays) {

@@ -123,6 +123,23 @@ TEST_P(LowVoltageSupplyReading, IsCutWhenItsCorrectedFigureIsMoreThanTheNetworkL
         << "the row now holds the figure it was cut to";
 }
 
+// In a share mode the row holds what an earlier run gave, here 500, which this run does not: it exceeds
+// nothing. A given energy of 500 is calculated with as 550, which the hourly method sets against the supply
+// of 237.6, while the average-load method cuts it to what the network leaves.
+TEST_P(LowVoltageSupplyReading, ExceedsTheSupplyOnlyAsAnEnergyThatTheUserGave) {
+    feeder().ener04 = 500;
+    calculate();
+    const bool given = GetParam().ras_doli == LowVoltageSupply::GivenEnergy;
+    const bool byHours = GetParam().method == Method::HourlyGraph;
+    EXPECT_EQ(
+        messages().contains(" ** Энергия отпущенная в сеть 0.4кВ =        550 превышает отпуск в фидер =  "
+                            "      238"),
+        given && byHours);
+    if (!given) {
+        EXPECT_THAT(messages(), Not(Contains(HasText("превышает"))));
+    }
+}
+
 TEST_P(LowVoltageSupplyReading, CalculatedShareIsOfTheSupplyItWasCalculatedWith) {
     calculate();
     EXPECT_NEAR(feeder().dola04a, 100 * leftByTheNetwork() / supply, 0.001);

@@ -177,16 +177,45 @@ TEST_F(LowVoltage, UnequalPhasesOverTwoLevelsGiveTheFiguresOfTheBalancedFlow) {
                   std::array{223.355896, 0.0, 228.977315, 4.421013, 29.350024, 10.438390, 3.296409}));
 }
 
+// The scheme stands for each of the three lines of the group; the lengths are totals over the group.
 TEST_F(LowVoltage, SchemeRenewsTheGeneralisedParametersAlikeInEveryRun) {
     add({span(0, 1, 100, "AC- 70"), span(2, 1), span(1, 3, 50), loaded(span(2, 4, 30), 1, 0, 0)}).kol_vo = 3;
     for (int run = 0; run < 2; ++run) {
         calculateLines();
         EXPECT_THAT(
             (std::array{line().dlina, line().dlina3f, line().dlina1f, line().dlina_sum, line().f_faz}),
-            Pointwise(DoubleNear(1e-12), std::array{0.2, 0.05, 0.03, 0.28, 70.0}));
-        EXPECT_EQ(line().kol_vo, 1);
+            Pointwise(DoubleNear(1e-12), std::array{0.6, 0.15, 0.09, 0.84, 70.0}));
+        EXPECT_EQ(line().kol_vo, 3);
     }
     EXPECT_LT(spanRow(2).u_raba, spanRow(1).u_raba) << "a section entered against the flow shows its far end";
+}
+
+// Three equal lines of a group each carry a third of its energy: the group loses three times what one line
+// of the scheme loses with a third of the energy, a third of what one line loses with all of it.
+TEST_F(LowVoltage, SchemeOfAGroupStandsForEachOfItsLines) {
+    Line04& group = add({span(0, 1, 200)});
+    group.kol_vo = 3;
+    calculateLines();
+    const double groupLosses = feeder().dwp04;
+    const double groupCurrent = spanRow(1).i_raba;
+
+    tables.fid04.edit(1).kol_vo = 1;
+    feeder().ener04 = 7.2 / 3;
+    calculateLines();
+    EXPECT_NEAR(groupLosses, 3 * feeder().dwp04, 1e-12);
+    EXPECT_NEAR(groupCurrent, spanRow(1).i_raba, 1e-9) << "the sections show one line of the group";
+}
+
+// Of two open lines, one calculated by a scheme whose head is of 70 mm² while 35 mm² stands in its row, each
+// run shares the same way: by the scheme's cross-section, and with the count of the group.
+TEST_F(LowVoltage, SchemeLineSharesTheSameInEveryRun) {
+    add({span(0, 1, 100, "AC- 70")}).kol_vo = 2;
+    add().dlina = 0.3;
+    for (int run = 0; run < 2; ++run) {
+        calculateLines();
+        EXPECT_NEAR(line(1).w_ras, 7.2 * 140 / 175, 1e-12);
+        EXPECT_NEAR(line(2).w_ras, 7.2 * 35 / 175, 1e-12);
+    }
 }
 
 TEST_F(LowVoltage, ConsumptionGetsItsLossesOnTop) {
@@ -220,25 +249,50 @@ TEST_F(LowVoltage, SchemeThatCannotBeCalculatedGivesAMessageAndNoLosses) {
     for (const auto& [sections, message] : cases) {
         tables.fid04.clear();
         tables.uch_04.clear();
+        user.previews.clear();
         add(sections);
         calculateLines();
         EXPECT_THAT(messages(), Contains(HasText(message)));
         // The line's name is written out to the full width of its column.
         EXPECT_THAT(messages(), Contains(HasText("линия 0,4кВ - Линия 1" + QString(33, ' '))));
         EXPECT_EQ(feeder().dwp04, 0);
+        EXPECT_EQ(line().kod_ur, ResultCode::Failed) << "stored as not calculated, a collapse too";
+        EXPECT_THAT(user.previews.front().plainText(),
+                    AllOf(HasText("Линия 1 (Ошибка расчета)"), HasText("Всего по фидеру (Ошибка расчета)")));
         EXPECT_NO_THROW(folder.commit());
     }
 }
 
 TEST_F(LowVoltage, FaultySchemeLineFallsBackToGeneralisedParameters) {
-    Line04& row = add({span(0, 1)});
-    row.kod_ur = ResultCode::FaultyData;
+    LineSection withoutNeutral = span(0, 1);
+    withoutNeutral.kodel0.clear();
+    Line04& row = add({withoutNeutral});
+    row.kod_ur = ResultCode::FaultyData; // as the check of the closing editor left it
     row.dlina = 0.1;
     calculateLines();
     EXPECT_THAT(messages(),
                 ElementsAre("...**** Дана неверная информация об участках в линии 0,4кВ - Линия 1"));
     EXPECT_EQ(line().dw, 0);
+    EXPECT_EQ(line().n_sx, LineMethod::Generalised);
     calculateLines();
+    EXPECT_GT(line().dw, 0);
+}
+
+// A scheme refused once, for its tangent or for a fault since put right, is calculated when it is sound.
+TEST_F(LowVoltage, SchemeIsCheckedAnewAndNotRefusedForAnEarlierFault) {
+    Line04& row = add({span(0, 1)});
+    row.tg = 1.6;
+    calculateLines();
+    EXPECT_THAT(messages(), ElementsAre(HasText("Заданный тангенс превышает 1.5"),
+                                        HasText("Дана неверная информация об участках")));
+    EXPECT_EQ(line().kod_ur, ResultCode::FaultyData);
+
+    tables.fid04.edit(1).tg = 0.4;
+    tables.fid04.edit(1).n_sx = LineMethod::Scheme;
+    calculateLines();
+    EXPECT_THAT(messages(), IsEmpty());
+    EXPECT_EQ(line().kod_ur, ResultCode::Ok);
+    EXPECT_EQ(line().n_sx, LineMethod::Scheme);
     EXPECT_GT(line().dw, 0);
 }
 

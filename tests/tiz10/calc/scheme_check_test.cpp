@@ -124,6 +124,10 @@ TEST_F(SchemeCheck, LineKeepsItsLengthWhenItsShapeIsWrong) {
     EXPECT_THAT(checkLine({withoutNeutral}),
                 ElementsAre("Линия    0-   1 неверная кодировка нулевого провода", _, _));
     EXPECT_DOUBLE_EQ(line().dlina, 0.15);
+
+    line().kol_vo = 3;
+    EXPECT_THAT(checkLine({span(0, 1, 120), span(1, 2, 80)}), IsEmpty());
+    EXPECT_DOUBLE_EQ(line().dlina, 0.6) << "the scheme of a group stands for each of its lines";
 }
 
 TEST_F(SchemeCheck, CatalogueRowWithANegativeValueIsNamedByTheSchemesThatUseIt) {

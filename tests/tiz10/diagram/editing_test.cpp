@@ -258,6 +258,24 @@ TEST_F(EditingTest, SearchByNameFindsTheLowestNumberForOneRefresh) {
     EXPECT_EQ(redNodes(), 0);
 }
 
+TEST_F(EditingTest, AFoundNodeStaysRedWhileTheWindowTakesANewSize) {
+    const auto redNodes = [&] {
+        std::vector<int> red;
+        for (const NodeShape& node : scene().shaps)
+            if (node.colour == c_red)
+                red.push_back(node.nomer);
+        return red;
+    };
+    state.nom1 = 3;
+    editor->findByNumber();
+    for (const QSize form : {QSize(1364, 646), QSize(640, 480), QSize(1900, 1000)}) {
+        editor->resize(form);
+        EXPECT_EQ(redNodes(), std::vector{3}) << form.width() << " x " << form.height();
+    }
+    editor->refresh();
+    EXPECT_EQ(redNodes(), std::vector<int>{}) << "until the next refresh";
+}
+
 TEST_F(EditingTest, ClosingWritesToTheSchemeThatWasOpened) {
     const KeyChain opened = editor->feeder()->owner();
     const KeyChain line = addLine(tables, opened, {span(0, 1)});

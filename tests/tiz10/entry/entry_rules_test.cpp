@@ -79,6 +79,10 @@ TEST_F(EntryRules, GeneratesSchemesOnlyForLinesWithoutOne) {
     });
     const KeyChain untyped = addLine(tables, feeder, {}, [](Line04& line) { line.tip_lin = line.n_sx = 0; });
     const KeyChain drawn = addLine(tables, feeder, {span(0, 7)}, [](Line04& line) { line.n_sx = 1; });
+    const KeyChain group = addLine(tables, feeder, {}, [](Line04& line) {
+        line.kol_vo = 3;
+        line.dlina = 1.5;
+    });
 
     generateSchemes(tables, linesOfMethod(tables, feeder, LineMethod::Generalised));
 
@@ -89,6 +93,7 @@ TEST_F(EntryRules, GeneratesSchemesOnlyForLinesWithoutOne) {
               std::tuple(3, 50, 0, 50));
     EXPECT_EQ(rowOf(tables.uch_04, untyped).kodel, "AC- 35");
     EXPECT_EQ(tables.uch_04.under(drawn).size(), 1u);
+    EXPECT_EQ(rowOf(tables.uch_04, group).dl, 500) << "the scheme stands for each of the three lines";
     EXPECT_THAT(linesOfMethod(tables, feeder, LineMethod::Generalised),
                 ElementsAre(tables.fid04.find(drawn)));
 }

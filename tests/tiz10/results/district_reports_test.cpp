@@ -50,7 +50,7 @@ TEST_F(DistrictReports, BatchRunsLeaveOutACentreThatItsFormRefuses) {
          false},
         {[](Centre& c) { c.tg_zp = 1.6, c.k_min = 0.7; },
          {"** Тангенс \"Фи\" в ЦП превышает 1.5 (1.6)",
-          "** Коэффициент минимума нагрузки не может быть больше коэффициента заполнения графика (0.7)"},
+          "** Коэффициент минимума нагрузки (0.7) больше коэффициента заполнения графика (0.5)"},
          true},
     };
     const std::vector<std::function<void(const KeyChain&)>> runs{

@@ -1,3 +1,4 @@
+#include "support/printers.h"
 #include "tizoc/core/archive.h"
 #include "tizoc/support/test_folder.h"
 
@@ -34,13 +35,16 @@ TEST_F(Archive, ReplacesOnlyTheSameMonthAndMethodAndOnlyWhenAgreed) {
     EXPECT_THAT(user.statuses, testing::ElementsAre("Запись в архив выполнена"));
 }
 
-TEST_F(Archive, TakesNeitherEmptyTotalsNorThoseBeforeAPlainRun) {
+TEST_F(Archive, TakesNeitherEmptyTotalsNorThoseBeforeAPlainRunAndSaysWhy) {
     archiveLastTotals(context);
     tables.potsum.append(total(3, 2, 40));
     context.calculation.pnom_ras = LossMethod::PlainRun;
     archiveLastTotals(context);
     EXPECT_TRUE(tables.arx_pot.isEmpty());
-    EXPECT_FALSE(user.statuses.contains("Запись в архив выполнена"));
+    EXPECT_THAT(user.statuses, testing::ElementsAre("Нет результатов расчета для записи в архив"));
+    ASSERT_EQ(user.messages.size(), 1);
+    EXPECT_THAT(user.messages[0], HasText("Обычный расчет УР и расчет без учета транзитных перетоков в архив "
+                                          "не записываются"));
 }
 
 } // namespace

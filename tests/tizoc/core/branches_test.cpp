@@ -38,7 +38,7 @@ Branch after(Change change, Branch branch, const Catalogues& from = catalogues()
 }
 
 TEST(Parameters, ALineAddsUpTheSectionsThatAreInTheCatalogueOfItsClass) {
-    Branch composite = marked(line(1, 2), "Неизвестный", 5, "");
+    Branch composite = marked(line(1, 2), " ", 5, "");
     composite.mark1 = composite.mark3 = "Провод";
     composite.dlin1 = 4;
     composite.dlin3 = 6;
@@ -63,12 +63,65 @@ TEST(Parameters, ATransformerBecomesOneUnitOfItsMark) {
     EXPECT_EQ(after(ras_rx, marked(transformer(1, 2, 0.1), "ТДТН-Н", 1)).dlina, 0);
 }
 
-TEST(Parameters, AnUnknownMarkZeroesALineOnlyWhenThatLineIsAskedFor) {
-    const Branch unknown = marked(line(1, 2, 3, 4, -27), "Провод", 10, "35");
-    EXPECT_EQ(after(ras_rx, unknown).r_vet, 0);
-    EXPECT_TRUE(after(recalculateIfKnown, unknown) == unknown);
-    const Branch unit = marked(transformer(1, 2, 0.1, 3, 40), "Другой", 2);
-    EXPECT_TRUE(after(ras_rx, unit) == unit);
+TEST(Parameters, AMarkThatIsNotInTheCatalogueOfItsClassLeavesTheBranchAsItWasAndIsNamed) {
+    Branch composite = marked(line(1, 2, 1.2255, 3.164, -110.75), "АС-185", 7);
+    composite.mark1 = "АС-240";
+    composite.dlin1 = 1.5;
+    composite.s_prov = 185;
+    Branch lastGone = marked(line(1, 2, 3, 4, -27), "Провод", 10);
+    lastGone.mark3 = "АС-185";
+    lastGone.dlin3 = 0.5;
+    const struct {
+        Branch branch;
+        QString refusal;
+    } cases[]{
+        {marked(line(1, 2, 2.916, 7.434, -49.5), "АС-185", 18),
+         "Провод АС-185 (110 кВ) не найден в справочнике"},
+        {composite, "Провод АС-185 (110 кВ) не найден в справочнике"},
+        {lastGone, "Провод АС-185 (110 кВ) не найден в справочнике"},
+        // The class decides: this wire is known at 110 kV only.
+        {marked(line(1, 2, 3, 4, -27), "Провод", 10, "35"), "Провод Провод (35 кВ) не найден в справочнике"},
+        {marked(transformer(1, 2, 0.1, 3, 40), "Другой", 2),
+         "Трансформатор Другой (110 кВ) не найден в справочнике"},
+    };
+    for (const auto& [branch, refusal] : cases) {
+        SCOPED_TRACE(refusal.toStdString());
+        for (const auto calculate : {ras_rx, recalculateIfMarked}) {
+            Branch calculated = branch;
+            EXPECT_EQ(calculate(calculated, catalogues()), refusal);
+            EXPECT_TRUE(calculated == branch);
+        }
+    }
+}
+
+TEST(Parameters, AMarkLeftInASectionOfNoLengthDoesNotMatter) {
+    // The section form offers no empty mark, so a section is done away with by its length.
+    Branch shortened = marked(line(1, 2), "Провод", 10);
+    shortened.mark1 = "АС-185";
+    shortened.dlin1 = 0;
+    for (const auto calculate : {ras_rx, recalculateIfMarked}) {
+        Branch calculated = shortened;
+        EXPECT_EQ(calculate(calculated, catalogues()), "");
+        EXPECT_EQ(std::tuple(calculated.r_vet, calculated.x_vet, calculated.b_vet, calculated.s_prov),
+                  std::tuple(3.0, 4.0, -27.0, 95.0));
+    }
+}
+
+TEST(Parameters, ABranchWithoutMarksIsZeroedOnlyWhenALineIsAskedFor) {
+    const Branch unmarked = marked(line(1, 2, 3, 4, -27), "", 10);
+    Branch calculated = unmarked;
+    EXPECT_EQ(ras_rx(calculated, catalogues()), "");
+    EXPECT_EQ(std::tuple(calculated.r_vet, calculated.x_vet, calculated.b_vet), std::tuple(0.0, 0.0, 0.0));
+    calculated = unmarked;
+    EXPECT_EQ(recalculateIfMarked(calculated, catalogues()), "");
+    EXPECT_TRUE(calculated == unmarked);
+
+    const Branch unit = marked(transformer(1, 2, 0.1, 3, 40), " ", 2);
+    for (const auto calculate : {ras_rx, recalculateIfMarked}) {
+        calculated = unit;
+        EXPECT_EQ(calculate(calculated, catalogues()), "");
+        EXPECT_TRUE(calculated == unit);
+    }
 }
 
 TEST(Parameters, ANegativeLengthOrCatalogueValueLeavesTheBranchAsItWas) {
@@ -102,7 +155,7 @@ TEST(Parameters, ANegativeLengthOrCatalogueValueLeavesTheBranchAsItWas) {
     };
     for (const auto& [branch, refusal] : cases) {
         SCOPED_TRACE(refusal.toStdString());
-        for (const auto calculate : {ras_rx, recalculateIfKnown}) {
+        for (const auto calculate : {ras_rx, recalculateIfMarked}) {
             Branch calculated = branch;
             EXPECT_EQ(calculate(calculated, spoilt), refusal);
             EXPECT_TRUE(calculated == branch);
@@ -246,6 +299,39 @@ TEST_F(BranchUpkeep, RecalculatingAllNamesEachReasonOnceAndLeavesThoseBranches) 
                 ElementsAre("В справочнике для провода Испорченный (110 кВ) задано отрицательное значение: "
                             "удельное активное сопротивление = -0.1 (ветвь 4 - 5).\n"
                             "Параметры этой ветви не пересчитаны."));
+}
+
+TEST_F(BranchUpkeep, AMarkGoneFromTheCatalogueKeepsItsBranchesAndNamesThem) {
+    for (const RowId id : tables.kat_lines.ids()) {
+        if (tables.kat_lines[id].name == "АС-185" && tables.kat_lines[id].unom == "110")
+            tables.kat_lines.remove(id);
+    }
+    Branch composite = marked(line(108, 110, 1.2255, 3.164, -110.75), "АС-185", 7);
+    composite.mark1 = "АПвП-500";
+    composite.dlin1 = 1.5;
+    const std::vector<Branch> given{marked(line(104, 108, 2.916, 7.434, -49.5), "АС-185", 18), composite,
+                                    marked(line(1, 2), "АС-300", 10)};
+    setNetwork({{}, given});
+    const auto expectKept = [&] {
+        for (RowId id = 1; id <= 2; ++id) {
+            const Branch& kept = tables.vtv[id];
+            EXPECT_EQ(std::tuple(kept.r_vet, kept.x_vet, kept.b_vet, kept.g_vet, kept.s_prov, kept.dlina),
+                      std::tuple(given[id - 1].r_vet, given[id - 1].x_vet, given[id - 1].b_vet,
+                                 given[id - 1].g_vet, given[id - 1].s_prov, given[id - 1].dlina));
+        }
+    };
+
+    EXPECT_TRUE(recalculateAllBranches(context));
+    expectKept();
+    EXPECT_DOUBLE_EQ(tables.vtv[3].r_vet, 0.98);
+    EXPECT_THAT(user.messages, ElementsAre("Провод АС-185 (110 кВ) не найден в справочнике (ветви 104 - 108, "
+                                           "108 - 110).\nПараметры этих ветвей не пересчитаны."));
+
+    user.messages.clear();
+    recalculateBranch(context, 2);
+    expectKept();
+    EXPECT_THAT(user.messages, ElementsAre("Провод АС-185 (110 кВ) не найден в справочнике.\n"
+                                           "Параметры ветви не рассчитаны."));
 }
 
 TEST_F(BranchUpkeep, NamesOnlyUnnamedBranches) {

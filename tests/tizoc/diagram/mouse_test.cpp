@@ -179,5 +179,23 @@ TEST_F(Gestures, ANodeToLookAtStaysInViewWhileTheWindowTakesItsSize) {
     }
 }
 
+TEST_F(Gestures, AFoundNodeStaysRedWhileTheWindowTakesANewSize) {
+    const auto redNodes = [&] {
+        std::vector<int> red;
+        for (const NodeShape& node : scene().shaps)
+            if (node.colour == c_red && node.nomer != 1) // the balancing node is red anyway
+                red.push_back(node.nomer);
+        return red;
+    };
+    putInCell(tables.uzl.edit(4), {40, 30});
+    editor.showFound(4);
+    for (const QSize form : {QSize(1364, 646), QSize(640, 480), QSize(1900, 1000)}) {
+        editor.resize(form);
+        EXPECT_EQ(redNodes(), std::vector{4}) << form.width() << " x " << form.height();
+    }
+    editor.refresh();
+    EXPECT_EQ(redNodes(), std::vector<int>{}) << "until the next refresh";
+}
+
 } // namespace
 } // namespace tiz::tizoc

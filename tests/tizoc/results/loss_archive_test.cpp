@@ -86,12 +86,18 @@ TEST_F(Archive, DerivedMonthScalesEachLossByItsOwnFactor) {
 TEST_F(Archive, UnusableBaseLeavesItUnchanged) {
     for (int month : {1, 3, 4, wholeYear})
         add(month);
+    const quint64 revision = tables.arx_pot.revision();
+    // No supply at all, and then none for the base month.
+    firstMonth = 3;
+    EXPECT_FALSE(archive.deriveEarlierMonths(3));
     setSupply(2, 100);
     setSupply(3, 100);
-    const quint64 revision = tables.arx_pot.revision();
-    // Not archived, no supply, a reversed range, and the whole year at either end.
-    for (const auto& [base, last] :
-         {std::pair{2, 3}, {4, 4}, {3, 1}, {3, wholeYear}, {wholeYear, wholeYear}}) {
+    firstMonth = 4;
+    EXPECT_FALSE(archive.deriveEarlierMonths(4));
+    EXPECT_THAT(user.statuses,
+                ElementsAre("Не задан отпуск в сеть за март", "Не задан отпуск в сеть за апрель"));
+    // Not archived, a reversed range, and the whole year at either end.
+    for (const auto& [base, last] : {std::pair{2, 3}, {3, 1}, {3, wholeYear}, {wholeYear, wholeYear}}) {
         firstMonth = base;
         user.statuses.clear();
         EXPECT_FALSE(archive.deriveEarlierMonths(last));

@@ -28,14 +28,10 @@ public:
 private:
     void onRefresh() override;
     void onClose() override;
-    /// Where the mini-map's window stands over the canvas; empty while it is hidden.
-    QRect mapPlace() const;
-    void keepClearOfMap();
 
     std::shared_ptr<Diagram> diagram_;
     QStringList dialogs_;
     Canvas* canvas_;
-    QObject* mapWatch_; ///< follows the mini-map's window, which also moves outside of any refresh
 };
 
 /// The open diagram as the program's own kind, or null.

@@ -160,9 +160,6 @@ void paint(QPainter& painter, const Picture& picture) {
 
 void paint(QPainter& painter, const Scene& scene) {
     painter.setRenderHint(QPainter::Antialiasing);
-    // What reaches beyond the drawing area is cut at its edge, as at the window's, and never runs on under
-    // the mini-map.
-    painter.setClipRect(QRect({}, scene.viewport.form));
     paintAll(painter, scene.lins);
     if (!scene.nodesOnTop)
         paintAll(painter, scene.shaps);

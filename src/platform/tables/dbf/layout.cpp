@@ -114,16 +114,30 @@ Layout::Layout(const QByteArray& file, const QString& path) {
         throw Fault::damagedFile(path, "длина записи не соответствует полям");
     if (recordCountOf(file) < 0 || recordOffset(recordCountOf(file)) > file.size())
         throw Fault::damagedFile(path, "записей меньше, чем указано в заголовке");
-    // As an append of another program leaves it when it was cut short: the records beyond the count would be
-    // lost with the next change.
-    if (!endsAfterRecords(file))
-        throw Fault::damagedFile(path, "записей больше, чем указано в заголовке");
+    // As an append of another program leaves it when it was cut short: whatever lies beyond the count would
+    // be lost with the next change.
+    if (const std::optional<QString> surplus = surplusOf(file))
+        throw Fault::damagedFile(path, *surplus);
     placeNullFlags();
 }
 
-bool Layout::endsAfterRecords(const QByteArray& file) const {
-    const qint64 end = recordOffset(recordCountOf(file));
-    return file.size() == end || (file.size() == end + 1 && file.back() == endOfFile);
+std::optional<QString> Layout::surplusOf(const QByteArray& file) const {
+    const int counted = recordCountOf(file);
+    const qint64 end = recordOffset(counted);
+    const qint64 surplus = file.size() - end;
+    if (surplus == 0 || (surplus == 1 && file.back() == endOfFile))
+        return std::nullopt;
+    if (file.at(end) == endOfFile)
+        return QString("после метки конца таблицы лишние байты: %1").arg(surplus - 1);
+    const qint64 beforeMark = file.back() == endOfFile ? surplus - 1 : surplus;
+    bool areRecords = beforeMark % recordSize_ == 0;
+    for (qint64 at = end; areRecords && at < end + beforeMark; at += recordSize_)
+        areRecords = file.at(at) == liveMark || file.at(at) == deletedMark;
+    if (!areRecords)
+        return QString("после записей лишние байты, которые не составляют записи: %1").arg(beforeMark);
+    return QString("записей больше, чем указано в заголовке: в файле %1, в заголовке %2")
+        .arg(counted + beforeMark / recordSize_)
+        .arg(counted);
 }
 
 void Layout::readFields(const QString& path) {

@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QStringList>
+#include <optional>
 #include <vector>
 
 namespace tiz::dbf {
@@ -50,8 +51,9 @@ public:
 
 private:
     void readFields(const QString& path);
-    /// Whether nothing but the end mark, which is optional, follows the records that the header counts.
-    bool endsAfterRecords(const QByteArray& file) const;
+    /// What follows the records that the header counts, besides the end mark, which is optional; nothing
+    /// when nothing does.
+    std::optional<QString> surplusOf(const QByteArray& file) const;
     void placeNullFlags();
     int descriptorOffset(std::size_t field) const;
 

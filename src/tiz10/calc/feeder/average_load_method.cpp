@@ -255,12 +255,15 @@ private:
 
     /// The 0.4 kV supply to calculate the lines with, like the arguments with the load correction: the given
     /// energy or share, or what the 6-20 kV network leaves, which also takes the place of a given supply
-    /// that is more than it leaves.
+    /// that is more than it leaves. Where the network's share is taken, the row holds what an earlier run
+    /// gave, which no one has given.
     double decideLowVoltageSupply(double supply, double delivered, double consumers) {
         constexpr double tolerance = 0.1; // thousand kWh
         const int source = options_.p_tranz ? int{LowVoltageSupply::GivenEnergy} : feeder_.ras_doli;
         const double calculated = energyLeft(delivered, consumers);
         feeder_.dola04a = percent(calculated, supply);
+        if (source >= LowVoltageSupply::CalculatedShare)
+            return calculated;
         const double given = source == LowVoltageSupply::GivenShare ? supply * feeder_.dola04 / 100
                                                                     : options_.corrected(feeder_.ener04);
         if (given > delivered + tolerance) {
@@ -269,7 +272,7 @@ private:
                       << " Расчет потерь будет произведен по расчетному значению";
             return calculated;
         }
-        return source >= LowVoltageSupply::CalculatedShare ? calculated : given;
+        return given;
     }
 
     FeederCase& case_;

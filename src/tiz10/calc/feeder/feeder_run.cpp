@@ -54,27 +54,40 @@ void checkSupply(FeederCase& c) {
               << "     Проверьте данные о мощности трансформаторов и расчетном периоде";
 }
 
-/// What the feeder's form would say of the factors of its graph as the user entered them, before the run
-/// writes one of them and takes the minimum load from the centre. A centre without a mode runs as one with a
-/// form factor, a missing one taken as usual, and writes over the fill factor that the form checks: there the
-/// run finds nothing of the user's to refuse.
-std::optional<QString> graphRefusalOf(const FeederCase& c) {
+/// The factors of the feeder's graph as the user entered them, which its form checks, before the run writes
+/// one of them and takes the minimum load from the centre. A centre without a mode runs as one with a form
+/// factor, a missing one taken as usual, and writes over the fill factor that the form checks: there the run
+/// finds nothing of the user's to check.
+std::optional<Feeder> enteredGraphOf(const FeederCase& c) {
     if (c.run.centre.tip_graph < GraphMode::FillFactor)
         return std::nullopt;
-    const Feeder entered = enteredGraph(c.run.context.tables.fider[c.id], c.run.centre);
+    return enteredGraph(c.run.context.tables.fider[c.id], c.run.centre);
+}
+
+/// Why the feeder's form refuses the factor of its graph as entered, if it does.
+std::optional<QString> graphRefusalOf(const FeederCase& c) {
+    const std::optional<Feeder> entered = enteredGraphOf(c);
+    if (!entered)
+        return std::nullopt;
     const int mode = feederGraphMode(c.run.centre.tip_graph);
-    const GraphFaults faults = graphFaults(entered, mode);
-    if (!faults.factor.isEmpty())
-        return withValue(faults.factor, mode == GraphMode::FillFactor ? entered.k_zapol : entered.k_zapr);
-    if (!faults.minimum.isEmpty())
-        return withValue(faults.minimum, entered.k_min);
+    if (const QString fault = graphFaults(*entered, mode).factor; !fault.isEmpty())
+        return withValue(fault, mode == GraphMode::FillFactor ? entered->k_zapol : entered->k_zapr);
     return std::nullopt;
 }
 
-/// Why the inputs of the feeder allow no calculation, if they do not: the checks of its form, which other
-/// roads to the tables pass by. The factors of the graph as entered, the sections as they are stored.
-/// Negative values are looked for in the feeder as the run has read it, where an unmetered supply and the
-/// factor that the centre's mode does not read, both the run's own to write, are no inputs.
+/// A minimum-load factor above the fill factor, which the feeder's form refuses, shapes only the voltages at
+/// minimum load: the run calculates with it, and warns.
+void warnOfMinimumLoad(FeederCase& c) {
+    const std::optional<Feeder> entered = enteredGraphOf(c);
+    if (entered && !graphFaults(*entered, feederGraphMode(c.run.centre.tip_graph)).minimum.isEmpty())
+        c.log << "** " + minimumAboveFillFactor(entered->k_min, entered->k_zapol);
+}
+
+/// Why the inputs of the feeder allow no calculation, if they do not: the checks of its form but that of the
+/// minimum load, which other roads to the tables pass by. The factors of the graph as entered, the sections
+/// as they are stored. Negative values are looked for in the feeder as the run has read it, where an
+/// unmetered supply and the factor that the centre's mode does not read, both the run's own to write, are no
+/// inputs.
 std::optional<QString> refusalOf(const FeederCase& c) {
     const Tables& tables = c.run.context.tables;
     if (std::optional<QString> graph = graphRefusalOf(c))
@@ -92,6 +105,21 @@ std::optional<QString> refusalOf(const FeederCase& c) {
     return std::nullopt;
 }
 
+/// A transformer loaded by its load factor takes its energy from a graph's fill factor, which must be there.
+/// Its own is not shown on its form, and when it has none it takes the feeder's: that is the one missing.
+std::optional<QString> missingFillFactorOf(const FeederCase& c, const FeederMethod& method) {
+    for (const FeederSection& section : c.sections) {
+        if (section.isTransformer() && !section.podkt && !section.podkn &&
+            section.tip_nagr == LoadKind::LoadFactor && fillFactorOf(section, method) <= 0) {
+            QStringList named{"Трансформатор", section.kodel.trimmed(), section.name.trimmed()};
+            named.removeAll(QString());
+            return named.join(' ') + " (участок " + sectionText(endsOfSection(section)) +
+                   "): не задан коэффициент заполнения графика фидера";
+        }
+    }
+    return std::nullopt;
+}
+
 /// Whether the data allow a calculation; if not, the log says why.
 bool admit(FeederCase& c, FeederMethod& method) {
     if (c.days <= 0) {
@@ -104,11 +132,15 @@ bool admit(FeederCase& c, FeederMethod& method) {
         markFaulty(c.feeder);
         return false;
     }
-    if (const std::optional<QString> refusal = refusalOf(c)) {
+    std::optional<QString> refusal = refusalOf(c);
+    if (!refusal)
+        refusal = missingFillFactorOf(c, method);
+    if (refusal) {
         c.log << "**** " + *refusal + ". Фидер не рассчитан";
         c.feeder.kod_ur = ResultCode::Failed;
         return false;
     }
+    warnOfMinimumLoad(c);
     if (c.run.centre.unom <= 0 || c.run.busVoltage <= 0) {
         c.log << "**** Не задано напряжение центра питания. Расчет невозможен";
         return false;

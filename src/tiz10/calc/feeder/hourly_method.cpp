@@ -230,22 +230,30 @@ private:
     void passToLowVoltage(const PreparedFeeder& prepared) {
         const bool derived = prepared.averageSupply == 0;
         const double supply = derived ? energies_.meteredLoads + energies_.allLosses : case_.supply;
-        if (const double given = options_.corrected(feeder_.ener04); given > supply)
-            logLowVoltageExcess(case_, given, supply);
         if (derived && feeder_.kod_ur == ResultCode::Ok)
             noteDerivedSupply(case_, supply);
+        // The supply is never raised to it.
+        if (const double lowVoltage = decideLowVoltageSupply(); lowVoltage > supply)
+            logLowVoltageExcess(case_, lowVoltage, supply);
+        checkVoltageLoss(case_);
+        calculateLines(case_, prepared.model.tree(),
+                       [this](double own) { return own == 0 ? graph_->minimumLoad : own; });
+    }
 
+    /// The 0.4 kV supply that this run gives, with the load correction: the given energy, or a share of the
+    /// feeder's supply, given or what the 6-20 kV network leaves of it. The row holds it for the lines.
+    double decideLowVoltageSupply() {
         const int source = options_.p_tranz ? int{LowVoltageSupply::GivenEnergy} : feeder_.ras_doli;
         const double fed = options_.corrected(feeder_.enerp);
         const double calculated = energyLeft(fed, energies_.consumerLoads + energies_.allLosses);
         feeder_.dola04a = 100 * shareOf(calculated, fed);
+        if (source >= LowVoltageSupply::CalculatedShare) {
+            noteLowVoltageSupply(case_, calculated);
+            return calculated;
+        }
         if (source == LowVoltageSupply::GivenShare)
             feeder_.ener04 = feeder_.enerp * feeder_.dola04 / 100;
-        else if (source >= LowVoltageSupply::CalculatedShare)
-            noteLowVoltageSupply(case_, calculated);
-        checkVoltageLoss(case_);
-        calculateLines(case_, prepared.model.tree(),
-                       [this](double own) { return own == 0 ? graph_->minimumLoad : own; });
+        return options_.corrected(feeder_.ener04);
     }
 
     void logEmptyHour(std::size_t hour) {

@@ -137,8 +137,7 @@ private:
         if (loadClass == LoadClass::EnergyGiven)
             return run_.options.corrected(section.nagr) / case_.hours();
         if (loadClass == LoadClass::LoadFactorGiven)
-            return section.s_tran / kilo * section.nagr *
-                   (section.ind_graf ? section.k_zapol : method_.fillFactor());
+            return section.s_tran / kilo * section.nagr * fillFactorOf(section, method_);
         return case_.feeder.st_sum == 0 ? supply_ : section.s_tran / case_.feeder.st_sum * supply_;
     }
 
@@ -171,6 +170,10 @@ private:
 };
 
 } // namespace
+
+double fillFactorOf(const FeederSection& transformer, const FeederMethod& method) {
+    return transformer.ind_graf && transformer.k_zapol > 0 ? transformer.k_zapol : method.fillFactor();
+}
 
 double cableSize(const FeederSection& cable) {
     return std::sqrt(std::max(0.0, cable.s_tran)) * cable.dl;

@@ -12,6 +12,11 @@ double cableSize(const FeederSection& cable);
 /// The catalogue no-load power of a transformer section, kvar; 0 for an unknown mark.
 double reactiveNoLoadOf(const CentreCase& run, const FeederSection& transformer);
 
+/// The fill factor of the graph by which a transformer with a given load factor is loaded: its own, when it
+/// has a graph of its own, else the feeder's. A fill factor of its own is not shown on its form, and one of 0
+/// is none: the feeder's stands for it.
+double fillFactorOf(const FeederSection& transformer, const FeederMethod& method);
+
 /// Renews the catalogue data and the defaults in all sections, and the feeder's lengths and ratings.
 void refreshStructure(FeederCase& feederCase, const FeederMethod& method);
 

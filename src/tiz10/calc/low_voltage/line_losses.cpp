@@ -7,12 +7,14 @@
 #include "tiz10/calc/message_log.h"
 #include "tiz10/calc/numerics/phasor.h"
 #include "tiz10/calc/reports/line_report.h"
+#include "tiz10/calc/scheme/line_check.h"
 #include "tiz10/calc/sections.h"
 #include "tiz10/core/catalogue_limits.h"
 #include "tiz10/core/context.h"
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <set>
 
 namespace tiz::tiz10 {
@@ -31,8 +33,8 @@ bool isOpen(const Line04& line) {
     return line.wp == 0;
 }
 
-double weightOf(const Line04& line) {
-    return line.kol_vo * line.f_faz;
+bool hasScheme(const Tables& tables, const Line04& line) {
+    return tables.uch_04.find(line.lineKey()) != noRow;
 }
 
 class FeederLines {
@@ -93,10 +95,13 @@ private:
         leftOut_.insert(&line);
     }
 
-    /// Repairs and checks the line's data, and counts its given energy.
+    /// Repairs and checks the line's data, and counts its given energy. The verdict `kod_ur` is this run's: a
+    /// faulty scheme that an earlier run or check found is checked anew.
     void prepare(Line04& line) {
         if (const std::optional<QString> refusal = refusalOf(line))
             return leaveOut(line, *refusal);
+        const bool markedFaulty = line.kod_ur == ResultCode::FaultyData;
+        line.kod_ur = ResultCode::Ok;
         line.v_fid = feeder_.v_fid;
         line.kol_vo = std::max(line.kol_vo, 1);
         if (line.f_faz < 1)
@@ -105,8 +110,6 @@ private:
 
         line.w_ras = options_.corrected(std::abs(line.wp));
         (line.wp < 0 ? feeder_.gen04 : givenEnergy_) += line.w_ras;
-        totalWeight_ += weightOf(line);
-        openWeight_ += isOpen(line) ? weightOf(line) : 0;
 
         const QString name = line.nazv.trimmed();
         if (line.tg > largestTangent)
@@ -114,6 +117,27 @@ private:
         if (line.k_zap == 0)
             reject(line,
                    "...**** линия 0,4кВ - " + name + "  *** Коэффициент заполнения не может быть равен нулю");
+        if (markedFaulty && isSchemeLine(line) &&
+            !inspectLineScheme(context_.tables, line.lineKey(), task_.wires).errors.isEmpty())
+            line.kod_ur = ResultCode::FaultyData;
+
+        weights_[&line] = weightOf(line);
+        totalWeight_ += weights_[&line];
+        openWeight_ += isOpen(line) ? weights_[&line] : 0;
+    }
+
+    /// A line that its scheme will calculate; one without sections gets the load flow's own complaint.
+    bool isSchemeLine(const Line04& line) const {
+        return line.n_sx == LineMethod::Scheme && hasScheme(context_.tables, line);
+    }
+
+    /// A line calculated by its scheme shares by the cross-section that the scheme gives it, the same in
+    /// every run, and not by one that an earlier run has renewed.
+    double weightOf(const Line04& line) const {
+        const bool byScheme = isSchemeLine(line) && line.kod_ur == ResultCode::Ok;
+        const std::optional<double> head =
+            byScheme ? headCrossSection(context_.tables, line, task_.wires) : std::nullopt;
+        return line.kol_vo * (head && *head >= 1 ? *head : line.f_faz);
     }
 
     void reject(Line04& line, const QString& message) {
@@ -138,7 +162,7 @@ private:
             if (leftOut_.contains(line))
                 continue;
             if (isOpen(*line))
-                line->w_ras = rest * weightOf(*line) / openWeight_;
+                line->w_ras = rest * weights_.at(line) / openWeight_;
             shared_ += line->w_ras;
             context_.lcname = line->nazv;
             store(*line, lossesOf(*line));
@@ -169,7 +193,7 @@ private:
     LineLosses lossesOf(Line04& line) {
         if (line.n_sx == LineMethod::Scheme) {
             if (line.kod_ur != ResultCode::FaultyData)
-                return bal04(context_, line, task_);
+                return bal04(context_, line, task_, log_);
             log_ << "...**** Дана неверная информация об участках в линии 0,4кВ - " + line.nazv.trimmed();
             line.n_sx = LineMethod::Generalised;
             return {};
@@ -207,6 +231,7 @@ private:
     double totalWeight_ = 0;
     double openWeight_ = 0;
     std::vector<Line04*> lines_;
+    std::map<const Line04*, double> weights_; ///< by which the open lines share
     std::set<const Line04*> leftOut_;
 };
 

@@ -18,7 +18,7 @@ struct LowVoltageTask {
 
 /// Shares the feeder's 0.4 kV supply, its entered `ener04` corrected by `pk_nagr`, among its lines and
 /// calculates each by its own method. Stores the lines' results and puts their totals into `feeder`. Remarks
-/// go to `log`, except those on line schemes, which are written straight to `err_inf`.
+/// go to `log`, under the feeder's heading.
 void fid04(Context& context, Feeder& feeder, const LowVoltageTask& task, QStringList& log);
 
 /// The 0.4 kV calculation of one feeder by itself, on the results of its last full calculation: empties the

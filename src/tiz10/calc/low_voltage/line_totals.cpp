@@ -3,6 +3,7 @@
 #include "platform/base/numbers.h"
 #include "tiz10/core/tables.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -34,6 +35,7 @@ Line04 sumOfLines(const QString& caption, const std::vector<Line04>& lines, cons
         if (counts && !counts(line))
             continue;
         sum.kol_vo += line.kol_vo;
+        sum.kod_ur = std::max(sum.kod_ur, line.kod_ur);
         sum.dw1 = std::hypot(sum.dw1, line.dw1);
         sum.i_s += line.i_s * line.kol_vo;
         for (const auto column : added)

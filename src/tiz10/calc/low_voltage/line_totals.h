@@ -20,7 +20,7 @@ bool isCable(const Line04& line);
 
 /// A row named `caption` that sums the lines which pass the filter. Counts, lengths, energies and losses are
 /// added, `dw1` by squares; `i_s` is weighted by the number of lines; `d_rasp`, `f_faz`, `k_zap` and `tg` by
-/// the energy.
+/// the energy. `kod_ur` is the worst of the lines'.
 Line04 sumOfLines(const QString& caption, const std::vector<Line04>& lines, const LineFilter& counts = {});
 
 /// `tip_lin` of the summary row of cable lines.

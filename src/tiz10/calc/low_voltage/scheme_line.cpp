@@ -35,12 +35,20 @@ double mainLineLength(const FourWireLine& model) {
     return std::ranges::max(lengths);
 }
 
+bool isHead(const LineSection& section) {
+    return section.nyzln == 0 || section.nyzlk == 0;
+}
+
+double crossSectionOf(const Wire* wire) {
+    return wire ? wire->s_prov : unknownCrossSection;
+}
+
 class SchemeLine {
 public:
-    SchemeLine(Context& context, Line04& line, const LowVoltageTask& task)
-        : tables_(context.tables), options_(context.options), line_(line), task_(task),
-          name_(padded(line.nazv, nameWidth)),
-          hours_(task.kol_day * hoursPerDay), regime_{line.w_ras * mega / hours_, line.tg,
+    SchemeLine(Context& context, Line04& line, const LowVoltageTask& task, QStringList& log)
+        : tables_(context.tables), options_(context.options), line_(line), task_(task), log_(log),
+          name_(padded(line.nazv, nameWidth)), lineCount_(std::max(1, line.kol_vo)),
+          hours_(task.kol_day * hoursPerDay), regime_{line.w_ras / lineCount_ * mega / hours_, line.tg,
                                                       equivalentVoltage(line.umx, line.umn)} {
         for (const RowId id : tables_.uch_04.under(line.lineKey()))
             sections_.push_back(&tables_.uch_04.edit(id));
@@ -58,6 +66,7 @@ public:
             results.write(*section);
         if (flow.outcome == SweepOutcome::Collapsed) {
             logError("-Потери напряжения превышают 50%. Проверьте информацию о нагрузках");
+            line_.kod_ur = ResultCode::Failed;
             return {};
         }
 
@@ -66,7 +75,7 @@ public:
             logError("-Потери напряжения достигают " + formatFixed(losses.voltageLoss, 2) +
                      " %. Проверьте информацию о нагрузках");
         renewGeneralisedParameters();
-        if (const double supply = regime_.power * hours_ / mega + losses.energy;
+        if (const double supply = regime_.power * hours_ / mega * lineCount_ + losses.energy;
             regime_.isConsumption && supply > line_.w_ras) {
             line_.w_ras = supply;
             line_.wp = options_.entered(supply);
@@ -78,7 +87,7 @@ private:
     void takeCatalogueData() {
         for (LineSection* section : sections_) {
             const Wire* wire = task_.wires.find(section->kodel);
-            section->s_pr = wire ? wire->s_prov : unknownCrossSection;
+            section->s_pr = crossSectionOf(wire);
             section->tip_lin = wire && wire->tip_prov;
         }
     }
@@ -191,11 +200,13 @@ private:
                graphKindFactor(options_.pigr == GraphKind::ActivePower);
     }
 
+    /// Of the whole group; the current density and the voltage loss are those of each of its lines.
     LineLosses lossesOf(const FourWireFlow& flow) const {
-        LineLosses losses{.energy = flow.losses.real() * lossHours() / mega};
+        const double groupHours = lossHours() * lineCount_;
+        LineLosses losses{.energy = flow.losses.real() * groupHours / mega};
         for (std::size_t node = model_.tree.firstFed(); node < flow.nodes.size(); ++node) {
             if (!model_.feeding(node).singlePhase)
-                losses.threePhaseEnergy += flow.nodes[node].phaseLosses() * lossHours() / mega;
+                losses.threePhaseEnergy += flow.nodes[node].phaseLosses() * groupHours / mega;
         }
         for (const LineSection* section : sections_) {
             losses.voltageLoss = std::max(losses.voltageLoss,
@@ -207,32 +218,34 @@ private:
         return losses;
     }
 
+    /// The lengths are totals over the lines of the group, as the generalised parameters hold them.
     void renewGeneralisedParameters() {
-        line_.kol_vo = 1;
-        line_.dlina_sum = line_.dlina1f = 0;
-        for (const LineSection* section : sections_) {
-            line_.dlina_sum += section->dl / kilo;
-            if (isHead(*section))
-                line_.f_faz = section->s_pr;
-        }
+        double total = 0;
+        double singlePhase = 0;
+        for (const LineSection* section : sections_)
+            total += section->dl / kilo;
         for (std::size_t node = model_.tree.firstFed(); node < model_.tree.nodes().size(); ++node)
-            line_.dlina1f += model_.feeding(node).singlePhase ? model_.feeding(node).length : 0;
-        line_.dlina = mainLineLength(model_);
+            singlePhase += model_.feeding(node).singlePhase ? model_.feeding(node).length : 0;
+        const double mainLine = mainLineLength(model_);
+        line_.dlina_sum = total * lineCount_;
+        line_.dlina1f = singlePhase * lineCount_;
+        line_.dlina = mainLine * lineCount_;
         line_.dlina3f =
-            roundTo(line_.dlina_sum - line_.dlina1f - line_.dlina, 9); // drops the noise of subtracting
+            roundTo((total - singlePhase - mainLine) * lineCount_, 9); // drops the noise of subtracting
+        line_.f_faz = headCrossSection(tables_, line_, task_.wires).value_or(line_.f_faz);
     }
 
-    static bool isHead(const LineSection& section) { return section.nyzln == 0 || section.nyzlk == 0; }
-
-    void log(const QString& message) { appendMessages(tables_, {message}); }
+    void log(const QString& message) { log_ << message; }
     void logError(const QString& text) { log("...*** линия 0,4кВ - " + name_ + text); }
 
     Tables& tables_;
     const Options& options_;
     Line04& line_;
     const LowVoltageTask& task_;
-    QString name_; ///< padded to its column's width, as the messages show it
-    double hours_; ///< of the whole period, whatever the feeder's days off
+    QStringList& log_;
+    QString name_;  ///< padded to its column's width, as the messages show it
+    int lineCount_; ///< of the group, for each of which the scheme stands
+    double hours_;  ///< of the whole period, whatever the feeder's days off
     PhaseFlowTask regime_;
     std::vector<LineSection*> sections_;
     FourWireLine model_;
@@ -240,8 +253,18 @@ private:
 
 } // namespace
 
-LineLosses bal04(Context& context, Line04& line, const LowVoltageTask& task) {
-    return SchemeLine(context, line, task).calculate();
+LineLosses bal04(Context& context, Line04& line, const LowVoltageTask& task, QStringList& log) {
+    return SchemeLine(context, line, task, log).calculate();
+}
+
+std::optional<double> headCrossSection(const Tables& tables, const Line04& line,
+                                       const Catalogue<Wire>& wires) {
+    std::optional<double> crossSection;
+    for (const RowId id : tables.uch_04.under(line.lineKey())) {
+        if (const LineSection& section = tables.uch_04[id]; isHead(section))
+            crossSection = crossSectionOf(wires.find(section.kodel));
+    }
+    return crossSection;
 }
 
 } // namespace tiz::tiz10

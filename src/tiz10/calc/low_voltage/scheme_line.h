@@ -5,9 +5,18 @@
 
 namespace tiz::tiz10 {
 
-/// Calculates a 0.4 kV line phase by phase from its scheme, and stores the results of its sections. On
-/// success the line's generalised parameters are renewed from the scheme; faulty data give it `kod_ur` 2. A
-/// failure or a voltage collapse gives no losses. Messages go straight to `err_inf`.
-LineLosses bal04(Context& context, Line04& line, const LowVoltageTask& task);
+struct Tables;
+
+/// Calculates a 0.4 kV line phase by phase from its scheme, and stores the results of its sections. The
+/// scheme stands for each of the `kol_vo` lines of the group: each takes its share of the group's energy, and
+/// the losses are those of the whole group. On success the line's generalised parameters are renewed from the
+/// scheme, its lengths as totals over the group; faulty data or a voltage collapse give it `kod_ur` 2 and no
+/// losses. Messages go to `log`.
+LineLosses bal04(Context& context, Line04& line, const LowVoltageTask& task, QStringList& log);
+
+/// The cross-section of the scheme's head section, mm², the last one from the bus when there are several;
+/// none for a scheme without a head.
+std::optional<double> headCrossSection(const Tables& tables, const Line04& line,
+                                       const Catalogue<Wire>& wires);
 
 } // namespace tiz::tiz10

@@ -24,6 +24,11 @@ auto ofLineOnly(Value value) {
     };
 }
 
+/// A line, or a total over lines, whose losses lack those of a line that could not be calculated says so.
+QString nameOf(const Line04& line) {
+    return line.kod_ur == ResultCode::Failed ? line.nazv.trimmed() + " (Ошибка расчета)" : line.nazv;
+}
+
 const char* methodName(const Line04& line) {
     switch (line.n_sx) {
     case LineMethod::Scheme:
@@ -37,7 +42,7 @@ const char* methodName(const Line04& line) {
 
 ReportLayout<Line04> lineLayout() {
     ReportLayout<Line04> layout{{"ТП", ofLineOnly(&Line04::nyzlk)},
-                                {"Линия", &Line04::nazv},
+                                {"Линия", nameOf},
                                 {"Метод расчета", ofLineOnly(methodName)},
                                 {"Число линий", &Line04::kol_vo},
                                 {"Сечение, мм²", ofLineOnly(&Line04::f_faz)}};

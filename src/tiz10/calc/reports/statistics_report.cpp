@@ -98,7 +98,6 @@ void previewStatistics(Context& context, const KeyChain& scope) {
                                  pathOf(context.tables, scope), settingsPeriod(context).pname_mec);
     report.tables = {equipmentTable(statistics.totals, levelOf(scope)), feederTable(statistics),
                      lineTable(statistics)};
-    context.user.status({});
     context.user.preview(report);
 }
 

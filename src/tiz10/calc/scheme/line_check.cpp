@@ -56,7 +56,8 @@ QStringList unknownMarks(const std::vector<LineSection>& sections, const SchemeT
 
 } // namespace
 
-QStringList checkLineScheme(Tables& tables, const KeyChain& line) {
+LineSchemeFindings inspectLineScheme(const Tables& tables, const KeyChain& line,
+                                     const Catalogue<Wire>& wires) {
     const std::vector<LineSection> sections = tables.uch_04.rows(tables.uch_04.under(line));
     std::vector<SchemeLink> links;
     double metres = 0;
@@ -66,29 +67,34 @@ QStringList checkLineScheme(Tables& tables, const KeyChain& line) {
     }
 
     const SchemeTopology topology = checkTopology(std::move(links), kol_uzl);
-    QStringList errors;
+    LineSchemeFindings findings;
+    QStringList& errors = findings.errors;
     for (const TopologyFinding& finding : topology.findings) {
         if (const QString text = textOf(finding); !text.isEmpty())
             errors << text;
     }
-    const bool shapeIsSound = errors.isEmpty();
-    const Catalogue<Wire> wires = wireCatalogue(tables.kat_lin);
-    if (shapeIsSound)
+    if (errors.isEmpty()) {
+        findings.length = metres / kilo;
         errors = unknownMarks(sections, topology, wires);
+    }
     for (const LineSection& section : sections) {
         if (const std::optional<NegativeValue> negative = negativeInput(section))
             errors << negativeValueMessage(*negative,
                                            "Участок " + sectionText({section.nyzln, section.nyzlk}));
     }
     errors << negativeCatalogueValues(sections, wires);
+    return findings;
+}
 
+QStringList checkLineScheme(Tables& tables, const KeyChain& line) {
+    const LineSchemeFindings findings = inspectLineScheme(tables, line, wireCatalogue(tables.kat_lin));
     if (const RowId id = tables.fid04.find(line); id != noRow) {
         Line04& row = tables.fid04.edit(id);
-        row.kod_ur = errors.isEmpty() ? ResultCode::Ok : ResultCode::FaultyData;
-        if (shapeIsSound)
-            row.dlina = metres / kilo;
+        row.kod_ur = findings.errors.isEmpty() ? ResultCode::Ok : ResultCode::FaultyData;
+        if (findings.length) // the scheme stands for each line of the group
+            row.dlina = *findings.length * std::max(1, row.kol_vo);
     }
-    return errors;
+    return findings.errors;
 }
 
 } // namespace tiz::tiz10

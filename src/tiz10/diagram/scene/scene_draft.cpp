@@ -59,13 +59,13 @@ void SceneDraft::placeNodes() {
 
 void SceneDraft::frameWindow() {
     Scene& scene = built_.scene;
-    scene.viewport = {clearOf(request_.form, request_.mapPlace), zoom_.grid, request_.scroll};
+    scene.viewport = {request_.form, zoom_.grid, request_.scroll};
     scene.limits = scene.viewport.limits(extent_);
     for (const PlacedNode& node : nodes_)
         if (isSought(node) && node.cell.placed())
             scene.viewport.scroll = scene.viewport.scrollTo(node.cell, style_.searchMargin, 1);
     scene.map = MiniMap(request_.display.mapWidth, request_.pred_sx ? extent_ + editingRoom : extent_,
-                        mapMargin, scene.viewport, request_.form);
+                        mapMargin, scene.viewport);
     scene.view_graf = extent_.placed();
     scene.nodesOnTop = request_.pred_sx;
     scene.largeLabels = request_.reg_m == Zoom::Percent150 && !request_.pred_sx;

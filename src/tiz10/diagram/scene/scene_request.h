@@ -14,8 +14,7 @@ enum class Zoom { Percent150, Percent100, Percent70, Percent25 };
 
 /// All that a scene depends on besides the rows of its scheme.
 struct SceneRequest {
-    QSize form;     ///< the window, px
-    QRect mapPlace; ///< where the mini-map's window stands over the window, px; empty while it is hidden
+    QSize form; ///< the drawing area, the whole window, px
     diagram::Scroll scroll;
     Zoom reg_m = Zoom::Percent100;
     bool pred_sx = false; ///< for the editor: labels show numbers, not results

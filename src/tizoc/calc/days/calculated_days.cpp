@@ -19,7 +19,7 @@ MethodOutcome runCalculatedDays(Context& context) {
     MethodRun run(context, LossMethod::CalculatedDays);
     for (int stage = 1; stage <= stageCount; ++stage) {
         context.user.status(QString("Расчет %1 ступени графика").arg(stage, 2));
-        std::optional<Network> network = readRegimeCase(context, stageFile(stage));
+        std::optional<Network> network = run.readCase(stageFile(stage));
         if (network && run.book(std::move(*network), weights).stopped())
             return MethodOutcome::Stopped;
     }

@@ -73,8 +73,10 @@ FlowRunner::~FlowRunner() {
     context_.runWindow->close();
 }
 
-const FlowResult& FlowRunner::run(std::vector<Node> nodes, std::vector<Branch> branches) {
+const FlowResult& FlowRunner::run(std::vector<Node> nodes, std::vector<Branch> branches,
+                                  std::vector<int> cutOff) {
     last_ = {};
+    cutOff_ = std::move(cutOff);
     if (acceptsCorrection()) {
         last_ = solvePowerFlow(std::move(nodes), std::move(branches), settings_, *this);
     } else {
@@ -107,11 +109,19 @@ bool FlowRunner::showsLog() const {
 }
 
 void FlowRunner::announce() {
-    if (showsLog() || last_.ending == FlowEnding::StepLimit)
+    // What the regime is meant to cut off is no news, and regimes that take out the same nodes tell it once.
+    const LeftOutNodes unmeant = last_.usable() ? last_.leftOut.except(cutOff_) : LeftOutNodes();
+    const bool tellsLeftOut = !unmeant.empty() && unmeant.numbers() != toldLeftOut_;
+    if (showsLog() || last_.ending == FlowEnding::StepLimit || tellsLeftOut)
         context_.runWindow->close(); // another window is about to take its place
     if (showsLog() && last_.log != shownLog_) {
         shownLog_ = last_.log;
         context_.user.preview(logReport(context_, last_.log), Preview::NotWaiting);
+    }
+    if (tellsLeftOut) {
+        toldLeftOut_ = unmeant.numbers();
+        context_.user.tell(unmeant.summary() + ".\nУзлы названы в сообщениях о ходе расчета.",
+                           "Предупреждение", Icon::Warning);
     }
     tellEnding(last_.ending, context_.user);
 }

@@ -25,8 +25,11 @@ public:
     FlowRunner& operator=(const FlowRunner&) = delete;
     ~FlowRunner() override;
 
-    /// Solves a regime, sets `kon` and tells the user what went wrong. The result lasts until the next run.
-    const FlowResult& run(std::vector<Node> nodes, std::vector<Branch> branches);
+    /// Solves a regime, sets `kon` and tells the user what went wrong, and which nodes it left without
+    /// supply other than `cutOff`, those that the regime is meant to leave without it. The result lasts until
+    /// the next run.
+    const FlowResult& run(std::vector<Node> nodes, std::vector<Branch> branches,
+                          std::vector<int> cutOff = {});
 
     /// All zeros unless corona is counted (`ras_kor`).
     const CoronaLosses& corona() const { return settings_.corona; }
@@ -48,7 +51,9 @@ private:
     Context& context_;
     FlowSettings settings_;
     FlowResult last_;
-    QStringList shownLog_; ///< regimes that fail for the same reason show it once
+    QStringList shownLog_;         ///< regimes that fail for the same reason show it once
+    std::vector<int> toldLeftOut_; ///< the nodes without supply that the user has been told of last
+    std::vector<int> cutOff_;      ///< the nodes that the last regime is meant to leave without supply
     bool hasRun_ = false;
     bool correctionAccepted_ = false;
 };

@@ -29,8 +29,9 @@ void clearEarlierResults(std::vector<Branch>& branches) {
     }
 }
 
-/// Checks the network, connects it and settles its balancing nodes. Gives an ending if the run must stop.
-std::optional<FlowEnding> prepare(Circuit& circuit, const std::vector<Branch>& rows, FlowLog& log,
+/// Checks the network, connects it and settles its balancing nodes, noting in the result the nodes that it
+/// takes out. Gives an ending if the run must stop.
+std::optional<FlowEnding> prepare(Circuit& circuit, FlowResult& result, FlowLog& log,
                                   FlowProgress& progress) {
     checkNumbering(circuit, log);
     ensureBalancingNode(circuit, log);
@@ -41,14 +42,14 @@ std::optional<FlowEnding> prepare(Circuit& circuit, const std::vector<Branch>& r
     circuit.connect();
     checkConnections(circuit, log);
     checkRanges(circuit, log);
-    checkLengths(circuit, rows, log);
+    checkLengths(circuit, result.branches, log);
     progress.reach(polzun::connected);
     if (log.hasErrors())
         return FlowEnding::InputErrors;
     if (progress.stopRequested())
         return FlowEnding::Stopped;
 
-    settleIslands(circuit, log);
+    result.leftOut = settleIslands(circuit, log);
     progress.reach(polzun::islandsFound);
     checkVoltages(circuit, log);
     if (log.hasErrors())
@@ -59,7 +60,7 @@ std::optional<FlowEnding> prepare(Circuit& circuit, const std::vector<Branch>& r
 FlowEnding calculate(Circuit& circuit, const FlowSettings& settings, FlowProgress& progress,
                      FlowResult& result) {
     FlowLog log(result.log, settings.verbose);
-    if (const std::optional<FlowEnding> ending = prepare(circuit, result.branches, log, progress)) {
+    if (const std::optional<FlowEnding> ending = prepare(circuit, result, log, progress)) {
         if (ending == FlowEnding::InputErrors)
             log.add("Расчет окончен c ошибками в исходной информации!");
         return *ending;

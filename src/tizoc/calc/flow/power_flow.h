@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tizoc/calc/flow/flow_ending.h"
+#include "tizoc/calc/flow/left_out.h"
 #include "tizoc/core/loss_method.h"
 #include "tizoc/core/rows/branch.h"
 #include "tizoc/core/rows/flow_results.h"
@@ -20,6 +21,7 @@ struct FlowResult {
     FlowEnding ending = FlowEnding::Declined;
     int steps = 0;           ///< Newton steps made in all
     bool overloaded = false; ///< the log names an overloaded branch
+    LeftOutNodes leftOut;    ///< the nodes that lack supply, taken out of the run
 
     std::vector<Node> nodes;      ///< the input rows with voltages and generations: `tmpuzl`
     std::vector<Branch> branches; ///< the input rows, renumbered, with signed flows and losses: `tmpvtv`

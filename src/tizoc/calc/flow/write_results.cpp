@@ -116,6 +116,8 @@ void writeResults(Circuit& circuit, const FlowSettings& settings, FlowLog& log, 
         log.add("**** Расчетные потоки (потери) превышают допустимые величины!");
         log.add("**** Расчет режима выполнен неверно. Проверьте опции расчета УР и исходные данные!");
     }
+    if (!result.leftOut.empty())
+        log.add(result.leftOut.summary());
     log.add(ledger.inflowLine());
 }
 

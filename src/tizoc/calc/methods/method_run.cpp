@@ -12,8 +12,9 @@ namespace tiz::tizoc {
 MethodRun::MethodRun(Context& context, LossMethod method)
     : context_(context), method_(method), flow_(context, method), branches_(context.tables.vtv.rows()) {}
 
-const FlowResult& MethodRun::book(Network regime, const RegimeWeights& weights) {
-    const FlowResult& flow = flow_.run(std::move(regime.nodes), std::move(regime.branches));
+const FlowResult& MethodRun::book(Network regime, const RegimeWeights& weights, std::vector<int> cutOff) {
+    const FlowResult& flow =
+        flow_.run(std::move(regime.nodes), std::move(regime.branches), std::move(cutOff));
     if (flow.stopped())
         flow_.store(); // the method ends here
     if (!flow.usable())
@@ -27,6 +28,19 @@ const FlowResult& MethodRun::book(Network regime, const RegimeWeights& weights) 
     branches_.add(flow.branches, weights);
     bookedHours_ = bookedHours_.value_or(0) + weights.bt;
     return flow;
+}
+
+std::optional<Network> MethodRun::readCase(const QString& nodeFile) {
+    for (const QString& file : {nodeFile, companionFile(nodeFile)}) {
+        if (file.isEmpty() || !findFile(context_.folder.filePath(file))) {
+            const QString shown = '"' + shownPath(file) + '"';
+            context_.user.notice("Не существует файла " + shown, 3);
+            if (!missingFiles_.contains(shown))
+                missingFiles_ << shown;
+            return std::nullopt;
+        }
+    }
+    return readNetworkCase(context_.folder.filePath(nodeFile));
 }
 
 MethodOutcome MethodRun::finish() {
@@ -48,9 +62,17 @@ void MethodRun::rezult() {
     if (context_.tables.poten.isEmpty())
         context_.user.notice("Нет информации для печати");
     if (stamp.t_miss != 0)
-        context_.user.tell("Не все режимы рассчитаны: " + coverage(stamp), "Предупреждение", Icon::Warning);
+        context_.user.tell("Не все режимы рассчитаны: " + coverage(stamp) + missingCasesText(),
+                           "Предупреждение", Icon::Warning);
     context_.user.preview(fullLossReport(context_, {context_.tables.poten.rows(), context_.period.pname_mec}),
                           Preview::NotWaiting);
+}
+
+QString MethodRun::missingCasesText() const {
+    if (missingFiles_.isEmpty())
+        return {};
+    return (missingFiles_.size() == 1 ? "\nНе найден файл " : "\nНе найдены файлы ") +
+           missingFiles_.join(", ");
 }
 
 /// What every row of the totals says about the run.
@@ -84,16 +106,6 @@ MethodOutcome runSingleRegime(Context& context, LossMethod method, Network regim
                               const RegimeWeights& weights) {
     MethodRun run(context, method);
     return run.book(std::move(regime), weights).stopped() ? MethodOutcome::Stopped : run.finish();
-}
-
-std::optional<Network> readRegimeCase(Context& context, const QString& nodeFile) {
-    for (const QString& file : {nodeFile, companionFile(nodeFile)}) {
-        if (file.isEmpty() || !findFile(context.folder.filePath(file))) {
-            context.user.notice("Не существует файла \"" + shownPath(file) + '"', 3);
-            return std::nullopt;
-        }
-    }
-    return readNetworkCase(context.folder.filePath(nodeFile));
 }
 
 bool sameDuration(double a, double b) {

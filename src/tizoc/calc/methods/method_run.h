@@ -6,6 +6,8 @@
 #include "tizoc/calc/methods/method_outcome.h"
 #include "tizoc/core/network.h"
 
+#include <QStringList>
+
 #include <optional>
 
 namespace tiz::tizoc {
@@ -22,15 +24,22 @@ public:
     MethodRun(Context& context, LossMethod method);
 
     /// Runs the power flow of a regime and, when it is solved, adds its energy losses to the totals. A power
-    /// flow that the user stops ends the method.
-    const FlowResult& book(Network regime, const RegimeWeights& weights);
+    /// flow that the user stops ends the method. The regime is meant to leave the nodes `cutOff` without
+    /// supply, so the user is not told of them.
+    const FlowResult& book(Network regime, const RegimeWeights& weights, std::vector<int> cutOff = {});
+
+    /// Reads the network case of a regime; a bare name is looked for in the working folder. When one of its
+    /// two files is missing, the user gets a notice, and is reminded of it when the totals are short.
+    std::optional<Network> readCase(const QString& nodeFile);
 
     /// Stores the totals and shows the loss report. The user is told when they cover only a part of the
-    /// period; when no regime was solved the previous result of the method stays.
+    /// period, and of which case files were missing; when no regime was solved the previous result of the
+    /// method stays.
     MethodOutcome finish();
 
 private:
     void rezult();
+    QString missingCasesText() const;
     MethodTotal stampOfRun() const;
     void storeTotals(const MethodTotal& stamp);
     void storeBranchResults();
@@ -41,15 +50,12 @@ private:
     LossTotals tmpsum_; ///< the energy losses of the regimes booked so far
     BranchTotals branches_;
     std::optional<double> bookedHours_; ///< nothing until a regime is booked
+    QStringList missingFiles_;          ///< of the cases skipped, as shown to the user
 };
 
 /// Runs a method whose only regime stands for the whole period.
 MethodOutcome runSingleRegime(Context& context, LossMethod method, Network regime,
                               const RegimeWeights& weights);
-
-/// Reads the network case of a regime; a bare name is looked for in the working folder. When one of its two
-/// files is missing, the user gets a notice and the regime is to be skipped.
-std::optional<Network> readRegimeCase(Context& context, const QString& nodeFile);
 
 /// Whether two durations are equal but for the rounding errors of their sums.
 bool sameDuration(double a, double b);

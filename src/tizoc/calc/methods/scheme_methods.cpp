@@ -66,7 +66,7 @@ MethodOutcome runSchemes(Context& context, SchemeList list,
     MethodRun run(context, methodOf(list));
     for (const Settings& scheme : context.tables.comm_inf.rows(schemeRecords(context.tables, list))) {
         const QString nodeFile = scheme.sxema.trimmed();
-        std::optional<Network> network = readRegimeCase(context, nodeFile);
+        std::optional<Network> network = run.readCase(nodeFile);
         if (!network)
             continue;
         if (announce)

@@ -13,9 +13,22 @@ namespace {
 
 constexpr int longestMonth = 31; // days
 
-void correctInstants(Table<Outage>& linotkl, int daysInMonth) {
-    for (const RowId id : linotkl.ids())
-        linotkl.edit(id) = withValidInstants(linotkl[id], daysInMonth);
+QString branchOf(const Outage& outage) {
+    return QString("%1 - %2 %3").arg(outage.n_vtv).arg(outage.e_vtv).arg(outage.nazv.trimmed());
+}
+
+/// A list that came with a data-file set, or was typed for a longer month, may hold an instant outside this
+/// month. The user is told of every such row, and nothing is calculated with a value nobody entered.
+bool instantsLieInMonth(Context& context) {
+    QStringList wrong;
+    for (const Outage& outage : context.tables.linotkl.rows()) {
+        const QStringList fields = wrongInstants(outage, context.period.pkol_day);
+        if (!fields.isEmpty())
+            wrong << branchOf(outage) + ": " + fields.join(", ");
+    }
+    if (!wrong.isEmpty())
+        context.user.tell("Неверное время в списке отключаемых ветвей:\n" + wrong.join("\n"));
+    return wrong.isEmpty();
 }
 
 /// Nothing when the network no longer has a listed branch; the user is told which.
@@ -24,8 +37,7 @@ std::optional<std::vector<OffTime>> listedOffTimes(Context& context, const std::
     for (const Outage& outage : context.tables.linotkl.rows()) {
         const std::optional<size_t> branch = listedBranch(outage, branches);
         if (!branch) {
-            context.user.tell(
-                QString("Такой ветви нет: %1 - %2 %3").arg(outage.n_vtv).arg(outage.e_vtv).arg(outage.nazv));
+            context.user.tell("Такой ветви нет: " + branchOf(outage));
             return std::nullopt;
         }
         offTimes.push_back(offTime(outage, *branch));
@@ -50,6 +62,18 @@ std::optional<std::vector<Node>> loadedWhileEnergised(const Network& network,
     return nodes;
 }
 
+/// The nodes that a regime's outages cut off from supply.
+std::vector<int> cutOffNodes(const std::vector<Node>& nodes, const std::vector<Branch>& branches,
+                             const std::vector<bool>& energisedWithoutOutages) {
+    const std::vector<bool> energised = energisedNodes(nodes, branches);
+    std::vector<int> numbers;
+    for (size_t place = 0; place < nodes.size(); ++place) {
+        if (energisedWithoutOutages[place] && !energised[place])
+            numbers.push_back(nodes[place].n_uzl);
+    }
+    return numbers;
+}
+
 } // namespace
 
 bool periodAllowsOutages(Context& context) {
@@ -67,8 +91,9 @@ RowId listOutage(Tables& tables, RowId branch) {
 }
 
 MethodOutcome runOutages(Context& context) {
+    if (!instantsLieInMonth(context))
+        return MethodOutcome::Refused;
     const Network network = currentNetwork(context.tables);
-    correctInstants(context.tables.linotkl, context.period.pkol_day);
     const auto offTimes = listedOffTimes(context, network.branches);
     if (!offTimes)
         return MethodOutcome::Refused;
@@ -81,9 +106,12 @@ MethodOutcome runOutages(Context& context) {
         return MethodOutcome::Stopped;
     }
     // The regime without outages comes last, so that its flows stay for the viewers.
+    const std::vector<bool> energisedWithoutOutages = energisedNodes(*nodes, network.branches);
     for (const OutageRegime& regime : regimes | std::views::reverse) {
         const RegimeWeights weights = averageLoadWeights(regime.hours(), context.options.pkzgr);
-        if (run.book({*nodes, regime.apply(network.branches)}, weights).stopped())
+        std::vector<Branch> branches = regime.apply(network.branches);
+        std::vector<int> cutOff = cutOffNodes(*nodes, branches, energisedWithoutOutages);
+        if (run.book({*nodes, std::move(branches)}, weights, std::move(cutOff)).stopped())
             return MethodOutcome::Stopped;
     }
     return run.finish();

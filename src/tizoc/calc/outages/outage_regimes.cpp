@@ -14,11 +14,6 @@ int minuteOfMonth(int day, int hour, int minute) {
     return ((day - 1) * hoursPerDay + hour) * minutesPerHour + minute;
 }
 
-void replaceOutside(int& value, int lowest, int highest, int replacement) {
-    if (value < lowest || value > highest)
-        value = replacement;
-}
-
 /// The beginning and the end of the month, and every minute between at which a branch is switched.
 std::vector<int> switchingMinutes(const std::vector<OffTime>& offTimes, int daysInMonth) {
     const int endOfMonth = daysInMonth * hoursPerDay * minutesPerHour;
@@ -44,14 +39,29 @@ std::vector<Branch> OutageRegime::apply(std::vector<Branch> branches) const {
     return branches;
 }
 
-Outage withValidInstants(Outage outage, int daysInMonth) {
-    for (int* day : {&outage.date1, &outage.date2})
-        replaceOutside(*day, 1, daysInMonth, 1);
-    for (int* hour : {&outage.hour1, &outage.hour2})
-        replaceOutside(*hour, 0, hoursPerDay, 1);
-    for (int* minute : {&outage.min1, &outage.min2})
-        replaceOutside(*minute, 0, minutesPerHour, 0);
-    return outage;
+std::vector<InstantField> instantFields(int daysInMonth) {
+    return {
+        {"Число", "число отключения", &Outage::date1, 1, daysInMonth},
+        {"Час", "час отключения", &Outage::hour1, 0, hoursPerDay},
+        {"Мин", "минута отключения", &Outage::min1, 0, minutesPerHour},
+        {"Число", "число включения", &Outage::date2, 1, daysInMonth},
+        {"Час", "час включения", &Outage::hour2, 0, hoursPerDay},
+        {"Мин", "минута включения", &Outage::min2, 0, minutesPerHour},
+    };
+}
+
+QStringList wrongInstants(const Outage& outage, int daysInMonth) {
+    QStringList wrong;
+    for (const InstantField& field : instantFields(daysInMonth)) {
+        const int value = outage.*field.member;
+        if (value < field.least || value > field.greatest)
+            wrong << QString("%1 %2 (допустимы значения от %3 до %4)")
+                         .arg(field.name)
+                         .arg(value)
+                         .arg(field.least)
+                         .arg(field.greatest);
+    }
+    return wrong;
 }
 
 std::optional<size_t> listedBranch(const Outage& outage, const std::vector<Branch>& branches) {

@@ -3,6 +3,8 @@
 #include "tizoc/core/rows/branch.h"
 #include "tizoc/core/rows/method_inputs.h"
 
+#include <QStringList>
+
 #include <optional>
 #include <set>
 #include <vector>
@@ -26,8 +28,22 @@ struct OutageRegime {
     std::vector<Branch> apply(std::vector<Branch> branches) const;
 };
 
-/// Replaces impossible days and hours of an outage by 1, and impossible minutes by 0.
-Outage withValidInstants(Outage outage, int daysInMonth);
+/// One of the six numbers that give the instants of an outage, with the values it takes. Hour 24 and
+/// minute 60 carry into the next day and hour.
+struct InstantField {
+    QString heading; ///< of its column in the list
+    QString name;    ///< in a message: "число включения"
+    int Outage::*member;
+    int least;
+    int greatest;
+};
+
+/// The fields of the switching off, then those of the switching on, each as day, hour and minute.
+std::vector<InstantField> instantFields(int daysInMonth);
+
+/// What is wrong with the instants of an outage, one text for each field outside its values; none when
+/// they lie in the month.
+QStringList wrongInstants(const Outage& outage, int daysInMonth);
 
 /// Finds the branch of a listed outage. Its place `nzap` goes stale when an earlier branch is deleted, so the
 /// listed ends decide, and among parallel branches the listed name.

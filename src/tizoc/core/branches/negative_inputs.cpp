@@ -3,13 +3,10 @@
 #include "platform/base/text.h"
 
 namespace tiz::tizoc {
-namespace {
 
 QString markAndClass(const QString& mark, const QString& classText) {
     return trimBlanks(mark) + " (" + trimBlanks(classText) + " кВ)";
 }
-
-} // namespace
 
 QString holderOf(const Branch& branch) {
     return QString("ветви %1 - %2").arg(branch.nvn).arg(branch.nvk);

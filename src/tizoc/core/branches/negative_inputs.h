@@ -15,6 +15,9 @@
 /// compensation have negative ones. Nor is the reactance of a catalogue entry, for the same reason.
 namespace tiz::tizoc {
 
+/// A catalogue entry as messages name it: "АС-185 (110 кВ)".
+QString markAndClass(const QString& mark, const QString& classText);
+
 // Whom a value belongs to, as the words after "для" name it: "ветви 1 - 2".
 QString holderOf(const Branch& branch);
 QString holderOf(const Wire& wire);

@@ -45,16 +45,34 @@ void calculateTransformer(Branch& branch, const TransformerType& type) {
     branch.dlina = countsAsUnit ? 1 : 0;
 }
 
-/// Why the branch, whose class is settled, cannot be worked out; empty when it can.
+bool isBlank(const QString& mark) {
+    return mark.trimmed().isEmpty();
+}
+
+/// Why a mark that the branch names cannot be used: it is gone from the catalogue, or its entry holds a
+/// negative value. Empty when it can be used, or when no mark is named.
+template <class Entry>
+QString refusalOfEntry(const Entry* entry, const char* kind, const QString& mark, const QString& classText) {
+    if (!entry && !isBlank(mark))
+        return QString(kind) + " " + markAndClass(mark, classText) + " не найден в справочнике";
+    return negativeCatalogueValue(entry);
+}
+
+/// Why the branch, whose class is settled, cannot be worked out; empty when it can. A line that lost a
+/// section would come out shorter than it is.
 QString refusal(const Branch& branch, const Catalogues& catalogues) {
     if (branch.isTransformer())
-        return negativeCatalogueValue(catalogues.transformer(branch.marka, branch.unom));
+        return refusalOfEntry(catalogues.transformer(branch.marka, branch.unom), "Трансформатор",
+                              branch.marka, branch.unom);
     if (const std::optional<NegativeValue> negative = negativeLength(branch))
         return negativeValueMessage(*negative, "Для " + holderOf(branch));
     for (const LineSection& section : branch.sections()) {
-        if (const QString entry = negativeCatalogueValue(catalogues.wire(section.mark, branch.unom));
-            !entry.isEmpty())
-            return entry;
+        const Wire* wire = catalogues.wire(section.mark, branch.unom);
+        // A section of no length adds nothing, so the mark left in it does not matter.
+        if (!wire && section.length == 0)
+            continue;
+        if (QString refused = refusalOfEntry(wire, "Провод", section.mark, branch.unom); !refused.isEmpty())
+            return refused;
     }
     return {};
 }
@@ -74,15 +92,11 @@ QString ras_rx(Branch& branch, const Catalogues& catalogues) {
     return {};
 }
 
-QString recalculateIfKnown(Branch& branch, const Catalogues& catalogues) {
-    Branch settled = branch;
-    ensureClass(settled);
-    const auto isKnown = [&](const LineSection& section) {
-        return catalogues.wire(section.mark, settled.unom) != nullptr;
-    };
-    if (branch.isTransformer() || std::ranges::any_of(settled.sections(), isKnown))
+QString recalculateIfMarked(Branch& branch, const Catalogues& catalogues) {
+    const auto isMarked = [](const LineSection& section) { return !isBlank(section.mark); };
+    if (branch.isTransformer() || std::ranges::any_of(branch.sections(), isMarked))
         return ras_rx(branch, catalogues);
-    branch = settled;
+    ensureClass(branch);
     return {};
 }
 

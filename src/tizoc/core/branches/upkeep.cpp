@@ -160,7 +160,7 @@ void recalculateBranch(Context& context, RowId branch) {
 }
 
 bool recalculateAllBranches(Context& context) {
-    return changeAllBranches(context, "Пересчитать параметры всех ветвей?", recalculateIfKnown);
+    return changeAllBranches(context, "Пересчитать параметры всех ветвей?", recalculateIfMarked);
 }
 
 bool restoreAllMarks(Context& context) {

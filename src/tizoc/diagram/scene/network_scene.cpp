@@ -96,7 +96,7 @@ private:
     const Viewport& viewport() const { return scene_.viewport; }
 
     void frameWindow() {
-        scene_.viewport = {clearOf(request_.form, request_.mapPlace), sizes_.grid, request_.scroll};
+        scene_.viewport = {request_.form, sizes_.grid, request_.scroll};
         scene_.limits = viewport().limits(network_.extent);
         scene_.view_graf = network_.extent.placed();
         scene_.nodesOnTop = request_.pred_sx;
@@ -111,7 +111,7 @@ private:
                 scene_.viewport.scroll = viewport().scrollTo(node.cell, searchMargin, searchSteps);
         }
         const Cell extent = request_.pred_sx ? network_.extent + editingRoom : network_.extent;
-        scene_.map = MiniMap(display_.miniMapWidth(), extent, mapMargin, viewport(), request_.form);
+        scene_.map = MiniMap(display_.miniMapWidth(), extent, mapMargin, viewport());
         if (request_.pred_sx && request_.view.psetka)
             addCoordinateGrid(scene_, extent, sizes_.gridStep);
     }

@@ -22,8 +22,7 @@ struct ViewChoices {
 
 /// All that a scene depends on besides the tables.
 struct SceneRequest {
-    QSize form{1356, 658}; ///< the window, px
-    QRect mapPlace = {};   ///< where the mini-map's window stands over the window, px; empty while hidden
+    QSize form{1356, 658}; ///< the drawing area, the whole window, px
     diagram::Scroll scroll = {};
     ViewChoices view = {};
     bool pred_sx = false;           ///< for the editor, which shows no results

@@ -98,6 +98,21 @@ TEST_F(WholeProgram, RefusesAFolderWhoseJournalIsDamagedAndKeepsIt) {
     EXPECT_TRUE(filesOf(path()) == before);
 }
 
+/// As a save of a data set into the working folder leaves it when a bit of its journal flips in a crash. The
+/// program cannot tell which files it covers, so it stops at every start until the user takes the way out
+/// that the message gives.
+TEST_F(WholeProgram, ADamagedJournalOfADataSetSaysHowToGoOn) {
+    quit();
+    const QString journal = path() + "/Район.RS.~group";
+    replaceFile(journal, "not a journal");
+    EXPECT_FALSE(restart());
+    EXPECT_THAT(user().messages, ElementsAre(AllOf(HasText("Район.RS.~group поврежден"),
+                                                   HasText("Удалите этот журнал и запишите их заново"))));
+    quit();
+    ASSERT_TRUE(QFile::remove(journal));
+    EXPECT_TRUE(restart());
+}
+
 TEST_F(WholeProgram, RefusesAFolderThatAnotherCopyHolds) {
     quit();
     const Folder held(path());

@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <functional>
 
 namespace tiz::tizoc {
@@ -124,6 +125,48 @@ TEST(FlowInput, EachIslandGetsABalancingNodeOrIsLeftOut) {
     EXPECT_THAT(result.log, Not(Contains("Узел находится в части схемы, не имеющей БУ 7")));
     EXPECT_EQ(result.nodes[6].umod, 0);
     EXPECT_TRUE(result.log.last().startsWith("Поступление от бал. узлов №№, 1, 4 = "));
+}
+
+TEST(FlowInput, NodesLeftWithoutSupplyAreNamedAndAddedUpWhateverTheCourseIsShown) {
+    FlowCase c = oneLine({20, 10});
+    // A substation pasted on its own, one of whose nodes has no load.
+    c.addNode(35, {2, 1});
+    c.addNode(10, {1.5, 0.5});
+    c.addBranch(3, 4, 1.4, 14.6, 0.297);
+    c.addNode(35);
+    c.addBranch(3, 5, 1, 2);
+    // A node of nothing, and a generator whose only line is switched off.
+    c.addNode(110);
+    Node& generator = c.addNode(110);
+    generator.p_gen = 30;
+    generator.q_gen = 8;
+    c.addBranch(1, 7, 10, 20).otkl = 0;
+    const auto leftOut = [](int number) {
+        return QString("Узел находится в части схемы, не имеющей БУ %1").arg(number);
+    };
+
+    for (const bool verbose : {false, true}) {
+        SCOPED_TRACE(verbose ? "verbose" : "quiet");
+        c.settings.verbose = verbose;
+        const FlowResult result = c.solve();
+        ASSERT_EQ(result.kon(), FlowOutcome::Done);
+        EXPECT_NEAR(result.nodes[1].umod, voltageBehind(115, {10, 20}, {20, 10}), 0.01);
+        EXPECT_DOUBLE_EQ(lossRow(result, "Север, 110 кВ").p_nag, 20);
+        EXPECT_EQ(result.leftOut.numbers(), (std::vector{3, 4, 5, 7}));
+        EXPECT_THAT(result.log, IsSupersetOf({leftOut(3), leftOut(4), leftOut(5), leftOut(7)}));
+        EXPECT_EQ(result.log.contains(leftOut(6)), verbose);
+        ASSERT_GE(result.log.size(), 2);
+        EXPECT_EQ(
+            result.log[result.log.size() - 2],
+            "Из расчета исключено узлов, не связанных с БУ: 4 (нагрузка 3.5 МВт, 1.5 Мвар; генерация 30 МВт, 8 Мвар)");
+    }
+
+    c.nodes[6].p_gen = c.nodes[6].q_gen = 0;
+    c.nodes[2].p_load = c.nodes[2].q_load = c.nodes[3].p_load = c.nodes[3].q_load = 0;
+    const FlowResult unloaded = c.solve();
+    EXPECT_TRUE(unloaded.leftOut.empty());
+    EXPECT_FALSE(
+        std::ranges::any_of(unloaded.log, [](const QString& line) { return line.contains("исключено"); }));
 }
 
 } // namespace

@@ -139,6 +139,39 @@ TEST_F(PlainRun, ALongListOfNodesIsStoredWhole) {
     EXPECT_TRUE(stored.endsWith(", 1056, 1058 =     20.6 МВт")) << stored.toStdString();
 }
 
+TEST_F(PlainRun, SaysWhatItLeavesWithoutSupply) {
+    // A substation pasted on its own, whose load is all at its lower voltage.
+    FlowCase c = substation();
+    c.addNode(35);
+    c.addNode(10, {3.5, 1.5});
+    c.addBranch(4, 5, 1.4, 14.6, 0.297);
+    setNetwork({c.nodes, c.branches});
+    const QString told = "Из расчета исключено узлов, не связанных с БУ: 2 (нагрузка 3.5 МВт, 1.5 Мвар; "
+                         "генерация 0 МВт, 0 Мвар).\nУзлы названы в сообщениях о ходе расчета.";
+
+    ASSERT_EQ(run(), FlowOutcome::Done);
+    EXPECT_THAT(user.messages, ElementsAre(told));
+    EXPECT_TRUE(user.previews.empty());
+    QStringList log;
+    for (const LogLine& line : tables.err_tab)
+        log << line.name;
+    EXPECT_THAT(log, testing::IsSupersetOf({"Узел находится в части схемы, не имеющей БУ 4",
+                                            "Узел находится в части схемы, не имеющей БУ 5"}));
+    EXPECT_NEAR(tables.tmpuzl[3].umod, 9.96, 0.005) << "the rest is solved as before";
+
+    // A series tells it once for the same nodes.
+    user.messages.clear();
+    FlowRunner runner(context, LossMethod::Telemetry);
+    for (const double load : {2.0, 3.0}) {
+        tables.uzl.edit(tables.uzl.find({5})).p_load = load;
+        EXPECT_TRUE(runner.run(tables.uzl.rows(), tables.vtv.rows()).usable()) << load;
+    }
+    EXPECT_EQ(user.messages.size(), 1);
+    tables.vtv.edit(2).otkl = 0;
+    EXPECT_TRUE(runner.run(tables.uzl.rows(), tables.vtv.rows()).usable());
+    EXPECT_EQ(user.messages.size(), 2);
+}
+
 TEST_F(PlainRun, ASeriesAsksOnceAndChangesNoTableUntilStored) {
     context.options.pkorr_pl = 1.1;
     FlowRunner runner(context, LossMethod::Telemetry);

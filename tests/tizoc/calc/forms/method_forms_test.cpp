@@ -139,6 +139,31 @@ TEST_F(MethodForms, OutagesAreListedForAMonthOnly) {
     EXPECT_THAT(ui().user.statuses, Contains("Расчетный период должен соответствовать месяцу"));
 }
 
+TEST_F(MethodForms, OutageInstantOutsideTheMonthIsRefusedAndNeverRewritten) {
+    const quint64 totals = tables().potsum.revision();
+    inAverageLoads([this](Window& averageLoads) {
+        ui().inModal(window::outages, [this](Window& outages) {
+            outages.grid("linotkl").enter(0, "date2", "45"); // January
+            EXPECT_THAT(ui().user.statuses, Contains("Допустимы значения от 1 до 31"));
+            outages.grid("linotkl").enter(0, "hour1", "25");
+            EXPECT_THAT(ui().user.statuses, Contains("Допустимы значения от 0 до 24"));
+            EXPECT_EQ(tables().linotkl.rows()[0].date2, 17);
+            EXPECT_EQ(tables().linotkl.rows()[0].hour1, 8);
+
+            // A list that came with a data-file set.
+            arrange([this] { tables().linotkl.edit(tables().linotkl.ids()[0]).date2 = 45; });
+            outages.press("Провести расчеты");
+            EXPECT_THAT(ui().user.messages, Contains(QString("Неверное время в списке отключаемых ветвей:\n"
+                                                             "101 - 102 ГРЭС-Лесная 2: число включения 45 "
+                                                             "(допустимы значения от 1 до 31)")));
+            EXPECT_EQ(tables().linotkl.rows()[0].date2, 45);
+            EXPECT_TRUE(ui().isOpen(window::outages));
+        });
+        averageLoads.press("Учет отключений оборудования");
+    });
+    EXPECT_EQ(tables().potsum.revision(), totals);
+}
+
 TEST_F(MethodForms, TransitDialogFillsGroupsAndLeavesItsOpenerOpen) {
     inAverageLoads([this](Window& averageLoads) {
         ui().inModal(window::transit, [](Window& transit) {

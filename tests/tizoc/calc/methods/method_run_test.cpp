@@ -136,12 +136,17 @@ TEST_F(MethodRuns, FailedPowerFlowKeepsThePreviousResult) {
     expectPreviousResultWithoutItsRegime(FlowOutcome::Failed);
 }
 
-TEST_F(MethodRuns, SayHowManyHoursPartialTotalsCover) {
+TEST_F(MethodRuns, SayHowManyHoursPartialTotalsCoverAndWhichFilesWereMissing) {
+    // The same scheme for two stretches of the month is missing once.
+    tables.comm_inf.edit(3).t_sr = 10.5;
+    tables.comm_inf.append({.t_sr = 10.5, .sxema = folder.filePath("second.u"), .n_ras = 2});
     QFile::remove(folder.filePath("second.v"));
     EXPECT_EQ(run(), MethodOutcome::Finished);
-    EXPECT_THAT(user.statuses, Contains("Не существует файла \"" +
-                                        QDir::toNativeSeparators(folder.filePath("second.v")) + '"'));
-    EXPECT_TRUE(user.messages.last().contains("240 из 744 ч"));
+    const QString missing = '"' + QDir::toNativeSeparators(folder.filePath("second.v")) + '"';
+    EXPECT_THAT(user.statuses, Contains("Не существует файла " + missing));
+    EXPECT_EQ(user.messages.last(),
+              "Не все режимы рассчитаны: итоги охватывают 240 из 744 ч расчетного периода\nНе найден файл " +
+                  missing);
     EXPECT_TRUE(user.previews.back().plainText().contains("240 из 744 ч"));
     EXPECT_NEAR(lossRow(tables).pot_sum, totalBefore * 10 / 31, 1e-9);
 

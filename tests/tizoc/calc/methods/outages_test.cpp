@@ -1,3 +1,4 @@
+#include "support/printers.h"
 #include "tizoc/calc/outages/connectivity.h"
 #include "tizoc/calc/outages/outage_method.h"
 #include "tizoc/calc/outages/outage_regimes.h"
@@ -95,6 +96,19 @@ TEST_F(OutageMethod, BooksEachRegimeForItsOwnHours) {
     EXPECT_NEAR(lossRow(tables).sum_pl, 14640, 1e-6);
 }
 
+TEST_F(OutageMethod, SaysNothingOfTheNodesThatAListedOutageCutsOff) {
+    // Node 3 is fed through branch 2-3 alone, which is off on the first day of March.
+    Node far = loadNode(3, 110, 0, 0);
+    far.wp_load = 7200;
+    far.wq_load = 3600;
+    setNetwork({{balancingNode(1), loadNode(2), far}, {line(1, 2, 10, 20), line(2, 3, 5, 10)}});
+    tables.linotkl.append(outageOf(tables, 2, 1, 2));
+    ASSERT_EQ(runOutages(context), MethodOutcome::Finished);
+
+    EXPECT_THAT(user.messages, IsEmpty());
+    EXPECT_NEAR(tables.tmpuzl[3].p_load, 7200.0 / 720, 1e-9) << "the energy of node 3 is all booked";
+}
+
 TEST_F(OutageMethod, WholeMonthOutageLeavesNoLoad) {
     Outage outage = outageOf(tables, 2, 1, 31);
     outage.hour2 = 24;
@@ -105,20 +119,43 @@ TEST_F(OutageMethod, WholeMonthOutageLeavesNoLoad) {
     EXPECT_THAT(user.messages, IsEmpty());
 }
 
-TEST_F(OutageMethod, ListedBranchThatIsOffStaysOffAndBadInstantsAreCorrected) {
+TEST_F(OutageMethod, ListedBranchThatIsOffStaysOff) {
     Branch spare = line(1, 2, 5, 10);
     spare.otkl = 0;
     const RowId outage = listOutage(tables, tables.vtv.append(spare));
-    tables.linotkl.edit(outage).date1 = 32;
-    tables.linotkl.edit(outage).hour2 = 25;
-    tables.linotkl.edit(outage).min2 = 61;
+    tables.linotkl.edit(outage).hour2 = 1;
     runOutages(context);
 
     EXPECT_EQ(tables.vtv[3].pot_w, 0);
     EXPECT_NEAR(lossRow(tables).pot_sum, 479.6, 1);
-    EXPECT_THAT(tables.linotkl[outage],
-                testing::AllOf(testing::Field(&Outage::date1, 1), testing::Field(&Outage::hour2, 1),
-                               testing::Field(&Outage::min2, 0)));
+}
+
+TEST_F(OutageMethod, RefusesAnInstantOutsideTheMonthAndKeepsIt) {
+    // March has 31 days; hour 24 and minute 60 carry into the next day and hour.
+    const std::vector<std::pair<int Outage::*, int>> wrong{{&Outage::date1, 32}, {&Outage::date2, 0},
+                                                           {&Outage::hour1, 25}, {&Outage::hour2, -1},
+                                                           {&Outage::min1, 61},  {&Outage::min2, -1}};
+    const QString branchName = QString("%1 - %2").arg(tables.vtv[2].nvn).arg(tables.vtv[2].nvk);
+    for (const auto& [field, value] : wrong) {
+        Outage outage = outageOf(tables, 2, 1, 7);
+        outage.*field = value;
+        tables.linotkl.replaceAll({outage});
+        user.messages.clear();
+        EXPECT_EQ(runOutages(context), MethodOutcome::Refused);
+        EXPECT_EQ(tables.linotkl[1].*field, value);
+        ASSERT_EQ(user.messages.size(), 1);
+        EXPECT_THAT(
+            user.messages[0],
+            testing::AllOf(HasText(branchName), HasText(QString(" %1 (допустимы значения от ").arg(value))));
+        EXPECT_TRUE(tables.poten.isEmpty());
+    }
+
+    Outage last = outageOf(tables, 2, 31, 31);
+    last.hour1 = 23;
+    last.hour2 = 24;
+    last.min2 = 60;
+    tables.linotkl.replaceAll({last});
+    EXPECT_EQ(runOutages(context), MethodOutcome::Finished);
 }
 
 TEST_F(OutageMethod, RefusesADeletedBranchAndObeysEsc) {

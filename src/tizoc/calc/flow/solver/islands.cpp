@@ -9,19 +9,39 @@
 namespace tiz::tizoc::flow {
 namespace {
 
-void markIsland(const Circuit& circuit, int root, std::vector<bool>& supplied) {
-    std::vector<int> pending{root};
-    supplied[root] = true;
-    while (!pending.empty()) {
-        const int bus = pending.back();
-        pending.pop_back();
-        for (const Link& link : circuit.linksOf(bus)) {
-            if (!supplied[link.neighbour]) {
-                supplied[link.neighbour] = true;
-                pending.push_back(link.neighbour);
+/// Marks the nodes that can be reached from `root`, and gives them.
+std::vector<int> markIsland(const Circuit& circuit, int root, std::vector<bool>& marked) {
+    std::vector<int> island{root};
+    marked[root] = true;
+    for (size_t next = 0; next < island.size(); ++next) {
+        for (const Link& link : circuit.linksOf(island[next])) {
+            if (!marked[link.neighbour]) {
+                marked[link.neighbour] = true;
+                island.push_back(link.neighbour);
             }
         }
     }
+    return island;
+}
+
+bool carriesPower(const Bus& bus) {
+    return bus.load != 0.0 || bus.generation != 0.0;
+}
+
+/// Which of the nodes that lack supply lie in a part of the network with a load or a generation: the user
+/// must learn of such a part whole.
+std::vector<bool> inPoweredParts(const Circuit& circuit, std::vector<bool> supplied) {
+    std::vector<bool> powered(circuit.size());
+    for (int i = 0; i < circuit.size(); ++i) {
+        if (supplied[i])
+            continue;
+        const std::vector<int> part = markIsland(circuit, i, supplied);
+        const bool hasPower =
+            std::ranges::any_of(part, [&](int k) { return carriesPower(circuit.buses[k]); });
+        for (const int k : part)
+            powered[k] = hasPower;
+    }
+    return powered;
 }
 
 } // namespace
@@ -35,7 +55,7 @@ void ensureBalancingNode(Circuit& circuit, FlowLog& log) {
     log.add(QString("Введен новый БУ %1").arg(widest.number));
 }
 
-void settleIslands(Circuit& circuit, FlowLog& log) {
+LeftOutNodes settleIslands(Circuit& circuit, FlowLog& log) {
     std::vector<bool> supplied(circuit.size());
     const auto awaitsSupply = [&](int i) { return !supplied[i] && !circuit.linksOf(i).empty(); };
 
@@ -51,18 +71,27 @@ void settleIslands(Circuit& circuit, FlowLog& log) {
             markIsland(circuit, i, supplied);
         }
     }
+    const std::vector<bool> powered = inPoweredParts(circuit, supplied);
+    LeftOutNodes leftOut;
     for (int i = 0; i < circuit.size(); ++i) {
         if (supplied[i])
             continue;
         Bus& bus = circuit.buses[i];
         // A balancing node without branches is an island of its own: it is left out, but it lacks no supply.
-        const bool selfSupplied = bus.type == BusType::Balancing;
+        if (bus.type != BusType::Balancing) {
+            const QString line = QString("Узел находится в части схемы, не имеющей БУ %1").arg(bus.number);
+            if (powered[i]) {
+                leftOut.add(bus.number, bus.load, bus.generation);
+                log.add(line);
+            } else {
+                log.detail(line);
+            }
+        }
         bus.type = BusType::Excluded;
         bus.voltage = {};
         bus.generation = {};
-        if (!selfSupplied)
-            log.detail(QString("Узел находится в части схемы, не имеющей БУ %1").arg(bus.number));
     }
+    return leftOut;
 }
 
 } // namespace tiz::tizoc::flow

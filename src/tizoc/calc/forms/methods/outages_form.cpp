@@ -2,6 +2,7 @@
 
 #include "platform/ui/grid.h"
 #include "tizoc/calc/outages/outage_method.h"
+#include "tizoc/calc/outages/outage_regimes.h"
 #include "tizoc/core/context.h"
 #include "tizoc/core/forms/later_windows.h"
 #include "tizoc/core/forms/searches.h"
@@ -36,12 +37,9 @@ Control& OutagesForm::outageList() {
     outages_.column("Начало", &Outage::n_vtv, "999999");
     outages_.column("Конец", &Outage::e_vtv, "999999");
     outages_.column("Название", &Outage::nazv).width(24);
-    outages_.column("Число", &Outage::date1, "99");
-    outages_.column("Час", &Outage::hour1, "99");
-    outages_.column("Мин", &Outage::min1, "99");
-    outages_.column("Число", &Outage::date2, "99");
-    outages_.column("Час", &Outage::hour2, "99");
-    outages_.column("Мин", &Outage::min2, "99");
+    // The dialog opens for a month only.
+    for (const InstantField& field : instantFields(context_.period.pkol_day))
+        outages_.column(field.heading, field.member, "99").range(field.least, field.greatest);
     Control& instantsHeading = label("Отключение       Включение").width(27); // centred on the six columns
     const auto unlist = [this] {
         if (outages_.current() != noRow)
