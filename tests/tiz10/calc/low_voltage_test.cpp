@@ -218,25 +218,44 @@ TEST_F(LowVoltage, SchemeLineSharesTheSameInEveryRun) {
     }
 }
 
-TEST_F(LowVoltage, ConsumptionGetsItsLossesOnTop) {
-    feeder().ras_doli = LowVoltageSupply::LineConsumption;
-    add({loaded(span(0, 1, 500), 2400, 2400, 2380, PhaseLoadKind::Energy)});
-    calculateLines();
-    EXPECT_NEAR(line().wp, 7.18 + feeder().dwp04, 1e-9);
-}
-
-TEST_F(LowVoltage, ConsumptionIsStoredAsAnEnteredEnergyThatTheNextRunCorrectsOnce) {
+// Where the lines' consumption gives the 0.4 kV supply, a scheme line whose consumption is more than its
+// share is calculated with its consumption and the losses on top: here 7.18 thousand kWh, corrected by 1.1.
+// What the user entered as the line's energy stays as entered, and the next run calculates the same.
+TEST_F(LowVoltage, ConsumptionGetsItsLossesOnTopAndLeavesTheEnteredEnergy) {
     context.options.pk_nagr = 1.1;
     feeder().ras_doli = LowVoltageSupply::LineConsumption;
-    add({loaded(span(0, 1, 500), 2400, 2400, 2380, PhaseLoadKind::Energy)});
+    add({loaded(span(0, 1, 500), 2400, 2400, 2380, PhaseLoadKind::Energy)}).wp = 5;
+    for (int run = 0; run < 2; ++run) {
+        calculateLines();
+        EXPECT_GT(feeder().dwp04, 0);
+        EXPECT_NEAR(line().w_ras, 7.18 * 1.1 + feeder().dwp04, 1e-9);
+        EXPECT_EQ(line().wp, 5);
+    }
+}
+
+// Of 7.2 thousand kWh, a scheme line and an open line of 35 mm² each have 3.6 by their weights. The scheme
+// line's consumption of 4.8 raises its energy, which leaves the open line's share as it was: the next run
+// shares the same way, and everything it stores is as the first run stored it, to the last digit.
+TEST_F(LowVoltage, ConsumptionRunsAgreeToTheLastDigit) {
+    feeder().ras_doli = LowVoltageSupply::LineConsumption;
+    add({loaded(span(0, 1, 500), 1600, 1600, 1600, PhaseLoadKind::Energy)});
+    add().dlina = 0.5;
     calculateLines();
-    const double supply = 7.18 * 1.1 + feeder().dwp04;
-    EXPECT_NEAR(line().w_ras, supply, 1e-9);
-    EXPECT_NEAR(line().wp, supply / 1.1, 1e-9);
+    const std::vector<Line04> lines = tables.fid04.rows();
+    const std::vector<LineSection> sections = tables.uch_04.rows();
+    const Feeder feederRow = feeder();
+    const QStringList log = messages();
+    EXPECT_NEAR(line(1).w_ras, 4.8 + line(1).dw, 5e-4) << "its losses are stored rounded";
+    EXPECT_DOUBLE_EQ(line(2).w_ras, 3.6);
+    const double openLosses = 6.075 * 1.32 * (4.0 / 3) * 1.36 * 3.6 * 3.6 / 35 / 30 * 0.5;
+    EXPECT_NEAR(line(2).dw, openLosses, 5e-4);
+    EXPECT_EQ(line(1).wp, 0) << "the line stays open";
 
     calculateLines();
-    EXPECT_NEAR(line().w_ras, supply, 1e-9);
-    EXPECT_NEAR(line().wp, supply / 1.1, 1e-9);
+    EXPECT_TRUE(std::ranges::equal(tables.fid04.rows(), lines, equalRows<Line04>));
+    EXPECT_TRUE(std::ranges::equal(tables.uch_04.rows(), sections, equalRows<LineSection>));
+    EXPECT_TRUE(equalRows(feeder(), feederRow));
+    EXPECT_EQ(messages(), log);
 }
 
 TEST_F(LowVoltage, SchemeThatCannotBeCalculatedGivesAMessageAndNoLosses) {

@@ -75,11 +75,11 @@ public:
             logError("-Потери напряжения достигают " + formatFixed(losses.voltageLoss, 2) +
                      " %. Проверьте информацию о нагрузках");
         renewGeneralisedParameters();
+        // The consumption and its losses are what the line is calculated with; the energy that the user
+        // entered stays, so that the next run shares the feeder's supply as this one did.
         if (const double supply = regime_.power * hours_ / mega * lineCount_ + losses.energy;
-            regime_.isConsumption && supply > line_.w_ras) {
+            regime_.isConsumption && supply > line_.w_ras)
             line_.w_ras = supply;
-            line_.wp = options_.entered(supply);
-        }
         return losses;
     }
 
