@@ -25,6 +25,32 @@ struct Exchange : testing::Test, TestFolder {
 
     QString file(const QString& ending) const { return dir.filePath("Юг_ А-Б" + ending + ".xlsx"); }
 
+    /// A workbook written, edited in some cells and read back.
+    struct EditedWorkbook {
+        std::function<void()> exportIt;
+        std::function<bool()> importIt;
+        QString path;
+        std::vector<std::pair<QString, CellValue>> cells;
+        QString message; ///< what the refusal says, without `ending`
+    };
+
+    /// Checks that reading each edited workbook back is refused with its message and changes no file.
+    void expectRefused(const std::vector<EditedWorkbook>& cases, const QString& ending = {}) {
+        for (const auto& [exportIt, importIt, path, cells, message] : cases) {
+            SCOPED_TRACE(message.toStdString());
+            user.messages.clear();
+            exportIt();
+            editWorkbook(path, cells);
+            folder.commit();
+            const auto before = filesOf(dir.path());
+
+            EXPECT_FALSE(importIt());
+            folder.commit();
+            EXPECT_TRUE(filesOf(dir.path()) == before);
+            EXPECT_THAT(user.messages, ElementsAre(message + ending));
+        }
+    }
+
     const KeyChain feeder{1, 1, 1, 1};
     const ObjectPath& object = context.current;
 };
@@ -188,13 +214,7 @@ TEST_F(Exchange, AnImpossibleKeyOrACellOutOfPlaceChangesNothing) {
             .arg(column)
             .arg(text, range);
     };
-    const struct {
-        std::function<void()> exportIt;
-        std::function<bool()> importIt;
-        QString path;
-        std::vector<std::pair<QString, CellValue>> cells;
-        QString message;
-    } cases[]{
+    const std::vector<EditedWorkbook> cases{
         {[&] { xexpf(context, object); },
          [&] { return ximpf(context, object); },
          file("-фидера"),
@@ -231,19 +251,7 @@ TEST_F(Exchange, AnImpossibleKeyOrACellOutOfPlaceChangesNothing) {
          {{"G2", 2.5}},
          wrongKey(7, "2.5", "не меньше 0")},
     };
-    for (const auto& [exportIt, importIt, path, cells, message] : cases) {
-        SCOPED_TRACE(message.toStdString());
-        user.messages.clear();
-        exportIt();
-        editWorkbook(path, cells);
-        folder.commit();
-        const auto before = filesOf(dir.path());
-
-        EXPECT_FALSE(importIt());
-        folder.commit();
-        EXPECT_TRUE(filesOf(dir.path()) == before);
-        EXPECT_THAT(user.messages, ElementsAre(message));
-    }
+    expectRefused(cases);
 
     xexpf(context, object);
     rewriteSheetXml(file("-фидера"), R"(x = x.replace('r="L2"', 'r="L3"'))");
@@ -258,13 +266,7 @@ TEST_F(Exchange, ACutShortOrRepeatedSheetChangesNothing) {
     const QString scheme = dir.filePath("Фидер 1 схемы 0,4 кВ.xlsx");
     const auto lines = [&] { xexp04(context, object); };
     const auto schemes = [&] { xexpu04(context, object); };
-    const struct {
-        std::function<void()> exportIt;
-        std::function<bool()> importIt;
-        QString path;
-        std::vector<std::pair<QString, CellValue>> cells;
-        QString message;
-    } cases[]{
+    const std::vector<EditedWorkbook> cases{
         {lines,
          [&] { return ximp04(context, object); },
          file("-04"),
@@ -311,19 +313,7 @@ TEST_F(Exchange, ACutShortOrRepeatedSheetChangesNothing) {
          {{"E3", 1}},
          "В строках 2 и 3 задан один и тот же номер: 1, 1, 1, 1, 1, 0, 1."},
     };
-    for (const auto& [exportIt, importIt, path, cells, message] : cases) {
-        SCOPED_TRACE(message.toStdString());
-        user.messages.clear();
-        exportIt();
-        editWorkbook(path, cells);
-        folder.commit();
-        const auto before = filesOf(dir.path());
-
-        EXPECT_FALSE(importIt());
-        folder.commit();
-        EXPECT_TRUE(filesOf(dir.path()) == before);
-        EXPECT_THAT(user.messages, ElementsAre(message + "\nДанные не изменены."));
-    }
+    expectRefused(cases, "\nДанные не изменены.");
 
     xexpf(context, object);
     runOnWorkbook(file("-фидера"),
@@ -340,13 +330,7 @@ TEST_F(Exchange, AValueThatNoFormTakesChangesNothing) {
     const QString longName(56, QChar(u'ж'));
     const auto lines = [&] { xexp04(context, object); };
     const auto schemes = [&] { xexpu04(context, object); };
-    const struct {
-        std::function<void()> exportIt;
-        std::function<bool()> importIt;
-        QString path;
-        std::vector<std::pair<QString, CellValue>> cells;
-        QString message;
-    } cases[]{
+    const std::vector<EditedWorkbook> cases{
         {lines,
          [&] { return ximp04(context, object); },
          file("-04"),
@@ -391,19 +375,7 @@ TEST_F(Exchange, AValueThatNoFormTakesChangesNothing) {
          {{"J3", "AC- 50 плюс что-то"}},
          "В строке 3, столбце 10 задан текст длиннее 12 знаков: \"AC- 50 плюс что-то\"."},
     };
-    for (const auto& [exportIt, importIt, path, cells, message] : cases) {
-        SCOPED_TRACE(message.toStdString());
-        user.messages.clear();
-        exportIt();
-        editWorkbook(path, cells);
-        folder.commit();
-        const auto before = filesOf(dir.path());
-
-        EXPECT_FALSE(importIt());
-        folder.commit();
-        EXPECT_TRUE(filesOf(dir.path()) == before);
-        EXPECT_THAT(user.messages, ElementsAre(message + "\nДанные не изменены."));
-    }
+    expectRefused(cases, "\nДанные не изменены.");
 }
 
 TEST_F(Exchange, AnUnchangedRoundTripChangesNoByte) {
