@@ -25,26 +25,39 @@ struct Exchange : testing::Test, TestFolder {
 
     QString file(const QString& ending) const { return dir.filePath("Юг_ А-Б" + ending + ".xlsx"); }
 
-    /// A workbook written, edited in some cells and read back.
-    struct EditedWorkbook {
+    /// How one workbook of the feeder is written and read back.
+    struct Road {
         std::function<void()> exportIt;
         std::function<bool()> importIt;
         QString path;
+    };
+    const Road feederBook{[this] { xexpf(context, object); }, [this] { return ximpf(context, object); },
+                          file("-фидера")};
+    const Road lineBook{[this] { xexp04(context, object); }, [this] { return ximp04(context, object); },
+                        file("-04")};
+    const Road transformerBook{[this] { xexptp(context, object); },
+                               [this] { return ximptp(context, object); }, file("-ТП")};
+    const Road schemeBook{[this] { xexpu04(context, object); }, [this] { return ximpu04(context, object); },
+                          dir.filePath("Фидер 1 схемы 0,4 кВ.xlsx")};
+
+    /// A workbook written, edited in some cells and read back.
+    struct EditedWorkbook {
+        Road road;
         std::vector<std::pair<QString, CellValue>> cells;
         QString message; ///< what the refusal says, without `ending`
     };
 
     /// Checks that reading each edited workbook back is refused with its message and changes no file.
     void expectRefused(const std::vector<EditedWorkbook>& cases, const QString& ending = {}) {
-        for (const auto& [exportIt, importIt, path, cells, message] : cases) {
+        for (const auto& [road, cells, message] : cases) {
             SCOPED_TRACE(message.toStdString());
             user.messages.clear();
-            exportIt();
-            editWorkbook(path, cells);
+            road.exportIt();
+            editWorkbook(road.path, cells);
             folder.commit();
             const auto before = filesOf(dir.path());
 
-            EXPECT_FALSE(importIt());
+            EXPECT_FALSE(road.importIt());
             folder.commit();
             EXPECT_TRUE(filesOf(dir.path()) == before);
             EXPECT_THAT(user.messages, ElementsAre(message + ending));
@@ -151,63 +164,31 @@ TEST_F(Exchange, ATextForANumberOrAnotherSheetChangesNothing) {
 }
 
 TEST_F(Exchange, ANegativeQuantityChangesNothingWhereANegativeEnergyOrTangentIsRead) {
-    const QString scheme = dir.filePath("Фидер 1 схемы 0,4 кВ.xlsx");
-    const struct {
-        std::function<void()> exportIt;
-        std::function<bool()> importIt;
-        QString path;
-        std::vector<std::pair<QString, CellValue>> cells;
-        QString message; ///< empty for a sheet that is read
-    } cases[]{
-        {[&] { xexpf(context, object); },
-         [&] { return ximpf(context, object); },
-         file("-фидера"),
+    const std::vector<EditedWorkbook> cases{
+        {feederBook,
          {{"H2", -0.5}, {"L2", -5}},
          "В строке 2, столбце 12 задано отрицательное значение: энергия, отпущенная в фидер = -5."},
-        {[&] { xexp04(context, object); },
-         [&] { return ximp04(context, object); },
-         file("-04"),
+        {lineBook,
          {{"R2", -2}, {"K3", -0.85}},
          "В строке 3, столбце 11 задано отрицательное значение: длина магистрали = -0.85."},
-        {[&] { xexp04(context, object); },
-         [&] { return ximp04(context, object); },
-         file("-04"),
-         {{"R2", -2}, {"P3", -0.3}},
-         ""},
-        {[&] { xexptp(context, object); },
-         [&] { return ximptp(context, object); },
-         file("-ТП"),
+        {transformerBook,
          {{"I2", -20}},
          "В строке 2, столбце 9 задано отрицательное значение: нагрузка = -20."},
-        {[&] { xexpu04(context, object); },
-         [&] { return ximpu04(context, object); },
-         scheme,
+        {schemeBook,
          {{"K2", 55}, {"N3", -1}},
          "В строке 3, столбце 14 задано отрицательное значение: нагрузка фазы В = -1."},
     };
-    for (const auto& [exportIt, importIt, path, cells, message] : cases) {
-        SCOPED_TRACE(message.toStdString());
-        user.messages.clear();
-        exportIt();
-        editWorkbook(path, cells);
-        folder.commit();
-        const auto before = filesOf(dir.path());
+    expectRefused(cases, "\nДанные не изменены.");
 
-        EXPECT_EQ(importIt(), message.isEmpty());
-        folder.commit();
-        if (message.isEmpty()) {
-            EXPECT_EQ(rowOf(tables.fid04, childOf(feeder, 1)).wp, -2);
-            EXPECT_EQ(rowOf(tables.fid04, childOf(feeder, 2)).tg, -0.3);
-            continue;
-        }
-        EXPECT_TRUE(filesOf(dir.path()) == before);
-        EXPECT_THAT(user.messages, ElementsAre(message + "\nДанные не изменены."));
-    }
+    lineBook.exportIt();
+    editWorkbook(lineBook.path, {{"R2", -2}, {"P3", -0.3}});
+    EXPECT_TRUE(lineBook.importIt());
+    EXPECT_EQ(rowOf(tables.fid04, childOf(feeder, 1)).wp, -2);
+    EXPECT_EQ(rowOf(tables.fid04, childOf(feeder, 2)).tg, -0.3);
 }
 
 // A number that no object can have would make up objects, or orphan rows, in place of the user's.
 TEST_F(Exchange, AnImpossibleKeyOrACellOutOfPlaceChangesNothing) {
-    const QString scheme = dir.filePath("Фидер 1 схемы 0,4 кВ.xlsx");
     const auto wrongKey = [](int column, const char* text, const char* range) {
         return QString(
                    "В строке 2, столбце %1 вместо номера задано \"%2\": нужно целое число %3.\nДанные не изменены.")
@@ -215,41 +196,13 @@ TEST_F(Exchange, AnImpossibleKeyOrACellOutOfPlaceChangesNothing) {
             .arg(text, range);
     };
     const std::vector<EditedWorkbook> cases{
-        {[&] { xexpf(context, object); },
-         [&] { return ximpf(context, object); },
-         file("-фидера"),
-         {{"L2", 5}, {"D2", 1.5}},
-         wrongKey(4, "1.5", "от 1 до 9999")},
-        {[&] { xexpf(context, object); },
-         [&] { return ximpf(context, object); },
-         file("-фидера"),
-         {{"A2", 100}},
-         wrongKey(1, "100", "от 1 до 99")},
-        {[&] { xexpf(context, object); },
-         [&] { return ximpf(context, object); },
-         file("-фидера"),
-         {{"B2", 0}},
-         wrongKey(2, "0", "от 1 до 999")},
-        {[&] { xexp04(context, object); },
-         [&] { return ximp04(context, object); },
-         file("-04"),
-         {{"E2", 10000}},
-         wrongKey(5, "10000", "от 1 до 9999")},
-        {[&] { xexp04(context, object); },
-         [&] { return ximp04(context, object); },
-         file("-04"),
-         {{"F2", 1.5}},
-         wrongKey(6, "1.5", "не меньше 0")},
-        {[&] { xexptp(context, object); },
-         [&] { return ximptp(context, object); },
-         file("-ТП"),
-         {{"I2", 20}, {"E2", -5}},
-         wrongKey(5, "-5", "не меньше 0")},
-        {[&] { xexpu04(context, object); },
-         [&] { return ximpu04(context, object); },
-         scheme,
-         {{"G2", 2.5}},
-         wrongKey(7, "2.5", "не меньше 0")},
+        {feederBook, {{"L2", 5}, {"D2", 1.5}}, wrongKey(4, "1.5", "от 1 до 9999")},
+        {feederBook, {{"A2", 100}}, wrongKey(1, "100", "от 1 до 99")},
+        {feederBook, {{"B2", 0}}, wrongKey(2, "0", "от 1 до 999")},
+        {lineBook, {{"E2", 10000}}, wrongKey(5, "10000", "от 1 до 9999")},
+        {lineBook, {{"F2", 1.5}}, wrongKey(6, "1.5", "не меньше 0")},
+        {transformerBook, {{"I2", 20}, {"E2", -5}}, wrongKey(5, "-5", "не меньше 0")},
+        {schemeBook, {{"G2", 2.5}}, wrongKey(7, "2.5", "не меньше 0")},
     };
     expectRefused(cases);
 
@@ -263,55 +216,20 @@ TEST_F(Exchange, AnImpossibleKeyOrACellOutOfPlaceChangesNothing) {
 // A typo that ended the reading would drop every row below it without a word, and a key given twice would
 // give one object the data of two.
 TEST_F(Exchange, ACutShortOrRepeatedSheetChangesNothing) {
-    const QString scheme = dir.filePath("Фидер 1 схемы 0,4 кВ.xlsx");
-    const auto lines = [&] { xexp04(context, object); };
-    const auto schemes = [&] { xexpu04(context, object); };
     const std::vector<EditedWorkbook> cases{
-        {lines,
-         [&] { return ximp04(context, object); },
-         file("-04"),
-         {{"A3", "abc"}},
-         "В строке 3, столбце 1 вместо числа задан текст \"abc\"."},
-        {lines,
-         [&] { return ximp04(context, object); },
-         file("-04"),
-         {{"A3", ""}},
-         "В строке 3, столбце 1 не задан номер."},
-        {lines,
-         [&] { return ximp04(context, object); },
-         file("-04"),
-         {{"A4", "abc"}},
-         "В строке 4, столбце 1 вместо числа задан текст \"abc\"."},
-        {lines,
-         [&] { return ximp04(context, object); },
-         file("-04"),
-         {{"A3", 0}},
-         "В строке 3, столбце 1 вместо номера задано \"0\"."},
-        {lines,
-         [&] { return ximp04(context, object); },
-         file("-04"),
+        {lineBook, {{"A3", "abc"}}, "В строке 3, столбце 1 вместо числа задан текст \"abc\"."},
+        {lineBook, {{"A3", ""}}, "В строке 3, столбце 1 не задан номер."},
+        {lineBook, {{"A4", "abc"}}, "В строке 4, столбце 1 вместо числа задан текст \"abc\"."},
+        {lineBook, {{"A3", 0}}, "В строке 3, столбце 1 вместо номера задано \"0\"."},
+        {lineBook,
          {{"A7", 1}},
          "В строке 5, столбце 1 вместо числа задан текст \"Тип линии: 1-ВЛ380, 2-КЛ380, 3-ВЛ220, 4-КЛ220,\"."},
-        {schemes,
-         [&] { return ximpu04(context, object); },
-         scheme,
-         {{"E3", "abc"}},
-         "В строке 3, столбце 5 вместо числа задан текст \"abc\"."},
-        {lines,
-         [&] { return ximp04(context, object); },
-         file("-04"),
+        {schemeBook, {{"E3", "abc"}}, "В строке 3, столбце 5 вместо числа задан текст \"abc\"."},
+        {lineBook,
          {{"E3", 1}, {"G3", "Другая"}},
          "В строках 2 и 3 задан один и тот же номер: 1, 1, 1, 1, 1."},
-        {[&] { xexptp(context, object); },
-         [&] { return ximptp(context, object); },
-         file("-ТП"),
-         {{"F3", 2}},
-         "В строках 2 и 3 задан один и тот же номер: 1, 1, 1, 1, 1, 2."},
-        {schemes,
-         [&] { return ximpu04(context, object); },
-         scheme,
-         {{"E3", 1}},
-         "В строках 2 и 3 задан один и тот же номер: 1, 1, 1, 1, 1, 0, 1."},
+        {transformerBook, {{"F3", 2}}, "В строках 2 и 3 задан один и тот же номер: 1, 1, 1, 1, 1, 2."},
+        {schemeBook, {{"E3", 1}}, "В строках 2 и 3 задан один и тот же номер: 1, 1, 1, 1, 1, 0, 1."},
     };
     expectRefused(cases, "\nДанные не изменены.");
 
@@ -326,52 +244,31 @@ TEST_F(Exchange, ACutShortOrRepeatedSheetChangesNothing) {
 
 // The forms refuse such values as they are typed, and the fields refuse a paste that does not fit.
 TEST_F(Exchange, AValueThatNoFormTakesChangesNothing) {
-    const QString scheme = dir.filePath("Фидер 1 схемы 0,4 кВ.xlsx");
     const QString longName(56, QChar(u'ж'));
-    const auto lines = [&] { xexp04(context, object); };
-    const auto schemes = [&] { xexpu04(context, object); };
     const std::vector<EditedWorkbook> cases{
-        {lines,
-         [&] { return ximp04(context, object); },
-         file("-04"),
+        {lineBook,
          {{"O3", 1.5}},
          "В строке 3, столбце 15 задано недопустимое значение: коэффициент заполнения графика = 1.5, а нужно "
          "больше 0 и не больше 1."},
-        {lines,
-         [&] { return ximp04(context, object); },
-         file("-04"),
+        {lineBook,
          {{"O2", 0}},
          "В строке 2, столбце 15 задано недопустимое значение: коэффициент заполнения графика = 0, а нужно "
          "больше 0 и не больше 1."},
-        {[&] { xexpf(context, object); },
-         [&] { return ximpf(context, object); },
-         file("-фидера"),
+        {feederBook,
          {{"I2", 1.5}},
          "В строке 2, столбце 9 задано недопустимое значение: коэффициент заполнения графика = 1.5, а нужно "
          "от 0 до 1."},
-        {lines,
-         [&] { return ximp04(context, object); },
-         file("-04"),
+        {lineBook,
          {{"J4", 5}},
          "В строке 4, столбце 10 задано недопустимое значение: тип линии = 5, а нужно целое число от 0 до 4."},
-        {lines,
-         [&] { return ximp04(context, object); },
-         file("-04"),
-         {{"K3", ""}},
-         "В строке 3, столбце 11 не задано число."},
-        {schemes,
-         [&] { return ximpu04(context, object); },
-         scheme,
+        {lineBook, {{"K3", ""}}, "В строке 3, столбце 11 не задано число."},
+        {schemeBook,
          {{"L2", 7}},
          "В строке 2, столбце 12 задано недопустимое значение: тип нагрузки = 7, а нужно целое число от 0 до 2."},
-        {schemes,
-         [&] { return ximpu04(context, object); },
-         scheme,
+        {schemeBook,
          {{"H2", longName}},
          "В строке 2, столбце 8 задан текст длиннее 40 знаков: \"" + longName + "\"."},
-        {schemes,
-         [&] { return ximpu04(context, object); },
-         scheme,
+        {schemeBook,
          {{"J3", "AC- 50 плюс что-то"}},
          "В строке 3, столбце 10 задан текст длиннее 12 знаков: \"AC- 50 плюс что-то\"."},
     };
