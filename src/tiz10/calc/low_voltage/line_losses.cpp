@@ -121,9 +121,10 @@ private:
             !inspectLineScheme(context_.tables, line.lineKey(), task_.wires).errors.isEmpty())
             line.kod_ur = ResultCode::FaultyData;
 
-        weights_[&line] = weightOf(line);
-        totalWeight_ += weights_[&line];
-        openWeight_ += isOpen(line) ? weights_[&line] : 0;
+        const double weight = weightOf(line);
+        weights_[&line] = weight;
+        totalWeight_ += weight;
+        openWeight_ += isOpen(line) ? weight : 0;
     }
 
     /// A line that its scheme will calculate; one without sections gets the load flow's own complaint.
