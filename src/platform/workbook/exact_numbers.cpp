@@ -2,6 +2,7 @@
 
 #include "platform/workbook/sheet.h"
 
+#include <QByteArrayView>
 #include <QFile>
 
 #include <zip.h>
@@ -24,7 +25,7 @@ struct Repair {
 /// In the order of rows and columns.
 using Repairs = std::vector<Repair>;
 
-double numberIn(const QByteArray& digits) {
+double numberIn(QByteArrayView digits) {
     double number = 0;
     std::from_chars(digits.constData(), digits.constData() + digits.size(), number);
     return number;
@@ -35,7 +36,7 @@ bool survivesSixteenDigits(double number) {
     char digits[32];
     const std::to_chars_result end =
         std::to_chars(digits, digits + sizeof digits, number, std::chars_format::general, 16);
-    return numberIn(QByteArray(digits, end.ptr - digits)) == number;
+    return numberIn(QByteArrayView(digits, end.ptr)) == number;
 }
 
 Repairs repairsOf(const Sheet& sheet) {
